@@ -1,0 +1,58 @@
+// Text files as the shell and the course programs read and write them. Names
+// are given as the shell holds them (CP437) and matched without regard to case.
+// One reader applies the reading rules for everyone: at most N characters of a
+// line are held and the rest is skipped; a line ends at LF with an optional CR
+// before it; byte 26 ends the file; a UTF-8 line with non-ASCII characters is
+// converted to CP437. Every line written ends with CR LF.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The path on disk for a name as the shell holds it: the exact name when it
+// exists, otherwise the first entry of its directory, in sorted order, that
+// equals it ignoring case, otherwise the name itself (converted for the OS).
+std::string ResolveName(std::string_view name);
+
+struct TextReader {
+  std::FILE* file = nullptr;
+  bool ended = true;  // physical end or byte 26 reached
+};
+
+// Opens for reading; false when the file cannot be opened (or is a directory).
+bool OpenText(TextReader& r, std::string_view name);
+// The file has lines left: at least one byte before its end or its byte 26.
+bool MoreLines(TextReader& r);
+// Reads the next line by the reading rules, holding at most maxChars
+// characters. At the end it returns an empty line.
+std::string ReadTextLine(TextReader& r, size_t maxChars);
+// Reads and drops n lines (n <= 0 skips nothing); stops early at the end.
+void SkipLines(TextReader& r, long n);
+void CloseText(TextReader& r);
+
+struct TextWriter {
+  std::FILE* file = nullptr;
+  bool failed = false;  // a write went wrong since the file was opened
+};
+
+// Creates or truncates (reusing a file that exists in another case).
+bool CreateText(TextWriter& w, std::string_view name);
+// Opens for appending, creating the file when it does not exist.
+bool AppendText(TextWriter& w, std::string_view name);
+// Writes the CP437 bytes and CR LF.
+bool WriteTextLine(TextWriter& w, std::string_view cp437);
+// Writes the bytes as they are, without a line end.
+bool WriteTextRaw(TextWriter& w, std::string_view bytes);
+// Closes; false when any write or the close itself failed.
+bool CloseWriter(TextWriter& w);
+
+// Deletes the file (matched ignoring case); false when nothing was deleted.
+bool DeleteTextFile(std::string_view name);
+// A regular file of that name exists (ignoring case).
+bool FileExists(std::string_view name);
+
+}  // namespace console
