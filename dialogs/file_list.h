@@ -1,0 +1,22 @@
+// The list of algorithm files shown in window 5.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dialogs {
+
+// The mask last typed in the mask prompt; empty at start.
+extern std::string FileMask;
+// The absolute directory of the listed names, ending with "/"; empty until a
+// list is built.
+extern std::string FileListDir;
+
+// Lists the regular files that match the mask (a directory part is allowed;
+// a mask without "." names a directory, whose "*.alg" files are listed) into
+// "Fichiers.Vtn", one name a line, sorted by byte codes. Sets notFound when
+// nothing matched and directory to the expanded directory of the mask.
+// Returns false when "Fichiers.Vtn" could not be written.
+bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory);
+
+}  // namespace dialogs

@@ -1,0 +1,8 @@
+#include "dialogs/search.h"
+
+namespace dialogs {
+
+std::string SearchString;
+uint8_t SearchWindow = 0;
+
+}  // namespace dialogs

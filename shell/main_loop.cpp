@@ -1,0 +1,197 @@
+#include "shell/main_loop.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/crt.h"
+#include "console/textfile.h"
+#include "dialogs/file_list.h"
+#include "dialogs/options.h"
+#include "dialogs/search.h"
+#include "shell/bands.h"
+#include "shell/splash.h"
+#include "tools/tool_state.h"
+#include "windows/loading.h"
+#include "windows/window_table.h"
+
+namespace shell {
+
+bool QuitRequested = false;
+
+namespace {
+
+constexpr uint8_t kCtrlL = 12;
+constexpr uint8_t kEsc = 27;
+
+// Ctrl-L continues the last search; bound when the search lands.
+void (*RepeatSearchCommand)() = nullptr;
+
+void PerformClosing(Closing c) {
+  switch (c) {
+    case Closing::None: break;
+    case Closing::Hints: ShowHints(1); break;
+    case Closing::RedrawHints:
+      windows::RedrawWorkArea();
+      ShowHints(1);
+      break;
+    case Closing::HintsRedraw:
+      ShowHints(1);
+      windows::RedrawWorkArea();
+      break;
+    case Closing::TitleRedrawHints:
+      ShowTitleLine();
+      windows::RedrawWorkArea();
+      ShowHints(1);
+      break;
+  }
+}
+
+}  // namespace
+
+// Every key of the main loop with its closing steps; the commands are filled
+// in as they are built.
+KeyBinding MainKeys[] = {
+    {18, nullptr, Closing::TitleRedrawHints},  // Alt-E  Editer
+    {19, nullptr, Closing::RedrawHints},       // Alt-R  search
+    {20, nullptr, Closing::RedrawHints},       // Alt-T  Dérouler
+    {22, nullptr, Closing::RedrawHints},       // Alt-U  usage window
+    {23, nullptr, Closing::RedrawHints},       // Alt-I  Imprimer
+    {24, nullptr, Closing::RedrawHints},       // Alt-O  options
+    {30, nullptr, Closing::RedrawHints},       // Alt-A  Arranger
+    {31, nullptr, Closing::RedrawHints},       // Alt-S  Simuler
+    {45, nullptr, Closing::RedrawHints},       // Alt-X  eXécuter
+    {50, nullptr, Closing::HintsRedraw},       // Alt-M  mask
+    {59, nullptr, Closing::RedrawHints},       // F1     help
+    {61, nullptr, Closing::None},              // F3     presentation window back
+    {63, nullptr, Closing::None},              // F5     zoom (redraws itself)
+    {64, nullptr, Closing::None},              // F6     next window
+    {65, nullptr, Closing::None},              // F7     clock
+    {66, nullptr, Closing::Hints},             // F8     colours
+    {68, nullptr, Closing::Hints},             // F10    menu
+    {71, nullptr, Closing::None},              // Home
+    {72, nullptr, Closing::None},              // Up
+    {73, nullptr, Closing::None},              // PgUp
+    {75, nullptr, Closing::None},              // Left
+    {77, nullptr, Closing::None},              // Right
+    {79, nullptr, Closing::None},              // End
+    {80, nullptr, Closing::None},              // Down
+    {81, nullptr, Closing::None},              // PgDn
+    {89, nullptr, Closing::None},              // Shift-F6 previous window
+    {98, nullptr, Closing::Hints},             // Ctrl-F5 move and resize
+    {106, nullptr, Closing::None},             // Alt-F3 close the presentation window
+    {119, nullptr, Closing::None},             // Ctrl-Home
+};
+const int MainKeyCount = static_cast<int>(std::size(MainKeys));
+
+void StartUp() {
+  console::Window(1, 1, 80, 25);
+  dialogs::SetDefaultToolOptions();
+  dialogs::SearchString.clear();
+  dialogs::SearchWindow = 0;
+  windows::SwitchDirection = 1;
+  tools::LastAction = ' ';
+  tools::CurrentFile.clear();
+
+  dialogs::BuildFileList("*.alg", tools::NoCurrentFile, dialogs::FileListDir);
+  ShowSplash();
+
+  ShowTitleLine();
+  ShowHints(1);
+  console::TextBackground(0);
+  console::ClrScr();
+
+  for (int n = 1; n <= 6; ++n) {
+    const windows::InitialLayout& l = windows::InitialLayoutOf(n);
+    windows::LoadWindowFile(static_cast<uint8_t>(n), console::ToCp437(l.fileName),
+                            console::ToCp437(l.title), true);
+  }
+  for (int n = 1; n <= 6; ++n) windows::WindowTable[n].visible = 1;
+  for (int n = 1; n <= 6; ++n) {
+    const windows::InitialLayout& l = windows::InitialLayoutOf(n);
+    windows::WindowTable[n].lineNumber = 1;
+    windows::DrawWindow(n, l.x1, l.y1, l.x2, l.y2, l.active, l.colours);
+  }
+  windows::WindowCount = 6;
+  windows::ActiveWindow = 6;
+  QuitRequested = false;
+}
+
+void QuitBox() {
+  SelectBand(WorkBand);
+  console::TextBackground(1);
+  console::TextColor(15);
+  const std::string rule(54, '\xCD');
+  const std::string blank(54, ' ');
+  console::GotoXY(15, 10);
+  console::Write("\xC9" + rule + "\xBB");
+  console::GotoXY(15, 11);
+  console::Write("\xBA" + blank + "\xBA");
+  console::GotoXY(15, 12);
+  console::Write(console::ToCp437("║  Voulez-vous réellement quitter VORTELIAN ? ( O/N )  ║"));
+  console::GotoXY(15, 13);
+  console::Write("\xBA" + blank + "\xBA");
+  console::GotoXY(15, 14);
+  console::Write("\xC8" + rule + "\xBC");
+  for (;;) {
+    const uint8_t k = console::ReadKey();
+    // An extended key is read whole and ignored: its scan code is no answer
+    // (End's code is the letter O).
+    if (k == 0) {
+      console::ReadKey();
+      continue;
+    }
+    if (k == 'O' || k == 'o') {
+      QuitRequested = true;
+      return;
+    }
+    if (k == 'N' || k == 'n') {
+      windows::RedrawWorkArea();
+      ShowHints(1);
+      return;
+    }
+  }
+}
+
+void MainLoop() {
+  while (!QuitRequested) {
+    const uint8_t key = console::ReadKey();
+    if (key != 0) {
+      if (key == kCtrlL && RepeatSearchCommand) {
+        RepeatSearchCommand();
+        PerformClosing(Closing::Hints);
+      } else if (key == kEsc) {
+        QuitBox();
+      }
+      continue;
+    }
+    const uint8_t scan = console::ReadKey();
+    for (const KeyBinding& b : MainKeys) {
+      if (b.code != scan) continue;
+      if (b.command) {
+        b.command();
+        PerformClosing(b.closing);
+      }
+      break;
+    }
+  }
+}
+
+void ShutDown() {
+  // An algorithm placeholder that cannot be deleted is left behind; there is
+  // nothing more useful to do on the way out.
+  console::DeleteTextFile("Algorithme.Vtn");
+  console::Window(1, 1, 80, 25);
+  ShowFarewell();
+  console::TextBackground(0);
+  console::TextColor(15);
+  console::ClrScr();
+}
+
+int RunShell() {
+  StartUp();
+  MainLoop();
+  ShutDown();
+  return 0;
+}
+
+}  // namespace shell

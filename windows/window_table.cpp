@@ -1,0 +1,135 @@
+#include "windows/window_table.h"
+
+#include <string>
+
+#include "console/crt.h"
+#include "shell/bands.h"
+
+namespace windows {
+
+std::array<WindowRecord, kWindowSlots + 1> WindowTable;
+uint8_t WindowCount = 6;
+uint8_t ActiveWindow = 6;
+uint8_t SwitchDirection = 1;
+
+namespace {
+
+const InitialLayout kInitial[kWindowSlots + 1] = {
+    {"", "", 1, 1, 79, 23, 0, {0, 0, 0, 0}},
+    {"Algorithme.Vtn", "Algorithme", 1, 1, 60, 10, 0, {7, 3, 15, 2}},
+    {"Donnees.Vtn", "Données", 61, 1, 79, 10, 0, {8, 4, 15, 2}},
+    {"Resultats.Vtn", "Résultats", 61, 11, 79, 23, 0, {9, 5, 15, 2}},
+    {"Simulation.Vtn", "Simulation", 1, 11, 60, 23, 0, {10, 9, 15, 2}},
+    {"Fichiers.Vtn", "Fichiers", 61, 1, 79, 23, 0, {14, 15, 1, 14}},
+    {"Guide12.Txt", "VORTELIAN I", 18, 5, 70, 20, 1, {11, 4, 14, 0}},
+    {"usage1.txt", "Utilisation", 1, 1, 79, 23, 1, {4, 15, 1, 15}},
+};
+
+struct FrameSet {
+  uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+constexpr FrameSet kSingle{218, 196, 191, 179, 192, 217};
+constexpr FrameSet kDouble{201, 205, 187, 186, 200, 188};
+
+void WriteRepeated(uint8_t ch, int count) {
+  for (int i = 0; i < count; ++i) console::WriteChar(ch);
+}
+
+}  // namespace
+
+const InitialLayout& InitialLayoutOf(int n) {
+  return kInitial[(n >= 1 && n <= kWindowSlots) ? n : 0];
+}
+
+void ResetWindowTable() {
+  for (auto& w : WindowTable) w = WindowRecord{};
+  WindowCount = 6;
+  ActiveWindow = 6;
+  SwitchDirection = 1;
+}
+
+int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
+int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
+
+void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t active,
+                ColourSet colours) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowRecord& w = WindowTable[n];
+  w.x1 = x1;
+  w.y1 = y1;
+  w.x2 = x2;
+  w.y2 = y2;
+  w.active = active;
+  w.colours = colours;
+
+  const FrameSet& f = active == 0 ? kSingle : kDouble;
+  shell::SelectBand(shell::WorkBand);
+  console::TextColor(colours.texte);
+  console::TextBackground(colours.contour);
+
+  const int width = x2 - x1 - 1;
+  console::GotoXY(x1, y1);
+  console::WriteChar(f.topLeft);
+  WriteRepeated(f.horizontal, width);
+  console::WriteChar(f.topRight);
+
+  for (int i = 1; i <= y2 - y1 - 1; ++i) {
+    console::GotoXY(x1, y1 + i);
+    console::WriteChar(f.vertical);
+    console::TextBackground(colours.fond);
+    const int32_t line = w.topLine + i - 1;
+    if (w.buffer && line >= 1 && line <= w.lineCount) {
+      if (active == 1 && w.barRow == i) console::TextBackground(colours.barre);
+      const std::string& text = w.buffer->lines[line];
+      const int32_t len = static_cast<int32_t>(text.size());
+      const int32_t shown = Min(width, Max(len - w.firstColumn + 1, 0));
+      for (int32_t k = 0; k < shown; ++k)
+        console::WriteChar(static_cast<uint8_t>(text[w.firstColumn - 1 + k]));
+      WriteRepeated(' ', width - Max(len - w.firstColumn + 2, 1) + 1);
+    } else {
+      WriteRepeated(' ', width);
+    }
+    console::TextBackground(colours.contour);
+    console::WriteChar(f.vertical);
+  }
+
+  console::GotoXY(x1, y2);
+  console::WriteChar(f.bottomLeft);
+  WriteRepeated(f.horizontal, width);
+  console::WriteChar(f.bottomRight);
+
+  console::GotoXY(x1 + 1, y1);
+  console::WriteNumber(n);
+  console::WriteChar(' ');
+  const int titleChars = Min(x2 - x1 - 3, static_cast<int32_t>(w.title.size()));
+  if (titleChars >= 1) console::Write(std::string_view(w.title).substr(0, titleChars));
+
+  if (w.active == 1) {
+    const std::string digits = std::to_string(w.lineNumber);
+    console::GotoXY(x1 + 2, y2);
+    WriteRepeated(205, 6 - static_cast<int>(digits.size()));
+    console::Write(digits);
+  }
+}
+
+void RedrawWindow(int n, uint8_t active) {
+  if (n < 1 || n > kWindowSlots) return;
+  const WindowRecord& w = WindowTable[n];
+  DrawWindow(n, w.x1, w.y1, w.x2, w.y2, active, w.colours);
+}
+
+void RedrawWorkArea() {
+  shell::SelectBand(shell::WorkBand);
+  console::TextBackground(0);
+  console::TextColor(15);
+  console::ClrScr();
+  if (WindowCount == 0) return;
+  int n = ActiveWindow;
+  for (int k = 0; k < WindowCount; ++k) {
+    n = n % WindowCount + 1;
+    const WindowRecord& w = WindowTable[n];
+    if (w.visible) DrawWindow(n, w.x1, w.y1, w.x2, w.y2, w.active, w.colours);
+  }
+}
+
+}  // namespace windows

@@ -1,0 +1,84 @@
+// The seven windows of the work band: their records, the table that holds
+// them, and their drawing. Every other subsystem addresses windows by number
+// and changes them only through the operations of windows/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace windows {
+
+constexpr int kWindowSlots = 7;    // 1-6 work windows, 7 the usage window
+constexpr int kBufferLines = 100;  // lines a window holds in memory
+constexpr int kLineChars = 120;    // characters held of a line
+constexpr int kNameChars = 30;     // characters of a file name or a title
+
+// Background of the frame line, of the interior, colour of all characters,
+// background of the bar line. Stepped through 0-255 by the colour mode.
+struct ColourSet {
+  uint8_t contour = 0;
+  uint8_t fond = 0;
+  uint8_t texte = 0;
+  uint8_t barre = 0;
+};
+
+// A movable slice of at most 100 lines of the window's file.
+struct TextBuffer {
+  std::array<std::string, kBufferLines + 1> lines;  // 1-based; [0] unused
+};
+
+// Line numbers are kept in 32 bits: a course file is small, but a window can
+// be pointed at any file and its counter must not wrap past 32767.
+struct WindowRecord {
+  std::string fileName;
+  int32_t lineNumber = 1;
+  uint8_t visible = 0;
+  uint8_t x1 = 1, y1 = 1, x2 = 79, y2 = 23;
+  uint8_t altX1 = 1, altY1 = 1, altX2 = 79, altY2 = 23;
+  uint8_t active = 0;
+  std::string title;
+  std::unique_ptr<TextBuffer> buffer;
+  int32_t lineCount = 0;
+  int32_t lastLineRead = 0;
+  int32_t topLine = 1;
+  uint8_t atEnd = 1;
+  int32_t firstColumn = 1;
+  int32_t barRow = 1;
+  ColourSet colours;
+};
+
+// Index 0 is unused so that window n is WindowTable[n].
+extern std::array<WindowRecord, kWindowSlots + 1> WindowTable;
+extern uint8_t WindowCount;
+extern uint8_t ActiveWindow;
+// 1 after F6 and at start, 255 after Shift-F6.
+extern uint8_t SwitchDirection;
+
+// The initial layout of a window: file, title, frame, drawn active, colours.
+struct InitialLayout {
+  const char* fileName;  // as written in the sources (UTF-8)
+  const char* title;
+  uint8_t x1, y1, x2, y2;
+  uint8_t active;
+  ColourSet colours;
+};
+const InitialLayout& InitialLayoutOf(int n);
+
+// Forgets every window (tests and start-up): empty records, no buffers.
+void ResetWindowTable();
+
+// Stores the geometry, the active flag and the colours into record n, then
+// draws window n: frame, number and title, interior, bar, line counter.
+void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t active,
+                ColourSet colours);
+// DrawWindow with window n's stored geometry and colours.
+void RedrawWindow(int n, uint8_t active);
+// Clears the work band and draws every visible window, the active one last.
+void RedrawWorkArea();
+
+int32_t Min(int32_t a, int32_t b);
+int32_t Max(int32_t a, int32_t b);
+
+}  // namespace windows
