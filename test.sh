@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite: unit and end-to-end tests,
+# the unit tests again under the address and undefined-behaviour sanitizers,
+# and a short run of each fuzz target when clang is there.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+jobs=$(nproc)
+
+echo "== build and tests"
+cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$top/build-test" -j"$jobs"
+(cd "$top/build-test" && ctest --output-on-failure -j"$jobs")
+
+echo "== unit tests under the sanitizers"
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVORTELIAN_SANITIZE=ON >/dev/null
+cmake --build "$top/build-asan" -j"$jobs" --target unit_tests
+(cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs" -LE e2e)
+
+if command -v clang++ >/dev/null 2>&1 && [ "${VORTELIAN_SKIP_FUZZ:-}" != 1 ]; then
+  echo "== fuzz targets (short runs)"
+  cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+        -DVORTELIAN_FUZZ=ON -DVORTELIAN_TESTS=OFF >/dev/null
+  cmake --build "$top/build-fuzz" -j"$jobs"
+  for target in "$top"/build-fuzz/bin/fuzz_*; do
+    [ -x "$target" ] || continue
+    echo "-- $(basename "$target")"
+    "$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 >/dev/null 2>"$top/build-fuzz/$(basename "$target").log" \
+      || { tail -40 "$top/build-fuzz/$(basename "$target").log"; exit 1; }
+  done
+fi
+echo "== all tests passed"
