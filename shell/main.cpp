@@ -1,9 +1,29 @@
 // vortelian: the working environment of the algorithms course.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/terminal.h"
+#include "console/textfile.h"
 #include "shell/main_loop.h"
+
+namespace {
+
+// VORTELIAN_STATS names a file that receives the terminal output figures at
+// the end of the run; the benchmarks read it.
+void WriteStats() {
+  const char* path = std::getenv("VORTELIAN_STATS");
+  if (!path || !*path) return;
+  const console::OutputStats s = console::TerminalStats();
+  console::TextWriter out;
+  if (!console::CreateText(out, path)) return;
+  console::WriteTextLine(out, "bytesWritten " + std::to_string(s.bytesWritten));
+  console::WriteTextLine(out, "changedCellBytes " + std::to_string(s.changedCellBytes));
+  console::WriteTextLine(out, "flushes " + std::to_string(s.flushes));
+  console::CloseWriter(out);
+}
+
+}  // namespace
 
 int main() {
   std::string why;
@@ -13,5 +33,6 @@ int main() {
   }
   const int code = shell::RunShell();
   console::StopTerminal();
+  WriteStats();
   return code;
 }

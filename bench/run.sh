@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds in release mode and runs every benchmark; each prints its figures as
+# ratios against a peer measured in the same run.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$top" -B "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
+cmake --build "$top/build-bench" -j"$(nproc)" >/dev/null
+echo "== terminal output and start-up"
+"$top/build-bench/bin/bench_terminal" "$top/build-bench/bin/vortelian" "$top/demo" "${1:-400}"

@@ -1,0 +1,71 @@
+# Helpers of the end-to-end tests: the real vortelian in a tmux pane.
+# Usage in a test: source lib.sh "$@"  (arguments: path of vortelian, demo folder)
+set -euo pipefail
+
+VORTELIAN=$1
+DEMO=$2
+WORK=$(mktemp -d /tmp/vortelian-e2e-XXXXXX)
+SOCK="vt-e2e-$$"
+SESSION=e2e
+export LC_ALL=C.UTF-8 2>/dev/null || true
+
+tm() { tmux -u -L "$SOCK" -f /dev/null "$@"; }
+
+cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  tm capture-pane -p -t "$SESSION" >&2 2>/dev/null || true
+  exit 1
+}
+
+# Starts a shell in a new 100 x 30 pane with the course folder as its
+# directory and TERM as given (default xterm-256color).
+start_pane() {
+  local term=${1:-xterm-256color}
+  cp -r "$DEMO" "$WORK/course"
+  tm new-session -d -s "$SESSION" -x 100 -y 30 -c "$WORK/course" \
+     "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
+  tm set-option -g status off >/dev/null
+  wait_for '\$ $' 10 || wait_for '#' 5 || true
+}
+
+screen() { tm capture-pane -p -t "$SESSION"; }
+
+# wait_for REGEX [seconds]: polls the pane until a line matches.
+wait_for() {
+  local re=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if screen | grep -qE -- "$re"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_gone REGEX [seconds]: polls until no line matches.
+wait_gone() {
+  local re=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if ! screen | grep -qE -- "$re"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+keys() { tm send-keys -t "$SESSION" "$@"; }
+type_line() { tm send-keys -t "$SESSION" -l "$1"; tm send-keys -t "$SESSION" Enter; }
+
+# wait_file FILE [seconds]
+wait_file() {
+  local f=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ -s "$f" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start, splash, the six windows, Esc N, Esc O: exit code 0, the terminal's
+# settings and its normal screen as they were before, for both TERMs.
+source "$(dirname "$0")/lib.sh" "$@"
+
+run_once() {
+  local term=$1
+  start_pane "$term"
+  type_line "clear; echo AVANT-LE-DEPART; stty -a > $WORK/before"
+  wait_for AVANT-LE-DEPART || fail "shell did not start"
+  type_line "$VORTELIAN; echo \$? > $WORK/rc; stty -a > $WORK/after"
+
+  wait_for 'Appuyer sur une touche' 10 || fail "$term: no splash"
+  screen | grep -q 'V  O  R  T  E  L  I  A  N' || fail "$term: no product name on the splash"
+  screen | grep -q 'Version 2.01 ( 2 février 2001 )' || fail "$term: no version line"
+  keys Space
+  wait_for '6 VORTELIAN I' 5 || fail "$term: no windows after the splash"
+
+  local s
+  s=$(screen)
+  for want in '┌1 Algorithme' '┌2 Données' '┌5 Fichiers' '╔6 VORTELIAN I' \
+              'Bienvenue dans VORTELIAN' 'F1:Aide   F8:Personaliser' \
+              'V  O  R  T  E  L  I  A  N  \(Niveau 1\)' '═════1'; do
+    echo "$s" | grep -qE -- "$want" || fail "$term: '$want' missing"
+  done
+  # Window 5 lists the sample algorithms, sorted.
+  echo "$s" | grep -q '│FACTORIELLE.ALG' || fail "$term: file list"
+  # The screen is 80 columns: nothing beyond.
+  echo "$s" | awk '{ if (length($0) > 80) exit 1 }' || fail "$term: output past column 80"
+
+  keys Escape
+  wait_for 'Voulez-vous réellement quitter VORTELIAN \? \( O/N \)' 5 || fail "$term: no quit box"
+  keys x
+  sleep 0.3
+  screen | grep -q 'Voulez-vous' || fail "$term: x closed the quit box"
+  keys n
+  wait_gone 'Voulez-vous' 5 || fail "$term: N did not remove the box"
+  [ "$(screen)" = "$s" ] || fail "$term: the screen after N differs from before Esc"
+
+  keys Escape
+  wait_for 'Voulez-vous' 5 || fail "$term: no quit box the second time"
+  keys O
+  wait_file "$WORK/rc" 10 || fail "$term: vortelian did not end"
+  [ "$(cat "$WORK/rc")" = 0 ] || fail "$term: exit code $(cat "$WORK/rc")"
+  wait_file "$WORK/after" 5
+  diff "$WORK/before" "$WORK/after" || fail "$term: stty settings changed"
+  wait_for AVANT-LE-DEPART 5 || fail "$term: the normal screen was not restored"
+  [ ! -e "$WORK/course/Algorithme.Vtn" ] || fail "$term: Algorithme.Vtn left behind"
+  tm kill-server
+  rm -rf "$WORK/course" "$WORK/rc" "$WORK/before" "$WORK/after"
+}
+
+run_once xterm-256color
+run_once tmux-256color
+echo "ok"
