@@ -1,0 +1,76 @@
+// The list of algorithm files written into "Fichiers.Vtn".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dialogs/file_list.h"
+#include "test_support.h"
+
+using dialogs::BuildFileList;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+namespace {
+
+class FileList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cwd_ = std::filesystem::current_path().string() + "/";
+    for (const char* name : {"essai.alg", "ESSAI2.ALG", "_x.alg", "9.ALG", "notes.txt",
+                             ".cache.alg"})
+      WriteFile(name, "");
+    std::filesystem::create_directory("dossier.alg");
+    std::filesystem::create_directory("COURS");
+    WriteFile("COURS/Tri.alg", "");
+  }
+  testing_support::ScratchDir dir_;
+  std::string cwd_;
+};
+
+}  // namespace
+
+TEST_F(FileList, MasksAndWhatTheyList) {
+  struct Case {
+    const char* mask;
+    const char* list;
+    const char* directory;  // after the current directory
+    bool notFound;
+  } cases[] = {
+      // Sorted by codes: digits, capitals, "_", small letters; no directory,
+      // no hidden file.
+      {"*.alg", "9.ALG\r\nESSAI2.ALG\r\n_x.alg\r\nessai.alg\r\n", "", false},
+      {"*.*", "9.ALG\r\nESSAI2.ALG\r\n_x.alg\r\nessai.alg\r\nnotes.txt\r\n", "", false},
+      {"essai?.alg", "ESSAI2.ALG\r\n", "", false},
+      // No point: a directory, whose .alg files are listed.
+      {"COURS", "Tri.alg\r\n", "COURS/", false},
+      {"cours\\", "", "cours/", true},  // the directory part is taken as typed
+      {"COURS/../*.txt", "notes.txt\r\n", "", false},
+      {"*.pas", "", "", true},
+      {"absent/*.alg", "", "absent/", true},
+  };
+  for (const Case& c : cases) {
+    bool notFound = !c.notFound;
+    std::string directory = "unchanged";
+    EXPECT_TRUE(BuildFileList(c.mask, notFound, directory)) << c.mask;
+    EXPECT_EQ(ReadFile("Fichiers.Vtn"), c.list) << c.mask;
+    EXPECT_EQ(notFound, c.notFound) << c.mask;
+    EXPECT_EQ(directory, cwd_ + c.directory) << c.mask;
+  }
+}
+
+TEST_F(FileList, EmptyMaskListsTheCurrentDirectory) {
+  bool notFound = true;
+  std::string directory;
+  BuildFileList("", notFound, directory);
+  EXPECT_FALSE(notFound);
+  EXPECT_EQ(directory, cwd_);
+}
+
+TEST_F(FileList, UnwritableListIsReported) {
+  std::filesystem::create_directory("Fichiers.Vtn");
+  bool notFound = true;
+  std::string directory;
+  EXPECT_FALSE(BuildFileList("*.alg", notFound, directory));
+  EXPECT_FALSE(notFound);
+}
