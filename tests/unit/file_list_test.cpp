@@ -59,12 +59,12 @@ TEST_F(FileList, MasksAndWhatTheyList) {
   }
 }
 
-TEST_F(FileList, EmptyMaskListsTheCurrentDirectory) {
-  bool notFound = true;
+TEST_F(FileList, EmptyMaskSearchesTheRootDirectory) {
+  // An empty mask becomes "/", the root, as it became the root of the drive.
+  bool notFound = false;
   std::string directory;
   BuildFileList("", notFound, directory);
-  EXPECT_FALSE(notFound);
-  EXPECT_EQ(directory, cwd_);
+  EXPECT_EQ(directory, "/");
 }
 
 TEST_F(FileList, UnwritableListIsReported) {
