@@ -1,0 +1,39 @@
+#include "shell/clock.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/crt.h"
+#include "shell/bands.h"
+#include "windows/window_table.h"
+
+namespace shell {
+
+namespace {
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+void ShowClock() {
+  SelectBand(WorkBand);
+  console::TextBackground(1);
+  console::TextColor(15);
+  // The box ends in column 80 of rows 1 to 3 of the work band: never the last
+  // cell of the band, so nothing scrolls.
+  console::GotoXY(58, 1);
+  console::Write(console::ToCp437("╔═════════════════════╗"));
+  console::GotoXY(58, 2);
+  console::Write(console::ToCp437("║ Heure :             ║"));
+  console::GotoXY(58, 3);
+  console::Write(console::ToCp437("╚═════════════════════╝"));
+  const console::ClockTime t = console::GetTime();
+  console::GotoXY(68, 2);
+  console::Write(TwoDigits(t.hours) + ":" + TwoDigits(t.minutes) + ":" + TwoDigits(t.seconds));
+  // One key code, as the box was always left: the second code of an extended
+  // key is read too, so that it does not reach the caller as a key of its own.
+  if (console::ReadKey() == 0) console::ReadKey();
+  windows::RedrawWorkArea();
+}
+
+}  // namespace shell
