@@ -13,7 +13,9 @@ namespace console {
 
 enum class TermFamily { Xterm, Rxvt, Linux };
 
-// rxvt*, and linux / con*, against everything else.
+// rxvt*, and linux / con*, against everything else. GNU screen's "screen.X"
+// entries take X's family, since screen passes modified keys through as the
+// outer terminal sent them.
 TermFamily TermFamilyFromName(std::string_view term);
 
 // The Esc delay in milliseconds: ESCDELAY from the environment when it holds a
@@ -23,6 +25,7 @@ int EscDelayMs();
 struct KeyDecoder {
   TermFamily family = TermFamily::Xterm;
   std::string pending;  // bytes of a sequence not yet complete
+  bool discarding = false;  // swallowing the rest of an overlong sequence
 };
 
 void InitDecoder(KeyDecoder& d, TermFamily family);
