@@ -9,9 +9,13 @@
 #include "dialogs/options.h"
 #include "dialogs/search.h"
 #include "shell/bands.h"
+#include "shell/clock.h"
 #include "shell/splash.h"
 #include "tools/tool_state.h"
+#include "tools/work_files.h"
+#include "windows/colours.h"
 #include "windows/loading.h"
+#include "windows/switching.h"
 #include "windows/window_table.h"
 
 namespace shell {
@@ -30,6 +34,7 @@ void PerformClosing(Closing c) {
   switch (c) {
     case Closing::None: break;
     case Closing::Hints: ShowHints(1); break;
+    case Closing::Redraw: windows::RedrawWorkArea(); break;
     case Closing::RedrawHints:
       windows::RedrawWorkArea();
       ShowHints(1);
@@ -62,11 +67,11 @@ KeyBinding MainKeys[] = {
     {45, nullptr, Closing::RedrawHints},       // Alt-X  eXécuter
     {50, nullptr, Closing::HintsRedraw},       // Alt-M  mask
     {59, nullptr, Closing::RedrawHints},       // F1     help
-    {61, nullptr, Closing::None},              // F3     presentation window back
-    {63, nullptr, Closing::None},              // F5     zoom (redraws itself)
-    {64, nullptr, Closing::None},              // F6     next window
-    {65, nullptr, Closing::None},              // F7     clock
-    {66, nullptr, Closing::Hints},             // F8     colours
+    {61, windows::OpenPresentation, Closing::None},
+    {63, windows::ZoomWindow, Closing::Redraw},
+    {64, windows::NextWindow, Closing::None},
+    {65, ShowClock, Closing::None},
+    {66, windows::CustomiseColours, Closing::Hints},
     {68, nullptr, Closing::Hints},             // F10    menu
     {71, nullptr, Closing::None},              // Home
     {72, nullptr, Closing::None},              // Up
@@ -76,9 +81,9 @@ KeyBinding MainKeys[] = {
     {79, nullptr, Closing::None},              // End
     {80, nullptr, Closing::None},              // Down
     {81, nullptr, Closing::None},              // PgDn
-    {89, nullptr, Closing::None},              // Shift-F6 previous window
+    {89, windows::PreviousWindow, Closing::None},
     {98, nullptr, Closing::Hints},             // Ctrl-F5 move and resize
-    {106, nullptr, Closing::None},             // Alt-F3 close the presentation window
+    {106, windows::ClosePresentation, Closing::None},
     {119, nullptr, Closing::None},             // Ctrl-Home
 };
 const int MainKeyCount = static_cast<int>(std::size(MainKeys));
@@ -94,6 +99,9 @@ void StartUp() {
 
   dialogs::BuildFileList("*.alg", tools::NoCurrentFile, dialogs::FileListDir);
   ShowSplash();
+  // A folder where the notes cannot be written still starts: the windows
+  // then show what the files hold, or nothing.
+  tools::WritePlaceholders();
 
   ShowTitleLine();
   ShowHints(1);

@@ -11,6 +11,7 @@ extern bool QuitRequested;
 enum class Closing : uint8_t {
   None,
   Hints,             // ShowHints 1
+  Redraw,            // RedrawWorkArea
   RedrawHints,       // RedrawWorkArea, then ShowHints 1
   HintsRedraw,       // ShowHints 1, then RedrawWorkArea
   TitleRedrawHints,  // ShowTitleLine, RedrawWorkArea, ShowHints 1

@@ -40,11 +40,14 @@ TEST_F(FileList, MasksAndWhatTheyList) {
       // Sorted by codes: digits, capitals, "_", small letters; no directory,
       // no hidden file.
       {"*.alg", "9.ALG\r\nESSAI2.ALG\r\n_x.alg\r\nessai.alg\r\n", "", false},
-      {"*.*", "9.ALG\r\nESSAI2.ALG\r\n_x.alg\r\nessai.alg\r\nnotes.txt\r\n", "", false},
+      // The list of the case before is an ordinary file too.
+      {"*.*", "9.ALG\r\nESSAI2.ALG\r\nFichiers.Vtn\r\n_x.alg\r\nessai.alg\r\nnotes.txt\r\n", "",
+       false},
       {"essai?.alg", "ESSAI2.ALG\r\n", "", false},
       // No point: a directory, whose .alg files are listed.
       {"COURS", "Tri.alg\r\n", "COURS/", false},
-      {"cours\\", "", "cours/", true},  // the directory part is taken as typed
+      // A directory is found whatever the case it is typed in, and kept as typed.
+      {"cours\\", "Tri.alg\r\n", "cours/", false},
       {"COURS/../*.txt", "notes.txt\r\n", "", false},
       {"*.pas", "", "", true},
       {"absent/*.alg", "", "absent/", true},

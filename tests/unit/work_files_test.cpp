@@ -1,0 +1,66 @@
+// The placeholder notes of windows 1 to 4.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/script.h"
+#include "test_support.h"
+#include "tools/work_files.h"
+#include "windows/loading.h"
+#include "windows/window_table.h"
+
+using testing_support::ReadFile;
+
+TEST(WorkFiles, PlaceholdersAreWrittenByteForByte) {
+  testing_support::ScratchDir dir;
+  ASSERT_TRUE(tools::WritePlaceholders());
+  const auto cp = [](const char* s) { return console::ToCp437(s); };
+  EXPECT_EQ(ReadFile("Algorithme.Vtn"),
+            cp("Cette fenêtre contiendra\r\nl'algorithme si l'option \"Exécuter\",\r\n"
+               "\"Simuler\" ou \"Arranger\" du menu (F10) est activée"));
+  EXPECT_EQ(ReadFile("Resultats.Vtn"),
+            cp("Cette fenêtre contiendra\r\ntous les résultats (écritures) \r\n"
+               "si l'option \"Exécuter\" ou \"Simuler\" \r\ndu menu (F10) est activée"));
+  EXPECT_EQ(ReadFile("Simulation.Vtn"),
+            cp("000Cette fenêtre contiendra\r\n000tous les changements des objets \r\n"
+               "000si l'option \"Trace\" du menu (F10) \r\n000est activée aprés une simulation"));
+  EXPECT_EQ(ReadFile("Donnees.Vtn"),
+            cp("Cette fenêtre contiendra\r\ntoutes les données (lectures) \r\n"
+               "si l'option \"Exécuter\" ou \"Simuler\" \r\ndu menu (F10) est activée"));
+
+  // A second time gives the same bytes, also over a longer file in another case.
+  const std::string first = ReadFile("Resultats.Vtn");
+  testing_support::WriteFile("Resultats.Vtn", std::string(500, 'x'));
+  ASSERT_TRUE(tools::WritePlaceholders());
+  EXPECT_EQ(ReadFile("Resultats.Vtn"), first);
+}
+
+TEST(WorkFiles, PlaceholdersLoadAsTheirNotes) {
+  testing_support::ScratchDir dir;
+  console::StartScripted();
+  windows::ResetWindowTable();
+  tools::WritePlaceholders();
+  struct Case {
+    uint8_t window;
+    const char* file;
+    int32_t lines;
+  } cases[] = {{1, "Algorithme.Vtn", 3}, {2, "Donnees.Vtn", 4}, {3, "Resultats.Vtn", 4},
+               {4, "Simulation.Vtn", 4}};
+  for (const Case& c : cases) {
+    windows::LoadWindowFile(c.window, c.file, "T", true);
+    const windows::WindowRecord& w = windows::WindowTable[c.window];
+    EXPECT_EQ(w.lineCount, c.lines) << c.file;
+    EXPECT_EQ(w.buffer->lines[1], console::ToCp437("Cette fenêtre contiendra")) << c.file;
+  }
+  EXPECT_EQ(windows::WindowTable[4].buffer->lines[4],
+            console::ToCp437("est activée aprés une simulation"));
+}
+
+TEST(WorkFiles, UnwritableFolderIsReported) {
+  testing_support::ScratchDir dir;
+  std::filesystem::create_directory("Donnees.Vtn");  // cannot be created as a file
+  EXPECT_FALSE(tools::WritePlaceholders());
+  // The others are written all the same.
+  EXPECT_FALSE(ReadFile("Simulation.Vtn").empty());
+}
