@@ -8,20 +8,24 @@
 
 namespace console {
 
-// "*" and "?" wildcards, letters compared without regard to case.
+// "*" and "?" wildcards, ASCII letters compared without regard to case; name
+// and mask are CP437. As on DOS, a mask ending in ".*" also takes a name
+// without any point ("*.*" is every file, "ESSAI.*" takes ESSAI).
 bool MatchMask(std::string_view name, std::string_view mask);
 
 // The regular files of dir (a directory path, "" for the current one) whose
 // names match the mask; hidden names (starting with ".") and directories are
-// left out. Sorted by byte codes.
+// left out, a symbolic link counts by what it points to. Names in shell form,
+// sorted by byte codes; a directory that cannot be read gives no names.
 std::vector<std::string> ListFiles(std::string_view dir, std::string_view mask);
 
-// The current directory, absolute, ending with "/".
+// The current directory, absolute, ending with "/", in shell form.
 std::string CurrentDirectory();
 
 // An absolute path: a relative path starts from the current directory; "."
-// and ".." components are resolved by the text of the path. A final "/" is
-// kept. A "\" counts as "/".
+// and ".." components are resolved by the text of the path ("/.." is "/").
+// A "\" counts as "/", repeated "/" count as one. A final "/" is kept, and a
+// path ending in "." or ".." names a directory, so it ends with "/" too.
 std::string ExpandPath(std::string_view path);
 
 }  // namespace console

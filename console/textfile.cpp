@@ -1,71 +1,375 @@
-// Placeholder until the file services land.
+// Text files: name resolution without regard to case, the one line reader and
+// the CR LF writer.
 #include "console/textfile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "console/cp437.h"
+
 namespace console {
-std::string ResolveName(std::string_view name) { return std::string(name); }
-bool OpenText(TextReader& r, std::string_view name) {
-  r.file = std::fopen(std::string(name).c_str(), "rb");
-  r.ended = r.file == nullptr;
-  return r.file != nullptr;
+
+namespace {
+
+// Large enough that End on a long file costs a few reads per megabyte.
+constexpr size_t kReadBuffer = 64 * 1024;
+constexpr char kEndOfFile = 26;
+
+bool HasHighBytes(std::string_view s) {
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return true;
+  return false;
 }
-bool MoreLines(TextReader& r) {
-  if (!r.file || r.ended) return false;
-  int c = std::fgetc(r.file);
-  if (c == EOF || c == 26) {
-    r.ended = true;
-    return false;
+
+// The UTF-8 form of a CP437 name. Only bytes 128-255 change: a control byte
+// in a name stays itself rather than turning into its screen glyph.
+std::string NameToUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() * 2);
+  for (char ch : cp437) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80)
+      out.push_back(ch);
+    else
+      AppendUtf8(out, kCp437ToUnicode[b]);
   }
-  std::ungetc(c, r.file);
+  return out;
+}
+
+char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
   return true;
 }
-std::string ReadTextLine(TextReader& r, size_t maxChars) {
-  std::string s;
-  if (!MoreLines(r)) return s;
-  int c;
-  while ((c = std::fgetc(r.file)) != EOF && c != '\n') {
-    if (c == 26) { r.ended = true; break; }
-    s.push_back(static_cast<char>(c));
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of dir whose shell form equals name ignoring case, the smallest
+// by byte codes when several do; empty when none does.
+std::string FindIgnoringCase(const std::string& dir, std::string_view name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  std::string best;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view entry = e->d_name;
+    if (entry == "." || entry == "..") continue;
+    // The shell form is never longer than the name on disk.
+    if (entry.size() < name.size()) continue;
+    if (!EqualIgnoringCase(FileLineToCp437(entry), name)) continue;
+    if (best.empty() || std::string(entry) < best) best = entry;
   }
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  if (s.size() > maxChars) s.resize(maxChars);
-  return s;
+  ::closedir(d);
+  return best;
 }
+
+// One component as it is on disk: exact bytes, exact UTF-8 form, then the
+// case-blind match. found is false when nothing of that name exists.
+std::string ResolveComponent(const std::string& dir, std::string_view name, bool& found) {
+  found = true;
+  if (name.empty() || name == "." || name == "..") return std::string(name);
+  std::string raw(name);
+  if (Exists(dir + raw)) return raw;
+  const bool high = HasHighBytes(name);
+  std::string utf8;
+  if (high) {
+    utf8 = NameToUtf8(name);
+    if (Exists(dir + utf8)) return utf8;
+  }
+  std::string other = FindIgnoringCase(dir, name);
+  if (!other.empty()) return other;
+  found = false;
+  return high ? utf8 : raw;
+}
+
+// Keeps what the reader needs of one line: at most keepMax raw bytes, and
+// whether the whole line, kept or not, is valid UTF-8 with a non-ASCII byte.
+struct LineScan {
+  size_t keepMax = 0;
+  std::string kept;
+  uint8_t need = 0;    // continuation bytes still due
+  uint8_t lo = 0x80;   // range of the next continuation byte (narrower after
+  uint8_t hi = 0xBF;   // E0, ED, F0, F4, which rules out overlongs and surrogates)
+  bool bad = false;
+  bool nonAscii = false;
+
+  void Validate(const char* p, size_t n) {
+    for (size_t i = 0; i < n && !bad; ++i) {
+      if (need == 0) {
+        // Most lines are ASCII: step over them eight bytes at a time.
+        while (i + 8 <= n) {
+          uint64_t word;
+          std::memcpy(&word, p + i, 8);
+          if (word & 0x8080808080808080u) break;
+          i += 8;
+        }
+        if (i == n) break;
+      }
+      const auto b = static_cast<unsigned char>(p[i]);
+      if (need == 0) {
+        if (b < 0x80) continue;
+        nonAscii = true;
+        lo = 0x80;
+        hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+          need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+          need = 2;
+          if (b == 0xE0) lo = 0xA0;
+          if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+          need = 3;
+          if (b == 0xF0) lo = 0x90;
+          if (b == 0xF4) hi = 0x8F;
+        } else {
+          bad = true;
+        }
+      } else if (b < lo || b > hi) {
+        bad = true;
+      } else {
+        --need;
+        lo = 0x80;
+        hi = 0xBF;
+      }
+    }
+  }
+
+  void Add(const char* p, size_t n) {
+    Validate(p, n);
+    if (kept.size() < keepMax) kept.append(p, std::min(n, keepMax - kept.size()));
+  }
+
+  std::string Finish(size_t maxChars) {
+    std::string out;
+    if (!bad && need == 0 && nonAscii) {
+      // A character cut at the keep edge becomes "?", but the slack of
+      // keepMax leaves more than maxChars whole characters before it, so the
+      // cut below always drops it.
+      out = ToCp437(kept);
+    } else {
+      out = std::move(kept);
+    }
+    if (out.size() > maxChars) out.resize(maxChars);
+    return out;
+  }
+};
+
+// Refills the buffer; false at the physical end, at byte 26 or on a read
+// error, all of which end the file for good.
+bool Fill(TextReader& r) {
+  r.pos = r.len = 0;
+  if (r.drained || !r.file) return false;
+  size_t n = std::fread(r.buf.data(), 1, r.buf.size(), r.file);
+  if (n == 0) {
+    r.drained = true;
+    return false;
+  }
+  // Cutting at byte 26 here spares every later scan from looking for it.
+  if (const void* eof = std::memchr(r.buf.data(), kEndOfFile, n)) {
+    n = static_cast<size_t>(static_cast<const char*>(eof) - r.buf.data());
+    r.drained = true;
+  }
+  r.len = n;
+  return n > 0;
+}
+
+void StartReader(TextReader& r, std::FILE* f) {
+  r.file = f;
+  r.buf.assign(kReadBuffer, 0);
+  r.pos = r.len = 0;
+  r.drained = false;
+  r.ended = false;
+}
+
+}  // namespace
+
+std::string ResolveName(std::string_view name) {
+  std::string raw(name);
+  if (name.empty() || Exists(raw)) return raw;
+  if (HasHighBytes(name)) {
+    std::string utf8 = NameToUtf8(name);
+    if (Exists(utf8)) return utf8;
+  }
+  // Component by component: each directory is looked up the same way, so a
+  // directory shown as "?" for a character CP437 lacks is still found.
+  std::string out;
+  size_t start = 0;
+  bool found = true;
+  for (;;) {
+    const size_t slash = name.find('/', start);
+    const std::string_view part =
+        name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (found) {
+      out += ResolveComponent(out, part, found);
+    } else {
+      // Past a missing directory nothing can match: no more lookups.
+      out += HasHighBytes(part) ? NameToUtf8(part) : std::string(part);
+    }
+    if (slash == std::string_view::npos) break;
+    out.push_back('/');
+    start = slash + 1;
+  }
+  return out;
+}
+
+bool OpenText(TextReader& r, std::string_view name) {
+  CloseText(r);
+  if (name.find('\0') != std::string_view::npos) return false;
+  const std::string path = ResolveName(name);
+  // O_NONBLOCK so that a pipe cannot hold the open; only regular files are
+  // read, since a device or a pipe could stream without end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return false;
+  }
+  // The reader buffers for itself.
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  StartReader(r, f);
+  return true;
+}
+
+void AttachText(TextReader& r, std::FILE* stream) {
+  CloseText(r);
+  if (stream) StartReader(r, stream);
+}
+
+bool MoreLines(TextReader& r) {
+  if (r.pos < r.len) return true;
+  if (Fill(r)) return true;
+  r.ended = true;
+  return false;
+}
+
+std::string ReadTextLine(TextReader& r, size_t maxChars) {
+  if (!MoreLines(r)) return {};
+  // Four bytes a character is the most UTF-8 needs, and the slack covers a
+  // character cut at the edge.
+  const size_t keepMax = maxChars > (SIZE_MAX - 4) / 4 ? SIZE_MAX : 4 * maxChars + 4;
+  LineScan line;
+  line.keepMax = keepMax;
+  // A CR at the end of a chunk may be the one before LF: hold it back until
+  // the next byte shows.
+  bool pendingCr = false;
+  while (r.pos < r.len || Fill(r)) {
+    const char* begin = r.buf.data() + r.pos;
+    const size_t avail = r.len - r.pos;
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
+    size_t n = lf ? static_cast<size_t>(lf - begin) : avail;
+    if (n > 0) {
+      if (pendingCr) line.Add("\r", 1);
+      pendingCr = begin[n - 1] == '\r';
+      if (pendingCr) --n;
+      line.Add(begin, n);
+    }
+    if (lf) {
+      r.pos += static_cast<size_t>(lf - begin) + 1;
+      return line.Finish(maxChars);
+    }
+    r.pos = r.len;
+  }
+  // The last line has no LF, so a CR at its end is an ordinary character.
+  if (pendingCr) line.Add("\r", 1);
+  return line.Finish(maxChars);
+}
+
 void SkipLines(TextReader& r, long n) {
-  for (long i = 0; i < n && MoreLines(r); ++i) ReadTextLine(r, 0);
+  while (n > 0 && (r.pos < r.len || Fill(r))) {
+    const char* p = r.buf.data() + r.pos;
+    const char* end = r.buf.data() + r.len;
+    while (n > 0) {
+      const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+      if (!lf) {
+        p = end;
+        break;
+      }
+      p = static_cast<const char*>(lf) + 1;
+      --n;
+    }
+    r.pos = static_cast<size_t>(p - r.buf.data());
+  }
 }
+
 void CloseText(TextReader& r) {
   if (r.file) std::fclose(r.file);
   r.file = nullptr;
   r.ended = true;
+  r.drained = true;
+  r.pos = r.len = 0;
+  std::vector<char>().swap(r.buf);
 }
-bool CreateText(TextWriter& w, std::string_view name) {
-  w.file = std::fopen(std::string(name).c_str(), "wb");
+
+namespace {
+
+bool OpenWriter(TextWriter& w, std::string_view name, const char* mode) {
+  if (w.file) CloseWriter(w);
+  w.file = nullptr;
+  w.failed = true;
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  w.file = std::fopen(ResolveName(name).c_str(), mode);
   w.failed = w.file == nullptr;
   return w.file != nullptr;
 }
-bool AppendText(TextWriter& w, std::string_view name) {
-  w.file = std::fopen(std::string(name).c_str(), "ab");
-  w.failed = w.file == nullptr;
-  return w.file != nullptr;
-}
+
+}  // namespace
+
+bool CreateText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, "wbe"); }
+
+bool AppendText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, "abe"); }
+
 bool WriteTextRaw(TextWriter& w, std::string_view bytes) {
   if (!w.file) return false;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), w.file) != bytes.size()) w.failed = true;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), w.file) != bytes.size())
+    w.failed = true;
   return !w.failed;
 }
+
 bool WriteTextLine(TextWriter& w, std::string_view cp437) {
-  return WriteTextRaw(w, cp437) && WriteTextRaw(w, "\r\n");
+  WriteTextRaw(w, cp437);
+  return WriteTextRaw(w, "\r\n");
 }
+
 bool CloseWriter(TextWriter& w) {
-  bool ok = w.file && !w.failed;
-  if (w.file && std::fclose(w.file) != 0) ok = false;
+  if (!w.file) return false;
+  bool ok = !w.failed;
+  // A full disk often shows only when the buffer goes out.
+  if (std::fflush(w.file) != 0) ok = false;
+  if (std::fclose(w.file) != 0) ok = false;
   w.file = nullptr;
+  w.failed = !ok;
   return ok;
 }
-bool DeleteTextFile(std::string_view name) { return std::remove(std::string(name).c_str()) == 0; }
-bool FileExists(std::string_view name) {
-  std::FILE* f = std::fopen(std::string(name).c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
+
+bool DeleteTextFile(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  const std::string path = ResolveName(name);
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(path.c_str()) == 0;
 }
+
+bool FileExists(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  struct stat st;
+  return ::stat(ResolveName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace console

@@ -10,21 +10,35 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
 // The path on disk for a name as the shell holds it: the exact name when it
-// exists, otherwise the first entry of its directory, in sorted order, that
-// equals it ignoring case, otherwise the name itself (converted for the OS).
+// exists (as its bytes, or in UTF-8 when it holds non-ASCII bytes), otherwise
+// the first entry of its directory, in sorted order, whose shell form equals
+// it ignoring ASCII case, otherwise the name itself (in UTF-8 when non-ASCII,
+// which is how a new file gets its name). Every directory component of the
+// path is matched the same way; "." and ".." are left as they are.
 std::string ResolveName(std::string_view name);
 
 struct TextReader {
   std::FILE* file = nullptr;
   bool ended = true;  // physical end or byte 26 reached
+  // The reader's own buffer: bytes pos..len are still to be read; the byte 26
+  // that ends the file is already cut off. drained: nothing more to fetch.
+  std::vector<char> buf;
+  size_t pos = 0;
+  size_t len = 0;
+  bool drained = true;
 };
 
-// Opens for reading; false when the file cannot be opened (or is a directory).
+// Opens for reading; false when the file cannot be opened or is not a regular
+// file (a directory, a device or a pipe).
 bool OpenText(TextReader& r, std::string_view name);
+// Reads from a stream that is already open (the fuzz target hands in an
+// fmemopen buffer); the reader owns it from now on and CloseText closes it.
+void AttachText(TextReader& r, std::FILE* stream);
 // The file has lines left: at least one byte before its end or its byte 26.
 bool MoreLines(TextReader& r);
 // Reads the next line by the reading rules, holding at most maxChars

@@ -1,0 +1,315 @@
+// The one line reader, case-blind names and the CR LF writer, on real files in
+// a scratch directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/textfile.h"
+
+using namespace console;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh directory for one test, removed afterwards. Paths are absolute, so
+// nothing depends on the current directory.
+struct TempDir {
+  std::string path;
+  TempDir() {
+    char pattern[] = "/tmp/vortelian-files-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> ReadAllLines(const std::string& path, size_t limit) {
+  std::vector<std::string> lines;
+  TextReader r;
+  if (!OpenText(r, path)) return {"<not opened>"};
+  while (MoreLines(r)) lines.push_back(ReadTextLine(r, limit));
+  // Past the end the reader keeps answering with empty lines.
+  if (ReadTextLine(r, limit) != "") lines.push_back("<line after the end>");
+  CloseText(r);
+  return lines;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string S(const char* bytes, size_t n) { return std::string(bytes, n); }
+
+std::string Repeat(const std::string& piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+struct ReadCase {
+  const char* label;
+  std::string bytes;
+  size_t limit;
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(TextFileReader, ReadingRules) {
+  const std::string e = "\xC3\xA9";      // é in UTF-8, CP437 130
+  const std::string boxH = "\xE2\x94\x80";  // ─ in UTF-8, CP437 196
+  const ReadCase cases[] = {
+      {"CR LF", "ab\r\ncd\r\n", 120, {"ab", "cd"}},
+      {"LF", "ab\ncd\n", 120, {"ab", "cd"}},
+      {"lone CR is a character", "a\rb\r\n", 120, {"a\rb"}},
+      {"only the CR before LF goes", "a\r\r\n", 120, {"a\r"}},
+      {"CR at the very end stays", "abc\r", 120, {"abc\r"}},
+      {"one empty line", "\r\n", 120, {""}},
+      {"empty lines", "\n\n\n", 120, {"", "", ""}},
+      {"empty file", "", 120, {}},
+      {"no final newline", "abc", 120, {"abc"}},
+      {"byte 26 ends the file", "ab\r\ncd\x1A" "ef\r\ngh\r\n", 120, {"ab", "cd"}},
+      {"byte 26 first", "\x1A" "abc\r\n", 120, {}},
+      {"byte 26 after a line end", "ab\r\n\x1A\r\n", 120, {"ab"}},
+      {"NUL bytes", S("a\0b\r\n\0\n", 7), 120, {S("a\0b", 3), S("\0", 1)}},
+      {"150 characters cut to 120", std::string(150, 'x') + "\r\nnext\r\n", 120,
+       {std::string(120, 'x'), "next"}},
+      {"a line of 1 MB", std::string(1 << 20, 'y') + "\r\nz", 120, {std::string(120, 'y'), "z"}},
+      {"limit 0", "abc\ndef", 0, {"", ""}},
+      {"Latin-1 is not UTF-8: raw", "caf\xE9\r\n", 120, {"caf\xE9"}},
+      {"UTF-8 converted", "caf" + e + "\r\n", 120, {"caf\x82"}},
+      {"UTF-8 missing from CP437", "\xE2\x82\xAC" "5 \xE4\xB8\xAD\n", 120, {"?5 ?"}},
+      {"a lone continuation byte: raw", "a\x80" + e + "\n", 120, {"a\x80" + e}},
+      {"overlong form: raw", "\xC0\xAF" + e + "\n", 120, {"\xC0\xAF" + e}},
+      {"surrogate: raw", "\xED\xA0\x80" + e + "\n", 120, {"\xED\xA0\x80" + e}},
+      {"sequence cut by the line end: raw", e + "\xE2\x94\n" + boxH + "\n", 120,
+       {e + "\xE2\x94", "\xC4"}},
+      {"invalid byte far past the kept part: raw", e + std::string(5000, 'a') + "\xFF\n", 120,
+       {e + std::string(118, 'a')}},
+      {"long UTF-8 line counts characters", Repeat(e, 300) + "\n", 120,
+       {std::string(120, '\x82')}},
+      // 4 * 120 + 4 kept bytes end inside a character in both of these.
+      {"two-byte character cut at the keep edge", "a" + Repeat(e, 300) + "\n", 120,
+       {"a" + std::string(119, '\x82')}},
+      {"three-byte character cut at the keep edge", Repeat(boxH, 200) + "\n", 120,
+       {std::string(120, '\xC4')}},
+      {"UTF-8 line shorter than its bytes", Repeat(e, 100) + "\n", 120,
+       {std::string(100, '\x82')}},
+  };
+  TempDir dir;
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string path = dir / "case.txt";
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadAllLines(path, c.limit), c.lines);
+  }
+}
+
+// The reader fills its buffer 64 KiB at a time; a line end or a byte 26 that
+// straddles or follows a refill must read the same as anywhere else.
+TEST(TextFileReader, BufferBoundariesChangeNothing) {
+  TempDir dir;
+  const std::string path = dir / "big.txt";
+  for (size_t len : {65534u, 65535u, 65536u, 131071u}) {
+    SCOPED_TRACE(len);
+    WriteBytes(path, std::string(len, 'a') + "\r\nb\r\n");
+    EXPECT_EQ(ReadAllLines(path, 200000), (std::vector<std::string>{std::string(len, 'a'), "b"}));
+    WriteBytes(path, std::string(len, 'a') + "\rb\r\n");
+    EXPECT_EQ(ReadAllLines(path, 200000), (std::vector<std::string>{std::string(len, 'a') + "\rb"}));
+    WriteBytes(path, std::string(len, 'a') + "\r");
+    EXPECT_EQ(ReadAllLines(path, 200000), (std::vector<std::string>{std::string(len, 'a') + "\r"}));
+    WriteBytes(path, std::string(len, 'a') + "\n\x1A" "c\n");
+    EXPECT_EQ(ReadAllLines(path, 200000), (std::vector<std::string>{std::string(len, 'a')}));
+  }
+}
+
+TEST(TextFileReader, SkipLinesDropsWholeLines) {
+  TempDir dir;
+  const std::string path = dir / "lines.txt";
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  text += std::string(1 << 20, 'x') + "\r\nafter the long one\r\nlast";
+  WriteBytes(path, text);
+
+  TextReader r;
+  ASSERT_TRUE(OpenText(r, path));
+  SkipLines(r, 0);
+  SkipLines(r, -5);
+  EXPECT_EQ(ReadTextLine(r, 120), "line 0");
+  SkipLines(r, 499);
+  EXPECT_EQ(ReadTextLine(r, 120), "line 500");
+  SkipLines(r, 500);  // the line of a megabyte is the last skipped
+  EXPECT_EQ(ReadTextLine(r, 120), "after the long one");
+  EXPECT_TRUE(MoreLines(r));
+  SkipLines(r, 10);  // past the end: stops there
+  EXPECT_FALSE(MoreLines(r));
+  CloseText(r);
+
+  WriteBytes(path, "a\nb\x1A\nc\n");
+  ASSERT_TRUE(OpenText(r, path));
+  SkipLines(r, 1);
+  EXPECT_TRUE(MoreLines(r));
+  SkipLines(r, 1);
+  EXPECT_FALSE(MoreLines(r));
+  CloseText(r);
+}
+
+TEST(TextFileReader, OpenFailsCleanlyOnWhatIsNotAReadableFile) {
+  TempDir dir;
+  TextReader r;
+  EXPECT_FALSE(OpenText(r, dir / "missing.txt"));
+  EXPECT_FALSE(MoreLines(r));
+  EXPECT_EQ(ReadTextLine(r, 120), "");
+  SkipLines(r, 3);
+  EXPECT_FALSE(OpenText(r, dir.path));
+  EXPECT_FALSE(OpenText(r, ""));
+
+  // A pipe would block the open and then stream forever.
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(OpenText(r, dir / "pipe"));
+
+  if (geteuid() != 0) {  // root reads anything
+    WriteBytes(dir / "locked.txt", "secret\r\n");
+    chmod((dir / "locked.txt").c_str(), 0);
+    EXPECT_FALSE(OpenText(r, dir / "locked.txt"));
+  }
+  CloseText(r);
+  CloseText(r);  // twice is harmless
+}
+
+TEST(TextFileNames, OpenCreateAndDeleteIgnoreCase) {
+  TempDir dir;
+  WriteBytes(dir / "resultats.Vtn", "ancien\r\n");
+
+  EXPECT_EQ(ReadAllLines(dir / "RESULTATS.VTN", 120), (std::vector<std::string>{"ancien"}));
+  EXPECT_TRUE(FileExists(dir / "Resultats.vtn"));
+
+  TextWriter w;
+  ASSERT_TRUE(CreateText(w, dir / "RESULTATS.VTN"));
+  ASSERT_TRUE(WriteTextLine(w, "nouveau"));
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{"resultats.Vtn"}));
+  EXPECT_EQ(ReadBytes(dir / "resultats.Vtn"), "nouveau\r\n");
+
+  ASSERT_TRUE(AppendText(w, dir / "Resultats.VTN"));
+  ASSERT_TRUE(WriteTextLine(w, "suite"));
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(ReadBytes(dir / "resultats.Vtn"), "nouveau\r\nsuite\r\n");
+
+  EXPECT_TRUE(DeleteTextFile(dir / "RESULTATS.vtn"));
+  EXPECT_TRUE(Entries(dir.path).empty());
+  EXPECT_FALSE(DeleteTextFile(dir / "RESULTATS.vtn"));
+  EXPECT_FALSE(FileExists(dir / "resultats.Vtn"));
+}
+
+TEST(TextFileNames, ExactNameFirstThenTheFirstInByteOrder) {
+  TempDir dir;
+  WriteBytes(dir / "abc.txt", "lower");
+  WriteBytes(dir / "ABC.txt", "upper");
+  WriteBytes(dir / "Abc.TXT", "mixed");
+  EXPECT_EQ(ResolveName(dir / "abc.txt"), dir / "abc.txt");
+  EXPECT_EQ(ResolveName(dir / "aBC.txt"), dir / "ABC.txt");
+  EXPECT_EQ(ReadAllLines(dir / "abC.TXT", 120), (std::vector<std::string>{"upper"}));
+  // Nothing of that name: the name itself, for creating.
+  EXPECT_EQ(ResolveName(dir / "New.txt"), dir / "New.txt");
+}
+
+TEST(TextFileNames, DirectoryPartIsMatchedIgnoringCaseToo) {
+  TempDir dir;
+  fs::create_directory(dir / "Cours");
+  WriteBytes(dir / "Cours/essai.alg", "Algorithme essai\r\n");
+  EXPECT_EQ(ResolveName(dir / "COURS/ESSAI.ALG"), dir / "Cours/essai.alg");
+  EXPECT_EQ(ResolveName(dir / "cours/./Neuf.alg"), dir / "Cours/./Neuf.alg");
+  EXPECT_TRUE(FileExists(dir / "cours/Essai.Alg"));
+  EXPECT_FALSE(FileExists(dir / "COURS"));  // a directory is no file
+  EXPECT_FALSE(DeleteTextFile(dir / "COURS"));
+  EXPECT_EQ(ResolveName(dir / "Autre/x.alg"), dir / "Autre/x.alg");
+}
+
+TEST(TextFileNames, NonAsciiNamesAreUtf8OnDiskButCp437InTheShell) {
+  TempDir dir;
+  // "Données.Vtn" as the shell holds it: é is CP437 130.
+  const std::string cp437 = "Donn\x82" "es.Vtn";
+  const std::string utf8 = "Donn\xC3\xA9" "es.Vtn";
+
+  TextWriter w;
+  ASSERT_TRUE(CreateText(w, dir / cp437));
+  ASSERT_TRUE(WriteTextLine(w, "12"));
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{utf8}));
+  EXPECT_TRUE(FileExists(dir / "DONN\x82" "ES.VTN"));
+  EXPECT_EQ(ReadAllLines(dir / "donn\x82" "es.vtn", 120), (std::vector<std::string>{"12"}));
+
+  // A name written in CP437 bytes on disk is found as it is.
+  const std::string raw = "caf\x82.txt";
+  WriteBytes(dir / raw, "x");
+  EXPECT_EQ(ResolveName(dir / "CAF\x82.TXT"), dir / raw);
+
+  // A directory whose name CP437 cannot show is held with "?" and still found.
+  fs::create_directory(dir / "\xE4\xB8\xAD");
+  WriteBytes(dir / "\xE4\xB8\xAD/f.txt", "y\n");
+  EXPECT_EQ(ReadAllLines(dir / "?/F.TXT", 120), (std::vector<std::string>{"y"}));
+}
+
+TEST(TextFileWriter, LinesEndWithCrLfAndRawBytesAreKept) {
+  TempDir dir;
+  TextWriter w;
+  ASSERT_TRUE(CreateText(w, dir / "out.txt"));
+  EXPECT_TRUE(WriteTextLine(w, "Donn\x82" "es"));
+  EXPECT_TRUE(WriteTextLine(w, ""));
+  EXPECT_TRUE(WriteTextRaw(w, S("a\0b", 3)));
+  EXPECT_TRUE(CloseWriter(w));
+  EXPECT_EQ(ReadBytes(dir / "out.txt"), S("Donn\x82" "es\r\n\r\na\0b", 14));
+
+  // Truncation on create.
+  ASSERT_TRUE(CreateText(w, dir / "out.txt"));
+  EXPECT_TRUE(CloseWriter(w));
+  EXPECT_EQ(ReadBytes(dir / "out.txt"), "");
+}
+
+TEST(TextFileWriter, FailuresAreReported) {
+  TempDir dir;
+  TextWriter w;
+  EXPECT_FALSE(CreateText(w, dir / "no-such-dir/out.txt"));
+  EXPECT_FALSE(WriteTextLine(w, "x"));
+  EXPECT_FALSE(CloseWriter(w));
+  EXPECT_FALSE(CreateText(w, dir.path));  // a directory
+  EXPECT_FALSE(CloseWriter(w));
+
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  // A small write fails only when the buffer goes out at the close.
+  ASSERT_TRUE(CreateText(w, "/dev/full"));
+  WriteTextLine(w, "perdu");
+  EXPECT_FALSE(CloseWriter(w));
+  // A large one fails on the way, and the failure sticks.
+  ASSERT_TRUE(AppendText(w, "/dev/full"));
+  bool allOk = true;
+  for (int i = 0; i < 10000; ++i) allOk = WriteTextLine(w, std::string(100, 'x')) && allOk;
+  EXPECT_FALSE(allOk);
+  EXPECT_FALSE(WriteTextRaw(w, "y"));
+  EXPECT_FALSE(CloseWriter(w));
+}
