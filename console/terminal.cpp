@@ -1,18 +1,460 @@
-// Placeholder until the terminal backend lands.
 #include "console/terminal.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/keys.h"
+#include "console/render.h"
+
 namespace console {
-bool StartTerminal(std::string* why) {
-  if (why) *why = "terminal non disponible";
-  return false;
+
+namespace {
+
+// Given back on every way out: colours reset, cursor shown, normal screen,
+// xterm's Alt setting as it was.
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?1049l\x1b[?1036r";
+// Taken on start and after a child: save xterm's Alt setting, Esc for Alt
+// (so that Alt-e is not "å"), alternate screen.
+constexpr char kEnterSequence[] = "\x1b[?1036s\x1b[?1036h\x1b[?1049h";
+
+bool gActive = false;
+bool gSuspended = false;
+int gIn = -1;
+int gOut = -1;
+bool gOwnFd = false;  // /dev/tty opened by us, closed at the end
+termios gSaved{};
+termios gRaw{};
+
+// Read by the signal handlers: set only while the terminal is raw and on the
+// alternate screen, so that a handler never "restores" a handed-over terminal.
+volatile sig_atomic_t gRestoreNeeded = 0;
+int gWinchPipe[2] = {-1, -1};
+
+constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction gOldRestore[std::size(kRestoreSignals)];
+struct sigaction gOldFatal[std::size(kFatalSignals)];
+struct sigaction gOldWinch;
+
+Cell gShown[kScreenWidth * kScreenHeight];
+bool gShownValid = false;  // false: the terminal's contents are unknown
+bool gNeedClear = false;
+RenderState gRender;
+RenderStyle gStyle;
+OutputStats gStats;
+
+int gCols = kScreenWidth;
+int gRows = kScreenHeight;
+bool gTooSmall = false;
+
+KeyDecoder gDecoder;
+std::deque<uint8_t> gCodes;
+int gEscDelay = 50;
+int64_t gLastByteMs = 0;  // when the decoder last got a byte
+
+int64_t NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
-void StopTerminal() {}
-void SuspendTerminal() {}
-void ResumeTerminal() {}
-void TerminalFlush() {}
-bool TerminalActive() { return false; }
-uint8_t TerminalReadKey() { return 27; }
-bool TerminalKeyPressed() { return false; }
-void TerminalDelay(int) {}
-OutputStats TerminalStats() { return {}; }
+
+// Async-signal-safe: write() and poll() only.
+void WriteRaw(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        // A descriptor inherited in non-blocking mode: wait until it drains.
+        pollfd p{fd, POLLOUT, 0};
+        poll(&p, 1, -1);
+        continue;
+      }
+      return;  // the terminal is gone: nothing more we can do
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+void WriteOut(std::string_view bytes) {
+  if (bytes.empty()) return;
+  WriteRaw(gOut, bytes.data(), bytes.size());
+  gStats.bytesWritten += bytes.size();
+}
+
+void SetTermios(const termios& t) {
+  while (tcsetattr(gIn, TCSADRAIN, &t) < 0 && errno == EINTR) {
+  }
+}
+
+// What every handler does first; only async-signal-safe calls.
+void RestoreFromSignal() {
+  if (!gRestoreNeeded) return;
+  gRestoreNeeded = 0;
+  WriteRaw(gOut, kLeaveSequence, sizeof kLeaveSequence - 1);
+  tcsetattr(gIn, TCSADRAIN, &gSaved);
+}
+
+// Give the terminal back, then die of the same signal with its default action,
+// so that the parent sees the real cause (and a core file where one is due).
+void OnDeadlySignal(int sig) {
+  RestoreFromSignal();
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  // A fault signal that raise() did not end comes back when the faulting
+  // instruction runs again, now with the default action.
+}
+
+void OnWinch(int) {
+  const int saved = errno;
+  if (gWinchPipe[1] >= 0) {
+    const char byte = 'w';
+    [[maybe_unused]] ssize_t n = write(gWinchPipe[1], &byte, 1);
+  }
+  errno = saved;
+}
+
+// A stack overflow must still reach the restore, so the fault handlers run
+// on a stack of their own.
+alignas(16) char gAltStack[64 * 1024];
+
+void InstallHandlers() {
+  stack_t ss{};
+  ss.ss_sp = gAltStack;
+  ss.ss_size = sizeof gAltStack;
+  sigaltstack(&ss, nullptr);
+
+  struct sigaction sa{};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = OnDeadlySignal;
+  sa.sa_flags = SA_ONSTACK;
+  for (size_t i = 0; i < std::size(kRestoreSignals); ++i) {
+    // An ignored hang-up or termination (nohup) stays ignored.
+    sigaction(kRestoreSignals[i], nullptr, &gOldRestore[i]);
+    if (gOldRestore[i].sa_handler != SIG_IGN) sigaction(kRestoreSignals[i], &sa, nullptr);
+  }
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+    sigaction(kFatalSignals[i], &sa, &gOldFatal[i]);
+
+  struct sigaction winch{};
+  sigemptyset(&winch.sa_mask);
+  winch.sa_handler = OnWinch;
+  // Restarted, so that file reads elsewhere in the program never see EINTR;
+  // poll() returns early anyway and we loop.
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, &gOldWinch);
+}
+
+void RemoveHandlers() {
+  for (size_t i = 0; i < std::size(kRestoreSignals); ++i)
+    sigaction(kRestoreSignals[i], &gOldRestore[i], nullptr);
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+    sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
+  sigaction(SIGWINCH, &gOldWinch, nullptr);
+}
+
+// The terminal's contents are unknown or wrong: clear it and draw every cell
+// at the next flush.
+void InvalidateScreen() {
+  gShownValid = false;
+  gNeedClear = true;
+  gRender = RenderState{};
+}
+
+void ShowTooSmall() {
+  std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
+                     std::to_string(gCols) + " × " + std::to_string(gRows) + ")";
+  // Cut to the width in characters, not bytes.
+  int chars = 0;
+  size_t cut = 0;
+  for (; cut < text.size(); ++cut) {
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
+    if (chars == gCols) break;
+    ++chars;
+  }
+  text.resize(cut);
+  std::string out = "\x1b[0m\x1b[2J\x1b[H";
+  out += text;
+  WriteOut(out);
+  InvalidateScreen();
+}
+
+// Reads the size and decides between the screen and the request to enlarge.
+void CheckSize() {
+  winsize ws{};
+  if (ioctl(gOut, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    gCols = ws.ws_col;
+    gRows = ws.ws_row;
+  } else {
+    gCols = kScreenWidth;  // no size known: trust the terminal to be a PC one
+    gRows = kScreenHeight;
+  }
+  gTooSmall = gCols < kScreenWidth || gRows < kScreenHeight;
+  if (gTooSmall) {
+    gCodes.clear();
+    ShowTooSmall();
+  } else {
+    InvalidateScreen();
+  }
+}
+
+// Drains the self-pipe; true when a resize arrived.
+bool TakeWinch() {
+  bool any = false;
+  char buf[64];
+  while (read(gWinchPipe[0], buf, sizeof buf) > 0) any = true;
+  return any;
+}
+
+void HandleWinch() {
+  if (TakeWinch()) CheckSize();
+}
+
+// The terminal hung up (read gave end of file or EIO). Nobody is left to
+// answer a key, and returning codes would only spin the main loop: give back
+// what can be given back and end, with a failure code.
+[[noreturn]] void HangUp() {
+  StopTerminal();
+  std::exit(2);
+}
+
+void Enqueue(const std::vector<uint8_t>& codes) {
+  // Keys typed at a screen the student cannot see are dropped.
+  if (!gTooSmall) gCodes.insert(gCodes.end(), codes.begin(), codes.end());
+}
+
+void SettleEscIfDue() {
+  if (DecoderPending(gDecoder) && NowMs() - gLastByteMs >= gEscDelay) {
+    std::vector<uint8_t> codes;
+    DecoderTimeout(gDecoder, codes);
+    Enqueue(codes);
+  }
+}
+
+// Reads what the terminal has (poll said so) and decodes it.
+void ReadInput() {
+  unsigned char buf[256];
+  ssize_t n;
+  do {
+    n = read(gIn, buf, sizeof buf);
+  } while (n < 0 && errno == EINTR);
+  if (n == 0 || (n < 0 && errno != EAGAIN)) HangUp();
+  if (n < 0) return;
+  gLastByteMs = NowMs();
+  std::vector<uint8_t> codes;
+  for (ssize_t i = 0; i < n; ++i) FeedByte(gDecoder, buf[i], codes);
+  Enqueue(codes);
+}
+
+// Waits for input or a resize, at most timeoutMs (-1: no limit). Returns
+// false on timeout.
+bool WaitInput(int timeoutMs) {
+  pollfd fds[2] = {{gIn, POLLIN, 0}, {gWinchPipe[0], POLLIN, 0}};
+  const int r = poll(fds, 2, timeoutMs);
+  if (r < 0) return true;  // EINTR: let the caller look again
+  if (r == 0) return false;
+  if (fds[1].revents) HandleWinch();
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+  if (fds[0].revents & POLLNVAL) HangUp();
+  return true;
+}
+
+void EnterScreen() {
+  gRestoreNeeded = 1;
+  SetTermios(gRaw);
+  WriteOut(kEnterSequence);
+  gSuspended = false;
+  CheckSize();
+}
+
+void LeaveScreen() {
+  WriteOut(kLeaveSequence);
+  SetTermios(gSaved);
+  gRestoreNeeded = 0;
+}
+
+void StopAtExit() { StopTerminal(); }
+
+}  // namespace
+
+bool StartTerminal(std::string* why) {
+  if (gActive) return true;
+  int in = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  int out = in;
+  bool own = in >= 0;
+  if (!own) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+      if (why) *why = "VORTELIAN doit être lancé dans un terminal.";
+      return false;
+    }
+    in = STDIN_FILENO;
+    out = STDOUT_FILENO;
+  }
+  termios saved{};
+  if (tcgetattr(in, &saved) < 0) {
+    if (own) close(in);
+    if (why) *why = "VORTELIAN doit être lancé dans un terminal.";
+    return false;
+  }
+  if (pipe2(gWinchPipe, O_CLOEXEC | O_NONBLOCK) < 0) {
+    if (own) close(in);
+    if (why) *why = "VORTELIAN ne peut pas préparer le terminal.";
+    return false;
+  }
+  gIn = in;
+  gOut = out;
+  gOwnFd = own;
+  gSaved = saved;
+
+  // Raw: every key a byte (Ctrl-C, Ctrl-S and Ctrl-Q included), no echo, no
+  // output processing since the renderer writes its own CR LF.
+  gRaw = saved;
+  gRaw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  gRaw.c_oflag &= ~OPOST;
+  gRaw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  gRaw.c_cflag &= ~(CSIZE | PARENB);
+  gRaw.c_cflag |= CS8;
+  gRaw.c_cc[VMIN] = 1;
+  gRaw.c_cc[VTIME] = 0;
+
+  const char* term = std::getenv("TERM");
+  const std::string_view termName = term ? term : "";
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string_view ct = colorterm ? colorterm : "";
+  gStyle = RenderStyle{};
+  gStyle.trueColor = ct == "truecolor" || ct == "24bit";
+  gStyle.boldBright = termName == "linux" || termName.starts_with("linux-");
+
+  InitDecoder(gDecoder, TermFamilyFromName(termName));
+  gCodes.clear();
+  gEscDelay = EscDelayMs();
+  gStats = OutputStats{};
+  ResetScreen();
+
+  InstallHandlers();
+  static bool atexitDone = false;
+  if (!atexitDone) {
+    std::atexit(StopAtExit);
+    atexitDone = true;
+  }
+  gActive = true;
+  TakeWinch();
+  EnterScreen();
+  TerminalFlush();
+  return true;
+}
+
+void StopTerminal() {
+  if (!gActive) return;
+  if (!gSuspended) LeaveScreen();
+  gActive = false;
+  gSuspended = false;
+  RemoveHandlers();
+  close(gWinchPipe[0]);
+  close(gWinchPipe[1]);
+  gWinchPipe[0] = gWinchPipe[1] = -1;
+  if (gOwnFd) close(gIn);
+  gIn = gOut = -1;
+  gOwnFd = false;
+}
+
+void SuspendTerminal() {
+  if (!gActive || gSuspended) return;
+  TerminalFlush();
+  LeaveScreen();
+  gSuspended = true;
+}
+
+void ResumeTerminal() {
+  if (!gActive || !gSuspended) return;
+  TakeWinch();  // the size is read again below anyway
+  EnterScreen();
+  TerminalFlush();
+}
+
+void TerminalFlush() {
+  if (!gActive || gSuspended || gTooSmall) return;
+  std::string out;
+  if (gNeedClear) {
+    out = "\x1b[0m\x1b[2J";
+    gNeedClear = false;
+  }
+  const WindowRect win = CurrentWindow();
+  const uint64_t changed =
+      RenderDiff(gShownValid ? gShown : nullptr, ScreenCells(), win.x1 + WhereX() - 1,
+                 win.y1 + WhereY() - 1, gRender, gStyle, out);
+  std::memcpy(gShown, ScreenCells(), sizeof gShown);
+  gShownValid = true;
+  gStats.changedCellBytes += changed;
+  ++gStats.flushes;
+  WriteOut(out);
+}
+
+bool TerminalActive() { return gActive; }
+
+uint8_t TerminalReadKey() {
+  for (;;) {
+    if (!gCodes.empty()) {
+      const uint8_t code = gCodes.front();
+      gCodes.pop_front();
+      return code;
+    }
+    HandleWinch();
+    TerminalFlush();
+    int timeout = -1;
+    if (DecoderPending(gDecoder)) {
+      const int64_t left = gLastByteMs + gEscDelay - NowMs();
+      timeout = left > 0 ? static_cast<int>(left) : 0;
+    }
+    if (!WaitInput(timeout)) SettleEscIfDue();
+  }
+}
+
+bool TerminalKeyPressed() {
+  if (!gCodes.empty()) return true;
+  HandleWinch();
+  pollfd fd{gIn, POLLIN, 0};
+  while (poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) {
+    ReadInput();
+    if (!gCodes.empty()) return true;
+  }
+  SettleEscIfDue();
+  return !gCodes.empty();
+}
+
+void TerminalDelay(int ms) {
+  const int64_t deadline = NowMs() + ms;
+  for (;;) {
+    HandleWinch();
+    TerminalFlush();
+    const int64_t left = deadline - NowMs();
+    if (left <= 0) return;
+    // Only the resize pipe: keys typed meanwhile stay in the terminal for the
+    // next read.
+    pollfd fd{gWinchPipe[0], POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(left));
+  }
+}
+
+OutputStats TerminalStats() { return gStats; }
+
 }  // namespace console
