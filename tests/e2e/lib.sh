@@ -2,8 +2,8 @@
 # Usage in a test: source lib.sh "$@"  (arguments: path of vortelian, demo folder)
 set -euo pipefail
 
-VORTELIAN=$1
-DEMO=$2
+VORTELIAN=$(realpath "$1")
+DEMO=$(realpath "$2")
 WORK=$(mktemp -d /tmp/vortelian-e2e-XXXXXX)
 SOCK="vt-e2e-$$"
 SESSION=e2e

@@ -18,7 +18,7 @@ run_once() {
 
   local s
   s=$(screen)
-  for want in '┌1 Algorithme' '┌2 Données' '┌5 Fichiers' '╔6 VORTELIAN I' \
+  for want in '┌1 Algorithme' '┌4 Simulation' '┌5 Fichiers' '╔6 VORTELIAN I' \
               'Bienvenue dans VORTELIAN' 'F1:Aide   F8:Personaliser' \
               'V  O  R  T  E  L  I  A  N  \(Niveau 1\)' '═════1'; do
     echo "$s" | grep -qE -- "$want" || fail "$term: '$want' missing"
@@ -26,7 +26,9 @@ run_once() {
   # Window 5 lists the sample algorithms, sorted.
   echo "$s" | grep -q '│FACTORIELLE.ALG' || fail "$term: file list"
   # The screen is 80 columns: nothing beyond.
-  echo "$s" | awk '{ if (length($0) > 80) exit 1 }' || fail "$term: output past column 80"
+  while IFS= read -r line; do
+    (( ${#line} <= 80 )) || fail "$term: output past column 80: $line"
+  done <<< "$s"
 
   keys Escape
   wait_for 'Voulez-vous réellement quitter VORTELIAN \? \( O/N \)' 5 || fail "$term: no quit box"
