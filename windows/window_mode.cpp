@@ -1,0 +1,355 @@
+#include "windows/window_mode.h"
+
+#include <string>
+
+#include "console/crt.h"
+#include "shell/bands.h"
+#include "shell/clock.h"
+#include "windows/switching.h"
+#include "windows/window_table.h"
+
+namespace windows {
+
+void (*ManageWindowHelp)() = nullptr;
+void (*ManageWindowMenu)() = nullptr;
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kWindowModeHints = 2;
+
+// The limits of a window's place in the work band. Column 80 never belongs
+// to a window, so that nothing is ever written into the band's last cell.
+constexpr int kLeftmost = 1;
+constexpr int kRightmost = 79;
+constexpr int kTopmost = 1;
+constexpr int kBottommost = 23;
+constexpr int kNarrowest = 8;  // x2 - x1: 7 interior columns
+constexpr int kShortest = 3;   // y2 - y1: 2 interior rows
+
+// Blanks left on bare background get the colours RedrawWorkArea clears the
+// band with, so that a step and a full redraw leave the very same cells.
+constexpr uint8_t kBareText = 15;
+constexpr uint8_t kBareBackground = 0;
+
+struct FrameSet {
+  uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+constexpr FrameSet kSingle{218, 196, 191, 179, 192, 217};
+constexpr FrameSet kDouble{201, 205, 187, 186, 200, 188};
+
+bool IsWindow(int n) { return n >= 1 && n <= kWindowSlots; }
+
+const FrameSet& FrameOf(const WindowRecord& w) { return w.active == 0 ? kSingle : kDouble; }
+
+void Put(int x, int y, uint8_t ch, uint8_t texte, uint8_t background) {
+  console::TextColor(texte);
+  console::TextBackground(background);
+  console::GotoXY(x, y);
+  console::WriteChar(ch);
+}
+
+void PutBare(int x, int y) { Put(x, y, ' ', kBareText, kBareBackground); }
+
+// Interior row i shows a buffer line.
+bool RowShowsLine(const WindowRecord& w, int i) {
+  const int32_t line = w.topLine + i - 1;
+  return w.buffer && line >= 1 && line <= w.lineCount && line <= kBufferLines;
+}
+
+// The text cell (i, j): the character of the line on interior row i that
+// stands in interior column j, or a blank.
+uint8_t TextCell(const WindowRecord& w, int i, int j) {
+  if (!RowShowsLine(w, i)) return ' ';
+  const std::string& text = w.buffer->lines[w.topLine + i - 1];
+  const int32_t pos = w.firstColumn + j - 1;
+  if (pos < 1 || pos > static_cast<int32_t>(text.size())) return ' ';
+  return static_cast<uint8_t>(text[pos - 1]);
+}
+
+// The background of interior row i. The bar lies where DrawWindow puts it:
+// on the bar row of an active window, and only when that row shows a line,
+// so that an empty buffer gets no bar from a step either.
+uint8_t RowBackground(const WindowRecord& w, int i) {
+  const bool bar = w.active == 1 && w.barRow == i && RowShowsLine(w, i);
+  return bar ? w.colours.barre : w.colours.fond;
+}
+
+// Interior row i from column x1 + 1 to x2 - 1.
+void WriteInteriorRow(const WindowRecord& w, int i) {
+  const uint8_t background = RowBackground(w, i);
+  for (int j = 1; j <= w.x2 - w.x1 - 1; ++j)
+    Put(w.x1 + j, w.y1 + i, TextCell(w, i, j), w.colours.texte, background);
+}
+
+// The bottom frame line of window w on row y.
+void WriteBottomFrame(const WindowRecord& w, int y) {
+  const FrameSet& f = FrameOf(w);
+  const ColourSet& c = w.colours;
+  Put(w.x1, y, f.bottomLeft, c.texte, c.contour);
+  for (int x = w.x1 + 1; x <= w.x2 - 1; ++x) Put(x, y, f.horizontal, c.texte, c.contour);
+  Put(w.x2, y, f.bottomRight, c.texte, c.contour);
+}
+
+// The line counter on row y, as DrawWindow writes it: only an active window
+// has one.
+void WriteLineCounter(const WindowRecord& w, int y) {
+  if (w.active != 1) return;
+  const std::string digits = std::to_string(w.lineNumber);
+  console::TextColor(w.colours.texte);
+  console::TextBackground(w.colours.contour);
+  console::GotoXY(w.x1 + 2, y);
+  for (int k = static_cast<int>(digits.size()); k < 6; ++k) console::WriteChar(205);
+  console::Write(digits);
+}
+
+int NextNumber(int m) { return m >= WindowCount ? 1 : m + 1; }
+int PreviousNumber(int m) { return m <= 1 ? WindowCount : m - 1; }
+
+// The other visible windows, in the order of SwitchDirection whatever the
+// real stacking on the screen: a later window covers an earlier one.
+void RepaintOthers(int n, uint8_t direction, StripSide side) {
+  int m = n;
+  for (int k = 1; k < WindowCount; ++k) {
+    m = direction == 1 ? NextNumber(m) : PreviousNumber(m);
+    if (m != n && IsWindow(m) && WindowTable[m].visible) RepaintStrip(n, m, side);
+  }
+}
+
+void BlankColumn(int x, int fromY, int toY) {
+  for (int y = fromY; y <= toY; ++y) PutBare(x, y);
+}
+
+void BlankRow(int y, int fromX, int toX) {
+  for (int x = fromX; x <= toX; ++x) PutBare(x, y);
+}
+
+}  // namespace
+
+WindowCell InactiveCell(int m, int x, int y) {
+  if (!IsWindow(m)) return WindowCell{};
+  const WindowRecord& w = WindowTable[m];
+  if (x < w.x1 || x > w.x2 || y < w.y1 || y > w.y2) return WindowCell{};
+  const ColourSet& c = w.colours;
+  const bool left = x == w.x1, right = x == w.x2, top = y == w.y1, bottom = y == w.y2;
+  if (!left && !right && !top && !bottom)
+    return WindowCell{TextCell(w, y - w.y1, x - w.x1), c.texte, c.fond};
+
+  uint8_t ch = kSingle.horizontal;
+  if (top) ch = left ? kSingle.topLeft : right ? kSingle.topRight : kSingle.horizontal;
+  else if (bottom) ch = left ? kSingle.bottomLeft : right ? kSingle.bottomRight : kSingle.horizontal;
+  else ch = kSingle.vertical;
+  if (top && x > w.x1) {
+    // DrawWindow writes the number, a blank and the cut title last, over
+    // the top line.
+    const int titleChars = Min(w.x2 - w.x1 - 3, static_cast<int32_t>(w.title.size()));
+    std::string label = std::to_string(m) + ' ';
+    if (titleChars >= 1) label += w.title.substr(0, titleChars);
+    const int k = x - (w.x1 + 1);
+    if (k < static_cast<int>(label.size())) ch = static_cast<uint8_t>(label[k]);
+  }
+  return WindowCell{ch, c.texte, c.contour};
+}
+
+void RepaintStrip(int n, int m, StripSide side) {
+  if (!IsWindow(n) || !IsWindow(m)) return;
+  const WindowRecord& a = WindowTable[n];
+  const WindowRecord& o = WindowTable[m];
+  shell::SelectBand(shell::WorkBand);
+  auto paint = [m](int x, int y) {
+    const WindowCell cell = InactiveCell(m, x, y);
+    Put(x, y, cell.ch, cell.texte, cell.background);
+  };
+  if (side == StripSide::Right || side == StripSide::Left) {
+    const int x = side == StripSide::Right ? a.x2 + 1 : a.x1 - 1;
+    if (x < o.x1 || x > o.x2) return;
+    for (int y = Max(a.y1, o.y1); y <= Min(a.y2, o.y2); ++y) paint(x, y);
+  } else {
+    const int y = side == StripSide::Below ? a.y2 + 1 : a.y1 - 1;
+    if (y < o.y1 || y > o.y2) return;
+    for (int x = Max(a.x1, o.x1); x <= Min(a.x2, o.x2); ++x) paint(x, y);
+  }
+}
+
+void GrowWidth(int n) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.x2 >= kRightmost) return;
+  const FrameSet& f = FrameOf(w);
+  const ColourSet c = w.colours;
+  const int x1 = w.x1, y1 = w.y1, x2 = w.x2, y2 = w.y2;
+  shell::SelectBand(shell::WorkBand);
+
+  Put(x2, y1, f.horizontal, c.texte, c.contour);
+  Put(x2 + 1, y1, f.topRight, c.texte, c.contour);
+  for (int i = 1; i <= y2 - y1 - 1; ++i) {
+    Put(x2, y1 + i, TextCell(w, i, x2 - x1), c.texte, RowBackground(w, i));
+    Put(x2 + 1, y1 + i, f.vertical, c.texte, c.contour);
+  }
+  Put(x2, y2, f.horizontal, c.texte, c.contour);
+  Put(x2 + 1, y2, f.bottomRight, c.texte, c.contour);
+  // Each widening uncovers one more character of a cut title, in the column
+  // of the old corner.
+  if (static_cast<int>(w.title.size()) > x2 - x1 - 3)
+    Put(x2, y1, static_cast<uint8_t>(w.title[x2 - x1 - 3]), c.texte, c.contour);
+  w.x2 = static_cast<uint8_t>(x2 + 1);
+}
+
+void ShrinkWidth(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.x2 - w.x1 <= kNarrowest) {
+    MoveWindowLeft(n, direction);
+    return;
+  }
+  const FrameSet& f = FrameOf(w);
+  const ColourSet c = w.colours;
+  const int y1 = w.y1, x2 = w.x2, y2 = w.y2;
+  shell::SelectBand(shell::WorkBand);
+
+  for (int y = y1; y <= y2; ++y) {
+    PutBare(x2 - 1, y);
+    PutBare(x2, y);
+    const uint8_t ch = y == y1 ? f.topRight : y == y2 ? f.bottomRight : f.vertical;
+    Put(x2 - 1, y, ch, c.texte, c.contour);
+  }
+  w.x2 = static_cast<uint8_t>(x2 - 1);
+  RepaintOthers(n, direction, StripSide::Right);
+}
+
+void GrowHeight(int n) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.y2 >= kBottommost) return;
+  const FrameSet& f = FrameOf(w);
+  const ColourSet c = w.colours;
+  const int y2 = w.y2;
+  shell::SelectBand(shell::WorkBand);
+
+  // The old bottom row becomes the last interior row; the bar stays where
+  // it was, above it.
+  Put(w.x1, y2, f.vertical, c.texte, c.contour);
+  WriteInteriorRow(w, y2 - w.y1);
+  Put(w.x2, y2, f.vertical, c.texte, c.contour);
+  WriteBottomFrame(w, y2 + 1);
+  WriteLineCounter(w, y2 + 1);
+  w.y2 = static_cast<uint8_t>(y2 + 1);
+}
+
+void ShrinkHeight(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.y2 - w.y1 <= kShortest) {
+    MoveWindowUp(n, direction);
+    return;
+  }
+  const int y1 = w.y1, y2 = w.y2;
+  shell::SelectBand(shell::WorkBand);
+
+  BlankRow(y2, w.x1, w.x2);
+  WriteBottomFrame(w, y2 - 1);
+  // The bar was on the row that has just become frame: it goes up onto the
+  // line above, and the counter follows it.
+  if (w.barRow == y2 - y1 - 1) {
+    --w.barRow;
+    --w.lineNumber;
+    WriteInteriorRow(w, w.barRow);
+  }
+  w.y2 = static_cast<uint8_t>(y2 - 1);
+  RepaintOthers(n, direction, StripSide::Below);
+  WriteLineCounter(w, w.y2);
+}
+
+void MoveWindowRight(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.x2 >= kRightmost) return;
+  shell::SelectBand(shell::WorkBand);
+  BlankColumn(w.x1, w.y1, w.y2);
+  DrawWindow(n, static_cast<uint8_t>(w.x1 + 1), w.y1, static_cast<uint8_t>(w.x2 + 1), w.y2,
+             w.active, w.colours);
+  RepaintOthers(n, direction, StripSide::Left);
+}
+
+void MoveWindowLeft(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.x1 <= kLeftmost) return;
+  shell::SelectBand(shell::WorkBand);
+  BlankColumn(w.x2, w.y1, w.y2);
+  DrawWindow(n, static_cast<uint8_t>(w.x1 - 1), w.y1, static_cast<uint8_t>(w.x2 - 1), w.y2,
+             w.active, w.colours);
+  RepaintOthers(n, direction, StripSide::Right);
+}
+
+void MoveWindowUp(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.y1 <= kTopmost) return;
+  shell::SelectBand(shell::WorkBand);
+  BlankRow(w.y2, w.x1, w.x2);
+  DrawWindow(n, w.x1, static_cast<uint8_t>(w.y1 - 1), w.x2, static_cast<uint8_t>(w.y2 - 1),
+             w.active, w.colours);
+  RepaintOthers(n, direction, StripSide::Below);
+}
+
+void MoveWindowDown(int n, uint8_t direction) {
+  if (!IsWindow(n)) return;
+  WindowRecord& w = WindowTable[n];
+  if (w.y2 >= kBottommost) return;
+  shell::SelectBand(shell::WorkBand);
+  BlankRow(w.y1, w.x1, w.x2);
+  DrawWindow(n, w.x1, static_cast<uint8_t>(w.y1 + 1), w.x2, static_cast<uint8_t>(w.y2 + 1),
+             w.active, w.colours);
+  RepaintOthers(n, direction, StripSide::Above);
+}
+
+void ManageWindow() {
+  shell::ShowHints(kWindowModeHints);
+  for (;;) {
+    const uint8_t key = console::ReadKey();
+    if (key == kEsc) return;
+    if (key != 0) continue;  // plain keys mean nothing here
+    const uint8_t scan = console::ReadKey();
+    // The window worked on is the one active when the key arrives: F6,
+    // Shift-F6, F3 and Alt-F3 change it in the middle of the mode.
+    const int n = ActiveWindow;
+    switch (scan) {
+      case 77: GrowWidth(n); break;                           // Right
+      case 75: ShrinkWidth(n, SwitchDirection); break;        // Left
+      case 80: GrowHeight(n); break;                          // Down
+      case 72: ShrinkHeight(n, SwitchDirection); break;       // Up
+      case 116: MoveWindowRight(n, SwitchDirection); break;   // Ctrl-Right
+      case 115: MoveWindowLeft(n, SwitchDirection); break;    // Ctrl-Left
+      case 132: MoveWindowUp(n, SwitchDirection); break;      // Ctrl-PgUp
+      case 118: MoveWindowDown(n, SwitchDirection); break;    // Ctrl-PgDn
+      case 63:                                                // F5
+        ZoomWindow();
+        RedrawWorkArea();
+        break;
+      case 64: NextWindow(); break;                           // F6
+      case 89: PreviousWindow(); break;                       // Shift-F6
+      case 61: OpenPresentation(); break;                     // F3
+      case 106: ClosePresentation(); break;                   // Alt-F3
+      case 65: shell::ShowClock(); break;                     // F7
+      case 59:                                                // F1
+        if (ManageWindowHelp) {
+          ManageWindowHelp();
+          shell::ShowHints(kWindowModeHints);
+          RedrawWorkArea();
+        }
+        break;
+      case 68:                                                // F10
+        if (ManageWindowMenu) {
+          ManageWindowMenu();
+          shell::ShowHints(kWindowModeHints);
+        }
+        break;
+      // Ctrl-F5, F8, Ctrl with the up or down arrow and the scrolling keys
+      // mean nothing here.
+      default: break;
+    }
+  }
+}
+
+}  // namespace windows
