@@ -16,6 +16,7 @@
 #include "windows/colours.h"
 #include "windows/loading.h"
 #include "windows/switching.h"
+#include "windows/window_mode.h"
 #include "windows/window_table.h"
 
 namespace shell {
@@ -82,7 +83,7 @@ KeyBinding MainKeys[] = {
     {80, nullptr, Closing::None},              // Down
     {81, nullptr, Closing::None},              // PgDn
     {89, windows::PreviousWindow, Closing::None},
-    {98, nullptr, Closing::Hints},             // Ctrl-F5 move and resize
+    {98, windows::ManageWindow, Closing::Hints},
     {106, windows::ClosePresentation, Closing::None},
     {119, nullptr, Closing::None},             // Ctrl-Home
 };
