@@ -1,0 +1,118 @@
+// End on a file of a million short lines, against `wc -l` on the same file.
+// End reads the file twice (it counts the lines, then skips to the last
+// slice and fills it), wc once: a ratio near 2 means the line reader skips as
+// fast as wc counts.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/script.h"
+#include "windows/loading.h"
+#include "windows/scrolling.h"
+#include "windows/window_table.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kLines = 1000000;
+constexpr int kRuns = 7;
+// A window's file name holds 30 characters, so the bench works in its
+// directory and names the file without one.
+const char* const kName = "million.txt";
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// One run of `wc -l` on the file, its output thrown away; negative when it
+// could not be run.
+double TimeWc() {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string wc = "wc", flag = "-l", name = kName;
+  char* argv[] = {wc.data(), flag.data(), name.data(), nullptr};
+  const auto start = Clock::now();
+  pid_t pid;
+  const int rc = posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  const auto end = Clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return Millis(end - start);
+}
+
+}  // namespace
+
+int main() {
+  char pattern[] = "/tmp/vortelian-bench-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (!dir || chdir(dir) != 0) {
+    std::fprintf(stderr, "bench_scroll: no scratch directory\n");
+    return 1;
+  }
+  std::FILE* f = std::fopen(kName, "wb");
+  if (!f) {
+    std::fprintf(stderr, "bench_scroll: cannot write %s/%s\n", dir, kName);
+    return 1;
+  }
+  for (int i = 1; i <= kLines; ++i) std::fprintf(f, "ligne %d\r\n", i);
+  std::fclose(f);
+
+  console::StartScripted();
+  windows::ResetWindowTable();
+  windows::LoadWindowFile(1, kName, "Banc", true);
+  windows::DrawWindow(1, 1, 1, 60, 10, 1, windows::ColourSet{7, 3, 15, 2});
+
+  std::vector<double> endRuns, wcRuns;
+  int status = 0;
+  for (int r = 0; r < kRuns; ++r) {
+    const auto start = Clock::now();
+    windows::ScrollEnd(1);
+    endRuns.push_back(Millis(Clock::now() - start));
+    if (windows::WindowTable[1].lineNumber != kLines) {
+      std::fprintf(stderr, "bench_scroll: End counted %d lines, not %d\n",
+                   static_cast<int>(windows::WindowTable[1].lineNumber), kLines);
+      status = 1;
+    }
+  }
+  for (int r = 0; r < kRuns; ++r) {
+    const double ms = TimeWc();
+    if (ms < 0) {
+      std::fprintf(stderr, "bench_scroll: wc -l could not be run\n");
+      status = 1;
+      break;
+    }
+    wcRuns.push_back(ms);
+  }
+
+  const double end = Median(endRuns);
+  std::printf("End on %d lines: %.2f ms (median of %d)\n", kLines, end, kRuns);
+  if (!wcRuns.empty()) {
+    const double wc = Median(wcRuns);
+    std::printf("wc -l on the same file: %.2f ms (median of %d)\n", wc, kRuns);
+    std::printf("End / wc -l: %.2f\n", end / wc);
+  }
+
+  std::error_code ec;
+  std::filesystem::current_path("/", ec);
+  std::filesystem::remove_all(dir, ec);
+  return status;
+}

@@ -1,0 +1,425 @@
+#include "windows/scrolling.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "console/crt.h"
+#include "console/textfile.h"
+#include "shell/bands.h"
+#include "windows/loading.h"
+#include "windows/window_table.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int32_t kSlide = 50;         // lines the slice moves by
+constexpr int32_t kLastColumn = 255;   // firstColumn goes no further
+constexpr int kCounterCells = 6;
+constexpr char kCounterFill = '\xCD';  // ═
+// Windows lie in columns 1-79; a cell in column 80 would wrap onto the next
+// row, and on the band's last row scroll the band.
+constexpr int kLastWindowColumn = 79;
+
+// The one file variable of scrolling: every operation opens it, reads and
+// closes it before it returns, so no file stays open between keys.
+console::TextReader ScrollFile;
+
+int32_t Height(const WindowRecord& w) { return w.y2 - w.y1 - 1; }
+int32_t Width(const WindowRecord& w) { return w.x2 - w.x1 - 1; }
+
+WindowRecord* Scrollable(uint8_t n) {
+  if (n < 1 || n > kWindowSlots) return nullptr;
+  WindowRecord& w = WindowTable[n];
+  if (!w.buffer || Height(w) < 1) return nullptr;
+  return &w;
+}
+
+// File lines before the buffer's first slot.
+int32_t LinesBefore(const WindowRecord& w) { return w.lastLineRead - w.lineCount; }
+
+// The lines to skip so that a slice read from there holds `line` in its
+// slots 51 to 100, or among its first 100 lines when it is one of the file's
+// first 100. For the file's line count it is where End starts the slice.
+int32_t SliceStart(int32_t line) {
+  const int32_t blocks = line / kSlide - (line % kSlide != 0 ? 1 : 2);
+  return blocks > 0 ? kSlide * blocks : 0;  // multiplied only when it cannot overflow
+}
+
+// One line a call: the reader's SkipLines does not tell how many it skipped.
+int32_t CountLines(console::TextReader& file) {
+  int32_t count = 0;
+  while (count < INT32_MAX && console::MoreLines(file)) {
+    console::SkipLines(file, 1);
+    ++count;
+  }
+  return count;
+}
+
+// Another module may have changed the height under the bar; the steps below
+// count on the bar lying inside the interior and the view not above slot 1.
+void KeepViewInside(WindowRecord& w) {
+  w.barRow = Max(1, Min(w.barRow, Height(w)));
+  w.topLine = Max(1, w.topLine);
+}
+
+// Fills the buffer from file line skip + 1 on, at most 100 lines. A file
+// shorter than that start needs (it shrank since it was read, or the line
+// asked for lies past its end) gets the slice End would build over its last
+// lines instead: away from the file's start a slice then always holds at
+// least 50 lines, which SlideBack relies on. False, with the buffer as it
+// was, when the file cannot be opened.
+bool RebuildSlice(uint8_t n, int32_t skip) {
+  WindowRecord& w = WindowTable[n];
+  auto& lines = w.buffer->lines;
+  // What the window showed, given back if the file fails half-way.
+  std::array<std::string, kBufferLines + 1> held;
+  held.swap(lines);
+  for (int attempt = 0;; ++attempt) {
+    if (!console::OpenText(ScrollFile, w.fileName)) break;
+    console::SkipLines(ScrollFile, skip);
+    int32_t count = 0;
+    while (count < kBufferLines && console::MoreLines(ScrollFile)) {
+      ++count;
+      ReadBufferLine(n, ScrollFile, count);
+    }
+    if (skip == 0 || count >= kSlide) {
+      for (int32_t slot = count + 1; slot <= kBufferLines; ++slot) lines[slot].clear();
+      w.lineCount = count;
+      w.lastLineRead = skip + count;
+      w.atEnd = !console::MoreLines(ScrollFile);
+      console::CloseText(ScrollFile);
+      return true;
+    }
+    int32_t fileLines = skip + count;
+    console::CloseText(ScrollFile);
+    if (count == 0) {
+      // The skip ran off the end: how far the file goes takes one more read.
+      if (!console::OpenText(ScrollFile, w.fileName)) break;
+      fileLines = CountLines(ScrollFile);
+      console::CloseText(ScrollFile);
+    }
+    // A file that keeps changing under us gets its first lines.
+    skip = attempt == 0 ? SliceStart(fileLines) : 0;
+  }
+  lines.swap(held);
+  return false;
+}
+
+// What an operation draws when it could not read the file: the window as it
+// was.
+void RedrawAsItWas(uint8_t n) {
+  DrawInterior(n);
+  DrawLineCounter(n);
+}
+
+}  // namespace
+
+void ReadBufferLine(uint8_t n, console::TextReader& file, int32_t slot) {
+  if (n < 1 || n > kWindowSlots || slot < 1 || slot > kBufferLines) return;
+  WindowRecord& w = WindowTable[n];
+  if (!w.buffer) return;
+  w.buffer->lines[slot] = console::ReadTextLine(file, kLineChars);
+  TreatReadLine(n, slot);
+}
+
+bool SlideForward(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  // Only a full buffer can have lines after it; the move keeps its slots
+  // 51-100.
+  if (!w || w->lineCount != kBufferLines) return false;
+  // Opened before anything moves, so that a file gone since the last read
+  // leaves the slice as it is.
+  if (!console::OpenText(ScrollFile, w->fileName)) return false;
+  auto& lines = w->buffer->lines;
+  for (int32_t i = 1; i <= kSlide; ++i) lines[i] = std::move(lines[i + kSlide]);
+  // A file that shrank below the slice runs out here: the slice then ends
+  // with the 50 lines it held.
+  console::SkipLines(ScrollFile, w->lastLineRead);
+  w->lineCount = kSlide;
+  int32_t slot = kSlide + 1;
+  for (; slot <= kBufferLines && console::MoreLines(ScrollFile); ++slot) {
+    ++w->lastLineRead;
+    ++w->lineCount;
+    ReadBufferLine(n, ScrollFile, slot);
+  }
+  for (; slot <= kBufferLines; ++slot) lines[slot].clear();
+  w->atEnd = !console::MoreLines(ScrollFile);
+  w->topLine -= kSlide;
+  console::CloseText(ScrollFile);
+  return true;
+}
+
+bool SlideBack(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return false;
+  const int32_t before = LinesBefore(*w);
+  // A slice away from the file's start begins at a line 50m + 1 and holds at
+  // least 50 lines; anything else is not a slice that can move back.
+  if (before < kSlide || w->lineCount < kSlide) return false;
+  if (!console::OpenText(ScrollFile, w->fileName)) return false;
+  console::SkipLines(ScrollFile, before - kSlide);
+  auto& lines = w->buffer->lines;
+  // Slots 51-100 that the move overwrites, given back when the 50 lines
+  // before the slice are no longer all there.
+  std::array<std::string, kSlide> dropped;
+  for (int32_t i = 1; i <= kSlide; ++i) {
+    dropped[i - 1] = std::move(lines[i + kSlide]);
+    lines[i + kSlide] = std::move(lines[i]);
+  }
+  int32_t count = 0;
+  while (count < kSlide && console::MoreLines(ScrollFile)) {
+    ++count;
+    ReadBufferLine(n, ScrollFile, count);
+  }
+  if (count < kSlide) {
+    for (int32_t i = 1; i <= kSlide; ++i) {
+      lines[i] = std::move(lines[i + kSlide]);
+      lines[i + kSlide] = std::move(dropped[i - 1]);
+    }
+    console::CloseText(ScrollFile);
+    return false;
+  }
+  w->lastLineRead = w->lastLineRead - w->lineCount + kSlide;
+  w->lineCount = kSlide + count;
+  w->atEnd = !console::MoreLines(ScrollFile);
+  w->topLine += kSlide;
+  console::CloseText(ScrollFile);
+  return true;
+}
+
+void DrawTextRow(uint8_t n, int32_t row, uint8_t background) {
+  WindowRecord* w = Scrollable(n);
+  if (!w || row < 1 || row > Height(*w)) return;
+  const int32_t width = Width(*w);
+  const int32_t slot = w->topLine + row - 1;
+  shell::SelectBand(shell::WorkBand);
+  console::TextColor(w->colours.texte);
+  console::GotoXY(w->x1 + 1, w->y1 + row);
+  int32_t written = 0;
+  if (slot >= 1 && slot <= Min(w->lineCount, kBufferLines)) {
+    console::TextBackground(background);
+    const std::string& text = w->buffer->lines[slot];
+    const int32_t length = static_cast<int32_t>(text.size());
+    for (int32_t pos = Max(w->firstColumn, 1) - 1; pos < length && written < width; ++pos) {
+      console::WriteChar(static_cast<uint8_t>(text[pos]));
+      ++written;
+    }
+  } else {
+    console::TextBackground(w->colours.fond);
+  }
+  for (; written < width; ++written) console::WriteChar(' ');
+}
+
+void DrawInterior(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  for (int32_t row = 1; row <= Height(*w); ++row)
+    DrawTextRow(n, row, row == w->barRow ? w->colours.barre : w->colours.fond);
+}
+
+void DrawLineCounter(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const std::string digits = std::to_string(w->lineNumber);
+  const int fill = kCounterCells - static_cast<int>(digits.size());
+  const std::string cells = std::string(Max(fill, 0), kCounterFill) + digits;
+  shell::SelectBand(shell::WorkBand);
+  console::TextColor(w->colours.texte);
+  console::TextBackground(w->colours.contour);
+  console::GotoXY(w->x1 + 2, w->y2);
+  for (size_t i = 0; i < cells.size() && w->x1 + 2 + static_cast<int>(i) <= kLastWindowColumn; ++i)
+    console::WriteChar(static_cast<uint8_t>(cells[i]));
+}
+
+void ScrollPageDown(uint8_t n, bool keepBar) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const int32_t height = Height(*w);
+  // When the slide cannot read the file, the page moves within what is held.
+  if (!w->atEnd && w->lineCount < w->topLine + 2 * height) SlideForward(n);
+  const int32_t oldBar = w->barRow;
+  if (w->topLine + height <= w->lineCount) w->topLine += height;
+  if (!keepBar) {
+    // The row of the last slot, but never above row 1: an empty buffer, or a
+    // view below its last slot (ShowLine of a line the file lacks), keeps the
+    // bar on the first row.
+    w->barRow = Max(1, Min(w->lineCount - w->topLine + 1, height));
+    if (w->lineNumber < w->lastLineRead) w->lineNumber += w->barRow + height - oldBar;
+    if (w->lineNumber > w->lastLineRead) w->lineNumber = w->lastLineRead;
+  }
+  DrawInterior(n);
+  DrawLineCounter(n);
+}
+
+void ScrollPageUp(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const int32_t height = Height(*w);
+  KeepViewInside(*w);
+  bool counted = false;
+  if (w->topLine > height) {
+    w->topLine -= height;
+  } else if (LinesBefore(*w) > 0) {
+    if (SlideBack(n)) {
+      w->topLine = w->topLine > height ? w->topLine - height : 1;
+    } else {
+      // The lines before the slice cannot be read: up to the first line held,
+      // less than a page, so the counter is that line's number.
+      w->topLine = 1;
+      w->lineNumber = LinesBefore(*w) + 1;
+      counted = true;
+    }
+  } else {
+    w->topLine = 1;
+  }
+  if (!counted && w->lineNumber > 1)
+    w->lineNumber = Max(1, w->lineNumber - (w->barRow - 1) - height);
+  w->barRow = 1;
+  DrawInterior(n);
+  DrawLineCounter(n);
+}
+
+void ScrollLineDown(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const int32_t height = Height(*w);
+  KeepViewInside(*w);
+  bool slid = false;
+  if (!w->atEnd && w->topLine + w->barRow > w->lineCount) slid = SlideForward(n);
+  // Nothing to move onto leaves the counter as well: the bar stays on the
+  // last line.
+  if (w->topLine + w->barRow <= w->lineCount) {
+    if (w->barRow < height && !slid) {
+      DrawTextRow(n, w->barRow, w->colours.fond);
+      ++w->barRow;
+      DrawTextRow(n, w->barRow, w->colours.barre);
+    } else {
+      // A slide with rows under the bar (a page taller than the slice it
+      // showed, after a zoom) brings lines onto rows that were blank.
+      if (w->barRow < height)
+        ++w->barRow;
+      else
+        ++w->topLine;
+      DrawInterior(n);
+    }
+    if (w->lineNumber < w->lastLineRead) ++w->lineNumber;
+  }
+  DrawLineCounter(n);
+}
+
+void ScrollLineUp(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  KeepViewInside(*w);
+  // A slide that cannot read the file leaves the bar on the slice's first
+  // line, and nothing moves.
+  if (w->topLine == 1 && w->barRow == 1 && LinesBefore(*w) > 0) SlideBack(n);
+  if (w->topLine != 1 || w->barRow != 1) {
+    if (w->barRow >= 2) {
+      DrawTextRow(n, w->barRow, w->colours.fond);
+      --w->barRow;
+      DrawTextRow(n, w->barRow, w->colours.barre);
+    } else {
+      --w->topLine;
+      DrawInterior(n);
+    }
+    if (w->lineNumber > 1) --w->lineNumber;
+  }
+  DrawLineCounter(n);
+}
+
+void ScrollRight(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w || w->firstColumn >= kLastColumn) return;
+  ++w->firstColumn;
+  DrawInterior(n);
+}
+
+void ScrollLeft(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w || w->firstColumn <= 1) return;
+  --w->firstColumn;
+  DrawInterior(n);
+}
+
+void ScrollColumnOne(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w || w->firstColumn == 1) return;
+  w->firstColumn = 1;
+  DrawInterior(n);
+}
+
+void ScrollHome(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  if (!RebuildSlice(n, 0)) {
+    RedrawAsItWas(n);
+    return;
+  }
+  w->barRow = w->topLine = w->lineNumber = 1;
+  ScrollPageUp(n);
+}
+
+void ScrollEnd(uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const int32_t height = Height(*w);
+  if (!console::OpenText(ScrollFile, w->fileName)) {
+    RedrawAsItWas(n);
+    return;
+  }
+  const int32_t lines = CountLines(ScrollFile);
+  console::CloseText(ScrollFile);
+  if (!RebuildSlice(n, SliceStart(lines))) {
+    RedrawAsItWas(n);
+    return;
+  }
+  // The count, unless the file changed between the two reads: then the last
+  // line the second read found, which is where the bar goes.
+  w->lineNumber = w->lastLineRead;
+  w->topLine = Max(height * (w->lineCount / height), 1);
+  ScrollPageDown(n, false);
+}
+
+void ShowLine(int32_t line, uint8_t n) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  const int32_t height = Height(*w);
+  if (line <= LinesBefore(*w) || line > w->lastLineRead) {
+    // Not held: rebuilt around it. A file that cannot be read leaves the
+    // window, counter included, as it was.
+    if (!RebuildSlice(n, SliceStart(line))) {
+      RedrawAsItWas(n);
+      return;
+    }
+  }
+  const int32_t slot = line - LinesBefore(*w);
+  w->lineNumber = line;
+  if (slot < 1 || slot > w->lineCount) {
+    // A line the file does not have (0 or less, or past its end): the view
+    // goes just below the last slot with the bar on row 1, so the interior is
+    // blank and the counter shows the number asked for. Every key moves on
+    // from there by its usual steps, on the slice just read.
+    w->topLine = w->lineCount + 1;
+    w->barRow = 1;
+    DrawInterior(n);
+    DrawLineCounter(n);
+    return;
+  }
+  // One page before the page of the slot's grid; ScrollPageDown moves onto it.
+  const int32_t q = slot / height;
+  const int32_t r = slot % height;
+  if (r != 0) {
+    w->topLine = (q - 1) * height + 1;
+    w->barRow = r;
+  } else {
+    w->topLine = (q - 2) * height + 1;
+    w->barRow = height;
+  }
+  ScrollPageDown(n, true);
+}
+
+}  // namespace windows
