@@ -15,6 +15,7 @@
 #include "tools/work_files.h"
 #include "windows/colours.h"
 #include "windows/loading.h"
+#include "windows/scrolling.h"
 #include "windows/switching.h"
 #include "windows/window_mode.h"
 #include "windows/window_table.h"
@@ -74,18 +75,18 @@ KeyBinding MainKeys[] = {
     {65, ShowClock, Closing::None},
     {66, windows::CustomiseColours, Closing::Hints},
     {68, nullptr, Closing::Hints},             // F10    menu
-    {71, nullptr, Closing::None},              // Home
-    {72, nullptr, Closing::None},              // Up
-    {73, nullptr, Closing::None},              // PgUp
-    {75, nullptr, Closing::None},              // Left
-    {77, nullptr, Closing::None},              // Right
-    {79, nullptr, Closing::None},              // End
-    {80, nullptr, Closing::None},              // Down
-    {81, nullptr, Closing::None},              // PgDn
+    {71, [] { windows::ScrollHome(windows::ActiveWindow); }, Closing::None},  // Home
+    {72, [] { windows::ScrollLineUp(windows::ActiveWindow); }, Closing::None},  // Up
+    {73, [] { windows::ScrollPageUp(windows::ActiveWindow); }, Closing::None},  // PgUp
+    {75, [] { windows::ScrollLeft(windows::ActiveWindow); }, Closing::None},  // Left
+    {77, [] { windows::ScrollRight(windows::ActiveWindow); }, Closing::None},  // Right
+    {79, [] { windows::ScrollEnd(windows::ActiveWindow); }, Closing::None},  // End
+    {80, [] { windows::ScrollLineDown(windows::ActiveWindow); }, Closing::None},  // Down
+    {81, [] { windows::ScrollPageDown(windows::ActiveWindow, false); }, Closing::None},  // PgDn
     {89, windows::PreviousWindow, Closing::None},
     {98, windows::ManageWindow, Closing::Hints},
     {106, windows::ClosePresentation, Closing::None},
-    {119, nullptr, Closing::None},             // Ctrl-Home
+    {119, [] { windows::ScrollColumnOne(windows::ActiveWindow); }, Closing::None},  // Ctrl-Home
 };
 const int MainKeyCount = static_cast<int>(std::size(MainKeys));
 

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int32_t kSlide = 50;         // lines the slice moves by
 constexpr int32_t kLastColumn = 255;   // firstColumn goes no further
-constexpr int kCounterCells = 6;
-constexpr char kCounterFill = '\xCD';  // ═
-// Windows lie in columns 1-79; a cell in column 80 would wrap onto the next
-// row, and on the band's last row scroll the band.
-constexpr int kLastWindowColumn = 79;
 
 // The one file variable of scrolling: every operation opens it, reads and
 // closes it before it returns, so no file stays open between keys.
@@ -223,15 +218,10 @@ void DrawInterior(uint8_t n) {
 void DrawLineCounter(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;
-  const std::string digits = std::to_string(w->lineNumber);
-  const int fill = kCounterCells - static_cast<int>(digits.size());
-  const std::string cells = std::string(Max(fill, 0), kCounterFill) + digits;
   shell::SelectBand(shell::WorkBand);
   console::TextColor(w->colours.texte);
   console::TextBackground(w->colours.contour);
-  console::GotoXY(w->x1 + 2, w->y2);
-  for (size_t i = 0; i < cells.size() && w->x1 + 2 + static_cast<int>(i) <= kLastWindowColumn; ++i)
-    console::WriteChar(static_cast<uint8_t>(cells[i]));
+  WriteLineCounter(*w, w->y2);
 }
 
 void ScrollPageDown(uint8_t n, bool keepBar) {

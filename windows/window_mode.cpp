@@ -93,14 +93,11 @@ void WriteBottomFrame(const WindowRecord& w, int y) {
 
 // The line counter on row y, as DrawWindow writes it: only an active window
 // has one.
-void WriteLineCounter(const WindowRecord& w, int y) {
+void WriteActiveCounter(const WindowRecord& w, int y) {
   if (w.active != 1) return;
-  const std::string digits = std::to_string(w.lineNumber);
   console::TextColor(w.colours.texte);
   console::TextBackground(w.colours.contour);
-  console::GotoXY(w.x1 + 2, y);
-  for (int k = static_cast<int>(digits.size()); k < 6; ++k) console::WriteChar(205);
-  console::Write(digits);
+  windows::WriteLineCounter(w, y);
 }
 
 int NextNumber(int m) { return m >= WindowCount ? 1 : m + 1; }
@@ -232,7 +229,7 @@ void GrowHeight(int n) {
   WriteInteriorRow(w, y2 - w.y1);
   Put(w.x2, y2, f.vertical, c.texte, c.contour);
   WriteBottomFrame(w, y2 + 1);
-  WriteLineCounter(w, y2 + 1);
+  WriteActiveCounter(w, y2 + 1);
   w.y2 = static_cast<uint8_t>(y2 + 1);
 }
 
@@ -257,7 +254,7 @@ void ShrinkHeight(int n, uint8_t direction) {
   }
   w.y2 = static_cast<uint8_t>(y2 - 1);
   RepaintOthers(n, direction, StripSide::Below);
-  WriteLineCounter(w, w.y2);
+  WriteActiveCounter(w, w.y2);
 }
 
 void MoveWindowRight(int n, uint8_t direction) {

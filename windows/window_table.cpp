@@ -104,12 +104,18 @@ void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t a
   const int titleChars = Min(x2 - x1 - 3, static_cast<int32_t>(w.title.size()));
   if (titleChars >= 1) console::Write(std::string_view(w.title).substr(0, titleChars));
 
-  if (w.active == 1) {
-    const std::string digits = std::to_string(w.lineNumber);
-    console::GotoXY(x1 + 2, y2);
-    WriteRepeated(205, 6 - static_cast<int>(digits.size()));
-    console::Write(digits);
-  }
+  if (w.active == 1) WriteLineCounter(w, y2);
+}
+
+void WriteLineCounter(const WindowRecord& w, int row) {
+  const std::string digits = std::to_string(w.lineNumber);
+  std::string cells(static_cast<size_t>(Max(6 - static_cast<int32_t>(digits.size()), 0)), '\xCD');
+  cells += digits;
+  const int room = w.x2 - 1 - (w.x1 + 2) + 1;
+  if (room < 1) return;
+  if (static_cast<int>(cells.size()) > room) cells.resize(static_cast<size_t>(room));
+  console::GotoXY(w.x1 + 2, row);
+  console::Write(cells);
 }
 
 void RedrawWindow(int n, uint8_t active) {

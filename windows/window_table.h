@@ -73,6 +73,12 @@ void ResetWindowTable();
 // draws window n: frame, number and title, interior, bar, line counter.
 void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t active,
                 ColourSet colours);
+// The line counter of a window on its frame row `row`, in the current
+// colours: lineNumber right-aligned in six cells from column x1 + 2, the free
+// cells filled with "═". A number too long for the frame is cut at x2 - 1, so
+// that the counter never reaches the corner, nor column 80 of the band.
+void WriteLineCounter(const WindowRecord& w, int row);
+
 // DrawWindow with window n's stored geometry and colours.
 void RedrawWindow(int n, uint8_t active);
 // Clears the work band and draws every visible window, the active one last.

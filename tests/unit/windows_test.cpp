@@ -98,6 +98,17 @@ TEST_F(Windows, LineCounterIsRightAlignedInSixCells) {
   }
 }
 
+TEST_F(Windows, LongCounterStaysInsideTheFrame) {
+  // The narrowest window in the band's last rows: an 8-digit counter would
+  // reach column 80 of the band's last row and scroll the whole band.
+  WriteFile("f.txt", "x\r\n");
+  LoadWindowFile(3, "f.txt", "T", true);
+  WindowTable[3].lineNumber = 12345678;
+  DrawWindow(3, 71, 20, 79, 23, 1, ColourSet{1, 2, 3, 4});
+  EXPECT_EQ(BandRow(23, 71, 80), "╚═123456╝ ");
+  EXPECT_EQ(BandRow(20, 71, 73), "╔3 ");
+}
+
 TEST_F(Windows, TitleIsCutToTheFrame) {
   WriteFile("f.txt", "");
   struct Case {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window keys in a real terminal: switching, zoom, the presentation
+# window, the clock, scrolling, the window mode and the colour mode, as tmux
+# sends them.
+source "$(dirname "$0")/lib.sh" "$@"
+
+start_pane xterm-256color
+type_line "clear; $VORTELIAN; echo \$? > $WORK/rc"
+wait_for 'Appuyer sur une touche' 10 || fail "no splash"
+keys Space
+wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+
+# Scrolling in the presentation window: the counter follows the bar.
+keys Down Down
+wait_for '╚════[═]*3═' 5 || fail "Down did not move the bar to line 3"
+keys End
+wait_for '╚═════[0-9]{2}═' 5 || fail "End did not reach the last line"
+keys Home
+wait_for '╚══════1═' 5 || fail "Home did not come back to line 1"
+
+# F6 to window 1, Shift-F6 back to window 6.
+keys F6
+wait_for '╔1 Algorithme' 5 || fail "F6 did not activate window 1"
+keys S-F6
+wait_for '╔6 VORTELIAN I' 5 || fail "Shift-F6 did not come back to window 6"
+
+# Alt-F3 hides window 6 and activates window 1; F3 brings it back.
+keys M-F3
+wait_gone 'VORTELIAN I' 5 || fail "Alt-F3 did not close the presentation window"
+screen | grep -q '╔1 Algorithme' || fail "window 1 not active after Alt-F3"
+keys F3
+wait_for '╔6 VORTELIAN I' 5 || fail "F3 did not bring the presentation window back"
+
+# F5: the whole work band, and back.
+keys F5
+wait_for '^╔6 VORTELIAN I' 5 || fail "F5 did not zoom"
+keys F5
+wait_for '^│ +╔6 VORTELIAN I' 5 || fail "F5 did not restore"
+
+# F7: the clock until a key.
+keys F7
+wait_for 'Heure : [0-9]{2}:[0-9]{2}:[0-9]{2}' 5 || fail "no clock"
+keys Space
+wait_gone 'Heure :' 5 || fail "the clock did not go"
+
+# Ctrl-F5: move the window right twice, then leave with Esc.
+keys C-F5
+wait_for 'Tailler' 5 || fail "no window-mode hint line"
+keys C-Right C-Right
+wait_for '^│ {18}╔6 VORTELIAN I' 5 || fail "Ctrl-Right did not move the window"
+keys Escape
+wait_for 'F1:Aide' 5 || fail "Esc did not leave the window mode"
+
+# F8: the colour mode; leave with Esc.
+keys F8
+wait_for 'C:Contour F:Fond' 5 || fail "no colour-mode hint line"
+keys Escape
+wait_for 'F1:Aide' 5 || fail "Esc did not leave the colour mode"
+
+keys Escape
+wait_for 'Voulez-vous' 5 || fail "no quit box"
+keys o
+wait_file "$WORK/rc" 10 || fail "vortelian did not end"
+[ "$(cat "$WORK/rc")" = 0 ] || fail "exit code $(cat "$WORK/rc")"
+echo "ok"
