@@ -291,21 +291,41 @@ std::string ReadTextLine(TextReader& r, size_t maxChars) {
   return line.Finish(maxChars);
 }
 
-void SkipLines(TextReader& r, long n) {
-  while (n > 0 && (r.pos < r.len || Fill(r))) {
+long SkipLines(TextReader& r, long n) {
+  long skipped = 0;
+  bool partial = false;  // bytes of a line whose end is not read yet
+  while (skipped < n && (r.pos < r.len || Fill(r))) {
     const char* p = r.buf.data() + r.pos;
     const char* end = r.buf.data() + r.len;
-    while (n > 0) {
+    while (skipped < n) {
       const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
       if (!lf) {
+        partial = partial || p < end;
         p = end;
         break;
       }
       p = static_cast<const char*>(lf) + 1;
-      --n;
+      partial = false;
+      ++skipped;
     }
     r.pos = static_cast<size_t>(p - r.buf.data());
   }
+  // A last line without its line end counts as a line too.
+  if (skipped < n && partial) ++skipped;
+  return skipped;
+}
+
+long CountLines(TextReader& r) {
+  long lines = 0;
+  bool partial = false;
+  while (r.pos < r.len || Fill(r)) {
+    const char* p = r.buf.data() + r.pos;
+    const char* end = r.buf.data() + r.len;
+    lines += std::count(p, end, '\n');
+    partial = end[-1] != '\n';
+    r.pos = r.len;
+  }
+  return lines + (partial ? 1 : 0);
 }
 
 void CloseText(TextReader& r) {

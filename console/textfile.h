@@ -45,7 +45,10 @@ bool MoreLines(TextReader& r);
 // characters. At the end it returns an empty line.
 std::string ReadTextLine(TextReader& r, size_t maxChars);
 // Reads and drops n lines (n <= 0 skips nothing); stops early at the end.
-void SkipLines(TextReader& r, long n);
+// Returns the number of lines dropped.
+long SkipLines(TextReader& r, long n);
+// Reads to the end and returns the number of lines that were left.
+long CountLines(TextReader& r);
 void CloseText(TextReader& r);
 
 struct TextWriter {

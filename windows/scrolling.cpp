@@ -43,14 +43,9 @@ int32_t SliceStart(int32_t line) {
   return blocks > 0 ? kSlide * blocks : 0;  // multiplied only when it cannot overflow
 }
 
-// One line a call: the reader's SkipLines does not tell how many it skipped.
-int32_t CountLines(console::TextReader& file) {
-  int32_t count = 0;
-  while (count < INT32_MAX && console::MoreLines(file)) {
-    console::SkipLines(file, 1);
-    ++count;
-  }
-  return count;
+int32_t FileLineCount(console::TextReader& file) {
+  const long count = console::CountLines(file);
+  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
 }
 
 // Another module may have changed the height under the bar; the steps below
@@ -93,7 +88,7 @@ bool RebuildSlice(uint8_t n, int32_t skip) {
     if (count == 0) {
       // The skip ran off the end: how far the file goes takes one more read.
       if (!console::OpenText(ScrollFile, w.fileName)) break;
-      fileLines = CountLines(ScrollFile);
+      fileLines = FileLineCount(ScrollFile);
       console::CloseText(ScrollFile);
     }
     // A file that keeps changing under us gets its first lines.
@@ -361,7 +356,7 @@ void ScrollEnd(uint8_t n) {
     RedrawAsItWas(n);
     return;
   }
-  const int32_t lines = CountLines(ScrollFile);
+  const int32_t lines = FileLineCount(ScrollFile);
   console::CloseText(ScrollFile);
   if (!RebuildSlice(n, SliceStart(lines))) {
     RedrawAsItWas(n);

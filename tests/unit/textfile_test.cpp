@@ -157,17 +157,35 @@ TEST(TextFileReader, SkipLinesDropsWholeLines) {
 
   TextReader r;
   ASSERT_TRUE(OpenText(r, path));
-  SkipLines(r, 0);
-  SkipLines(r, -5);
+  EXPECT_EQ(SkipLines(r, 0), 0);
+  EXPECT_EQ(SkipLines(r, -5), 0);
   EXPECT_EQ(ReadTextLine(r, 120), "line 0");
-  SkipLines(r, 499);
+  EXPECT_EQ(SkipLines(r, 499), 499);
   EXPECT_EQ(ReadTextLine(r, 120), "line 500");
-  SkipLines(r, 500);  // the line of a megabyte is the last skipped
+  EXPECT_EQ(SkipLines(r, 500), 500);  // the line of a megabyte is the last skipped
   EXPECT_EQ(ReadTextLine(r, 120), "after the long one");
   EXPECT_TRUE(MoreLines(r));
-  SkipLines(r, 10);  // past the end: stops there
+  EXPECT_EQ(SkipLines(r, 10), 1);  // past the end: the last line, without its end
   EXPECT_FALSE(MoreLines(r));
   CloseText(r);
+
+  // Counting what is left agrees with reading line by line.
+  for (const std::string& bytes : {std::string(""), std::string("a"), std::string("a\n"),
+                                   std::string("a\r\nb"), std::string("\r\n\r\n"),
+                                   std::string("a\nb\x1A\nc\n"), text}) {
+    WriteBytes(path, bytes);
+    long read = 0;
+    ASSERT_TRUE(OpenText(r, path));
+    while (MoreLines(r)) {
+      ReadTextLine(r, 10);
+      ++read;
+    }
+    CloseText(r);
+    ASSERT_TRUE(OpenText(r, path));
+    EXPECT_EQ(CountLines(r), read) << bytes.substr(0, 20);
+    EXPECT_FALSE(MoreLines(r));
+    CloseText(r);
+  }
 
   WriteBytes(path, "a\nb\x1A\nc\n");
   ASSERT_TRUE(OpenText(r, path));
