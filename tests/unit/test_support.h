@@ -38,6 +38,22 @@ class ScratchDir {
   std::filesystem::path old_;
 };
 
+// A fresh directory for one test, removed afterwards, without changing the
+// current directory: paths built with "/" are absolute.
+struct TempDir {
+  std::string path;
+  TempDir() {
+    char pattern[] = "/tmp/vortelian-test-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
 inline void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary);
   out << bytes;

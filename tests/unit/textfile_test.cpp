@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "console/textfile.h"
 
 using namespace console;
@@ -18,21 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh directory for one test, removed afterwards. Paths are absolute, so
-// nothing depends on the current directory.
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char pattern[] = "/tmp/vortelian-files-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using testing_support::TempDir;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
