@@ -1,9 +1,12 @@
-// End on a file of a million short lines, against `wc -l` on the same file.
-// End reads the file twice (it counts the lines, then skips to the last
-// slice and fills it), wc once: a ratio near 2 means the line reader skips as
-// fast as wc counts.
+// Scrolling a file of a million lines (about 50 MB), against `wc -l` on the
+// same file: End, Home, and PgDn and PgUp across a slide near the end. End
+// reads the file twice (it counts the lines, then skips to the last slice and
+// fills it), wc once: a ratio near 2 means the line reader skips as fast as
+// wc counts. The peak memory of the process is given before and after, to show
+// that it does not grow with the file.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,12 @@ double TimeWc() {
   return Millis(end - start);
 }
 
+long PeakKilobytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
 }  // namespace
 
 int main() {
@@ -73,15 +82,17 @@ int main() {
     std::fprintf(stderr, "bench_scroll: cannot write %s/%s\n", dir, kName);
     return 1;
   }
-  for (int i = 1; i <= kLines; ++i) std::fprintf(f, "ligne %d\r\n", i);
+  for (int i = 1; i <= kLines; ++i)
+    std::fprintf(f, "ligne %07d : du texte pour que la ligne fasse 50\r\n", i);
   std::fclose(f);
 
   console::StartScripted();
   windows::ResetWindowTable();
   windows::LoadWindowFile(1, kName, "Banc", true);
   windows::DrawWindow(1, 1, 1, 60, 10, 1, windows::ColourSet{7, 3, 15, 2});
+  const long rssBefore = PeakKilobytes();
 
-  std::vector<double> endRuns, wcRuns;
+  std::vector<double> endRuns, homeRuns, pageRuns, wcRuns;
   int status = 0;
   for (int r = 0; r < kRuns; ++r) {
     const auto start = Clock::now();
@@ -92,7 +103,17 @@ int main() {
                    static_cast<int>(windows::WindowTable[1].lineNumber), kLines);
       status = 1;
     }
+    // From the end, pages up across a slide back and down again across a
+    // slide forward: each slide reads the file from its start.
+    const auto pages = Clock::now();
+    for (int k = 0; k < 12; ++k) windows::ScrollPageUp(1);
+    for (int k = 0; k < 12; ++k) windows::ScrollPageDown(1, false);
+    pageRuns.push_back(Millis(Clock::now() - pages));
+    const auto home = Clock::now();
+    windows::ScrollHome(1);
+    homeRuns.push_back(Millis(Clock::now() - home));
   }
+  const long rssAfter = PeakKilobytes();
   for (int r = 0; r < kRuns; ++r) {
     const double ms = TimeWc();
     if (ms < 0) {
@@ -103,13 +124,21 @@ int main() {
     wcRuns.push_back(ms);
   }
 
-  const double end = Median(endRuns);
-  std::printf("End on %d lines: %.2f ms (median of %d)\n", kLines, end, kRuns);
+  const double end = Median(endRuns), home = Median(homeRuns), pages = Median(pageRuns);
+  std::printf("file: %d lines, %.1f MB\n", kLines,
+              static_cast<double>(std::filesystem::file_size(kName)) / 1e6);
+  std::printf("End:                         %8.2f ms (median of %d)\n", end, kRuns);
+  std::printf("Home:                        %8.2f ms\n", home);
+  std::printf("12 PgUp + 12 PgDn at the end: %7.2f ms (two slides)\n", pages);
   if (!wcRuns.empty()) {
     const double wc = Median(wcRuns);
-    std::printf("wc -l on the same file: %.2f ms (median of %d)\n", wc, kRuns);
-    std::printf("End / wc -l: %.2f\n", end / wc);
+    std::printf("wc -l on the same file:      %8.2f ms\n", wc);
+    std::printf("End / wc -l:                 %8.2f\n", end / wc);
+    std::printf("Home / wc -l:                %8.2f\n", home / wc);
+    std::printf("pages / wc -l:               %8.2f\n", pages / wc);
   }
+  std::printf("peak memory: %ld kB after loading, %ld kB after scrolling the whole file\n",
+              rssBefore, rssAfter);
 
   std::error_code ec;
   std::filesystem::current_path("/", ec);
