@@ -32,7 +32,7 @@ start_pane() {
   tm new-session -d -s "$SESSION" -x 100 -y 30 -c "$WORK/course" \
      "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
   tm set-option -g status off >/dev/null
-  wait_for '\$ $' 10 || wait_for '#' 5 || true
+  wait_for '[$#]$' 10 || true  # capture-pane drops the blank after the prompt
 }
 
 screen() { tm capture-pane -p -t "$SESSION"; }
