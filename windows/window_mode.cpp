@@ -32,15 +32,9 @@ constexpr int kShortest = 3;   // y2 - y1: 2 interior rows
 constexpr uint8_t kBareText = 15;
 constexpr uint8_t kBareBackground = 0;
 
-struct FrameSet {
-  uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
-};
-constexpr FrameSet kSingle{218, 196, 191, 179, 192, 217};
-constexpr FrameSet kDouble{201, 205, 187, 186, 200, 188};
-
 bool IsWindow(int n) { return n >= 1 && n <= kWindowSlots; }
 
-const FrameSet& FrameOf(const WindowRecord& w) { return w.active == 0 ? kSingle : kDouble; }
+const FrameSet& FrameOf(const WindowRecord& w) { return FrameFor(w.active); }
 
 void Put(int x, int y, uint8_t ch, uint8_t texte, uint8_t background) {
   console::TextColor(texte);
@@ -132,10 +126,10 @@ WindowCell InactiveCell(int m, int x, int y) {
   if (!left && !right && !top && !bottom)
     return WindowCell{TextCell(w, y - w.y1, x - w.x1), c.texte, c.fond};
 
-  uint8_t ch = kSingle.horizontal;
-  if (top) ch = left ? kSingle.topLeft : right ? kSingle.topRight : kSingle.horizontal;
-  else if (bottom) ch = left ? kSingle.bottomLeft : right ? kSingle.bottomRight : kSingle.horizontal;
-  else ch = kSingle.vertical;
+  const FrameSet& single = FrameFor(0);
+  uint8_t ch = single.vertical;
+  if (top) ch = left ? single.topLeft : right ? single.topRight : single.horizontal;
+  else if (bottom) ch = left ? single.bottomLeft : right ? single.bottomRight : single.horizontal;
   if (top && x > w.x1) {
     // DrawWindow writes the number, a blank and the cut title last, over
     // the top line.

@@ -25,9 +25,6 @@ const InitialLayout kInitial[kWindowSlots + 1] = {
     {"usage1.txt", "Utilisation", 1, 1, 79, 23, 1, {4, 15, 1, 15}},
 };
 
-struct FrameSet {
-  uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
-};
 constexpr FrameSet kSingle{218, 196, 191, 179, 192, 217};
 constexpr FrameSet kDouble{201, 205, 187, 186, 200, 188};
 
@@ -36,6 +33,8 @@ void WriteRepeated(uint8_t ch, int count) {
 }
 
 }  // namespace
+
+const FrameSet& FrameFor(uint8_t active) { return active == 0 ? kSingle : kDouble; }
 
 const InitialLayout& InitialLayoutOf(int n) {
   return kInitial[(n >= 1 && n <= kWindowSlots) ? n : 0];
@@ -62,7 +61,7 @@ void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t a
   w.active = active;
   w.colours = colours;
 
-  const FrameSet& f = active == 0 ? kSingle : kDouble;
+  const FrameSet& f = FrameFor(active);
   shell::SelectBand(shell::WorkBand);
   console::TextColor(colours.texte);
   console::TextBackground(colours.contour);

@@ -66,6 +66,13 @@ struct InitialLayout {
 };
 const InitialLayout& InitialLayoutOf(int n);
 
+// The frame characters (CP437): single for an inactive window, double for
+// the active one.
+struct FrameSet {
+  uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+const FrameSet& FrameFor(uint8_t active);
+
 // Forgets every window (tests and start-up): empty records, no buffers.
 void ResetWindowTable();
 
