@@ -150,6 +150,39 @@ void PageDown(uint8_t n) { ScrollPageDown(n, false); }
 
 }  // namespace
 
+TEST_F(Scrolling, EveryLengthAgainstEveryHeightPagesToBothEnds) {
+  // Pages down to the last line and up to the first, then End and Home, on
+  // files around the buffer's and the slides' boundaries; after every key the
+  // record, the screen and the counter agree.
+  for (int lines : {0, 1, 11, 40, 45, 100, 101, 250, 300}) {
+    for (int height : {2, 10, 14, 21}) {
+      Restart();
+      OpenLines(lines, height);
+      const std::string at = std::to_string(lines) + " lines, height " + std::to_string(height);
+      int32_t last = -1;
+      for (int k = 0; k < 400 && W().lineNumber != last; ++k) {
+        last = W().lineNumber;
+        PageDown(kWin);
+        ASSERT_TRUE(Consistent(true)) << at << ", PgDn " << k + 1;
+      }
+      EXPECT_EQ(W().lineNumber, lines) << at;  // an empty file: 0, the last line read
+      EXPECT_EQ(W().atEnd, 1) << at;
+      for (int k = 0; k < 400 && W().lineNumber > 1; ++k) {
+        ScrollPageUp(kWin);
+        ASSERT_TRUE(Consistent(true)) << at << ", PgUp " << k + 1;
+      }
+      EXPECT_EQ(W().lineNumber, lines == 0 ? 0 : 1) << at;
+      EXPECT_EQ(W().lastLineRead, W().lineCount) << at << ": back at the file's start";
+      ScrollEnd(kWin);
+      ASSERT_TRUE(Consistent(true)) << at << ", End";
+      EXPECT_EQ(W().lineNumber, lines) << at;
+      ScrollHome(kWin);
+      ASSERT_TRUE(Consistent(true)) << at << ", Home";
+      EXPECT_EQ(W().lineNumber, 1) << at;
+    }
+  }
+}
+
 TEST_F(Scrolling, PageDownThroughA250LineFileSlidesWhenThePageAfterNextRunsOut) {
   OpenLines(250, 10);
   for (int p = 1; p <= 8; ++p) {
