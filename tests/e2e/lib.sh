@@ -13,7 +13,9 @@ tm() { tmux -u -L "$SOCK" -f /dev/null "$@"; }
 
 cleanup() {
   tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$WORK"
+  # The pane's processes may still be going away; what they leave is no
+  # failure of the test.
+  rm -rf "$WORK" 2>/dev/null || { sleep 0.5; rm -rf "$WORK" 2>/dev/null; } || true
 }
 trap cleanup EXIT
 
@@ -30,7 +32,7 @@ start_pane() {
   local term=${1:-xterm-256color}
   cp -r "$DEMO" "$WORK/course"
   tm new-session -d -s "$SESSION" -x 100 -y 30 -c "$WORK/course" \
-     "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
+     "env -i PATH=/usr/bin:/bin HOME=$WORK HISTFILE=/dev/null TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
   tm set-option -g status off >/dev/null
   wait_for '[$#]$' 10 || true  # capture-pane drops the blank after the prompt
 }
