@@ -88,7 +88,6 @@ KeyBinding MainKeys[] = {
     {106, windows::ClosePresentation, Closing::None},
     {119, [] { windows::ScrollColumnOne(windows::ActiveWindow); }, Closing::None},  // Ctrl-Home
 };
-const int MainKeyCount = static_cast<int>(std::size(MainKeys));
 
 void StartUp() {
   console::Window(1, 1, 80, 25);

@@ -26,7 +26,6 @@ struct KeyBinding {
 // The extended keys of the main loop; a key whose command is not there yet
 // is ignored.
 extern KeyBinding MainKeys[];
-extern const int MainKeyCount;
 
 // The whole start-up, up to the first key wait. Expects a started console.
 void StartUp();
