@@ -25,6 +25,19 @@ std::string ToCp437(std::string_view utf8);
 // "?"); any other line is taken as CP437 bytes already.
 std::string FileLineToCp437(std::string_view raw);
 
+// What a UTF-8 lead byte announces: the length of its sequence (1 for ASCII,
+// 0 when the byte cannot start one), the bits it carries, and the range
+// allowed for the byte after it; the range is narrower after E0, ED, F0 and
+// F4, which rules out overlongs, surrogates and code points past U+10FFFF.
+// Later continuation bytes are always 80-BF.
+struct Utf8Lead {
+  uint8_t length = 0;
+  char32_t bits = 0;
+  uint8_t lo = 0x80;
+  uint8_t hi = 0xBF;
+};
+Utf8Lead Utf8LeadOf(uint8_t b);
+
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -305,26 +305,12 @@ bool IsSequenceByte(uint8_t b) { return b >= 0x20 && b <= 0x7E; }
 // more. With `timeout` no more is coming: it always takes something.
 
 size_t ParseUtf8(std::string_view s, bool timeout, std::vector<uint8_t>& out) {
-  const auto b0 = static_cast<uint8_t>(s[0]);
-  size_t len;
-  uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  char32_t c;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    c = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    c = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // overlong
-    if (b0 == 0xED) hi = 0x9F;  // surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    c = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 1;  // a stray continuation or an impossible lead byte
-  }
+  const Utf8Lead lead = Utf8LeadOf(static_cast<uint8_t>(s[0]));
+  // A stray continuation or an impossible lead byte (ASCII never comes here).
+  if (lead.length < 2) return 1;
+  const size_t len = lead.length;
+  const uint8_t lo = lead.lo, hi = lead.hi;  // allowed range of the second byte
+  char32_t c = lead.bits;
   for (size_t k = 1; k < len; ++k) {
     if (k == s.size()) return timeout ? k : 0;
     const auto b = static_cast<uint8_t>(s[k]);

@@ -120,20 +120,13 @@ struct LineScan {
       if (need == 0) {
         if (b < 0x80) continue;
         nonAscii = true;
-        lo = 0x80;
-        hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-          need = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-          need = 2;
-          if (b == 0xE0) lo = 0xA0;
-          if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-          need = 3;
-          if (b == 0xF0) lo = 0x90;
-          if (b == 0xF4) hi = 0x8F;
-        } else {
+        const Utf8Lead lead = Utf8LeadOf(b);
+        if (lead.length == 0) {
           bad = true;
+        } else {
+          need = static_cast<uint8_t>(lead.length - 1);
+          lo = lead.lo;
+          hi = lead.hi;
         }
       } else if (b < lo || b > hi) {
         bad = true;

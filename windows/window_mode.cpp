@@ -115,6 +115,32 @@ void BlankRow(int y, int fromX, int toX) {
   for (int x = fromX; x <= toX; ++x) PutBare(x, y);
 }
 
+// A move by one cell (dx or dy is 1 or -1): the edge the window leaves becomes
+// bare background, the window is drawn at its new place, and the strip it left
+// is repainted from the windows under it.
+void MoveBy(int n, uint8_t direction, int dx, int dy) {
+  WindowRecord& w = WindowTable[n];
+  shell::SelectBand(shell::WorkBand);
+  StripSide left;
+  if (dx > 0) {
+    BlankColumn(w.x1, w.y1, w.y2);
+    left = StripSide::Left;
+  } else if (dx < 0) {
+    BlankColumn(w.x2, w.y1, w.y2);
+    left = StripSide::Right;
+  } else if (dy < 0) {
+    BlankRow(w.y2, w.x1, w.x2);
+    left = StripSide::Below;
+  } else {
+    BlankRow(w.y1, w.x1, w.x2);
+    left = StripSide::Above;
+  }
+  DrawWindow(n, static_cast<uint8_t>(w.x1 + dx), static_cast<uint8_t>(w.y1 + dy),
+             static_cast<uint8_t>(w.x2 + dx), static_cast<uint8_t>(w.y2 + dy), w.active,
+             w.colours);
+  RepaintOthers(n, direction, left);
+}
+
 }  // namespace
 
 WindowCell InactiveCell(int m, int x, int y) {
@@ -252,47 +278,19 @@ void ShrinkHeight(int n, uint8_t direction) {
 }
 
 void MoveWindowRight(int n, uint8_t direction) {
-  if (!IsWindow(n)) return;
-  WindowRecord& w = WindowTable[n];
-  if (w.x2 >= kRightmost) return;
-  shell::SelectBand(shell::WorkBand);
-  BlankColumn(w.x1, w.y1, w.y2);
-  DrawWindow(n, static_cast<uint8_t>(w.x1 + 1), w.y1, static_cast<uint8_t>(w.x2 + 1), w.y2,
-             w.active, w.colours);
-  RepaintOthers(n, direction, StripSide::Left);
+  if (IsWindow(n) && WindowTable[n].x2 < kRightmost) MoveBy(n, direction, 1, 0);
 }
 
 void MoveWindowLeft(int n, uint8_t direction) {
-  if (!IsWindow(n)) return;
-  WindowRecord& w = WindowTable[n];
-  if (w.x1 <= kLeftmost) return;
-  shell::SelectBand(shell::WorkBand);
-  BlankColumn(w.x2, w.y1, w.y2);
-  DrawWindow(n, static_cast<uint8_t>(w.x1 - 1), w.y1, static_cast<uint8_t>(w.x2 - 1), w.y2,
-             w.active, w.colours);
-  RepaintOthers(n, direction, StripSide::Right);
+  if (IsWindow(n) && WindowTable[n].x1 > kLeftmost) MoveBy(n, direction, -1, 0);
 }
 
 void MoveWindowUp(int n, uint8_t direction) {
-  if (!IsWindow(n)) return;
-  WindowRecord& w = WindowTable[n];
-  if (w.y1 <= kTopmost) return;
-  shell::SelectBand(shell::WorkBand);
-  BlankRow(w.y2, w.x1, w.x2);
-  DrawWindow(n, w.x1, static_cast<uint8_t>(w.y1 - 1), w.x2, static_cast<uint8_t>(w.y2 - 1),
-             w.active, w.colours);
-  RepaintOthers(n, direction, StripSide::Below);
+  if (IsWindow(n) && WindowTable[n].y1 > kTopmost) MoveBy(n, direction, 0, -1);
 }
 
 void MoveWindowDown(int n, uint8_t direction) {
-  if (!IsWindow(n)) return;
-  WindowRecord& w = WindowTable[n];
-  if (w.y2 >= kBottommost) return;
-  shell::SelectBand(shell::WorkBand);
-  BlankRow(w.y1, w.x1, w.x2);
-  DrawWindow(n, w.x1, static_cast<uint8_t>(w.y1 + 1), w.x2, static_cast<uint8_t>(w.y2 + 1),
-             w.active, w.colours);
-  RepaintOthers(n, direction, StripSide::Above);
+  if (IsWindow(n) && WindowTable[n].y2 < kBottommost) MoveBy(n, direction, 0, 1);
 }
 
 void ManageWindow() {

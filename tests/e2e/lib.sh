@@ -71,3 +71,14 @@ wait_file() {
   done
   return 1
 }
+
+# quit_with KEY [what]: Esc, the quit box, KEY ("O" or "o"); the program must
+# end with exit code 0, written by the pane's shell into $WORK/rc.
+quit_with() {
+  local key=$1 what=${2:-}
+  keys Escape
+  wait_for 'Voulez-vous' 5 || fail "${what}no quit box"
+  keys "$key"
+  wait_file "$WORK/rc" 10 || fail "${what}vortelian did not end"
+  [ "$(cat "$WORK/rc")" = 0 ] || fail "${what}exit code $(cat "$WORK/rc")"
+}

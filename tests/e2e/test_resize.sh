@@ -21,9 +21,5 @@ tm resize-window -t "$SESSION" -x 100 -y 30
 wait_for '╔6 VORTELIAN I' 5 || fail "the windows did not come back"
 [ "$(screen)" = "$s" ] || fail "the screen after the resize differs from before"
 
-keys Escape
-wait_for 'Voulez-vous' 5 || fail "no quit box"
-keys O
-wait_file "$WORK/rc" 10 || fail "vortelian did not end"
-[ "$(cat "$WORK/rc")" = 0 ] || fail "exit code $(cat "$WORK/rc")"
+quit_with O
 echo "ok"

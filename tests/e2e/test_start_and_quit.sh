@@ -39,11 +39,7 @@ run_once() {
   wait_gone 'Voulez-vous' 5 || fail "$term: N did not remove the box"
   [ "$(screen)" = "$s" ] || fail "$term: the screen after N differs from before Esc"
 
-  keys Escape
-  wait_for 'Voulez-vous' 5 || fail "$term: no quit box the second time"
-  keys O
-  wait_file "$WORK/rc" 10 || fail "$term: vortelian did not end"
-  [ "$(cat "$WORK/rc")" = 0 ] || fail "$term: exit code $(cat "$WORK/rc")"
+  quit_with O "$term: "
   wait_file "$WORK/after" 5
   diff "$WORK/before" "$WORK/after" || fail "$term: stty settings changed"
   wait_for AVANT-LE-DEPART 5 || fail "$term: the normal screen was not restored"

@@ -79,9 +79,5 @@ done
 keys Escape
 wait_for 'F1:Aide' 5 || fail "Esc did not leave the colour mode"
 
-keys Escape
-wait_for 'Voulez-vous' 5 || fail "no quit box"
-keys o
-wait_file "$WORK/rc" 10 || fail "vortelian did not end"
-[ "$(cat "$WORK/rc")" = 0 ] || fail "exit code $(cat "$WORK/rc")"
+quit_with o
 echo "ok"

@@ -128,3 +128,20 @@ TEST(Cp437, LiteralsAndFileLines) {
   EXPECT_EQ(FileLineToCp437("caf\x82"), "caf\x82");
   EXPECT_EQ(Cp437ToUtf8("\xC9\x82\x7F"), "╔é⌂");
 }
+
+TEST(Cp437, Utf8ValidityRejectsOverlongsSurrogatesAndCutSequences) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+  } cases[] = {
+      {"caf\xC3\xA9", true},          {"\xF0\x9F\x98\x80", true},  // é, an emoji
+      {"\xEF\xBF\xBD", true},          {"\xF4\x8F\xBF\xBF", true},  // U+FFFD, U+10FFFF
+      {"\xC0\x80", false},              {"\xE0\x80\x80", false},     // overlongs
+      {"\xF0\x80\x80\x80", false},      {"\xED\xA0\x80", false},     // overlong, surrogate
+      {"\xF4\x90\x80\x80", false},      {"\xF5\x80\x80\x80", false}, // past U+10FFFF
+      {"\xC3", false},                  {"\xE2\x94", false},          // cut short
+      {"\x80", false},                  {"\xC3\x28", false},          // stray, bad continuation
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+  EXPECT_EQ(ToCp437("\xE0\x80\x80" "a"), "???a");
+}
