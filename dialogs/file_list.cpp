@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include "console/cp437.h"
+#include "console/crt.h"
 #include "console/directory.h"
 #include "console/textfile.h"
+#include "shell/bands.h"
+#include "tools/name_field.h"
+#include "tools/tool_state.h"
+#include "windows/loading.h"
 
 namespace dialogs {
 
@@ -38,6 +44,50 @@ bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory
   if (!console::CreateText(out, kListFile)) return false;
   for (const std::string& n : names) console::WriteTextLine(out, n);
   return console::CloseWriter(out);
+}
+
+void AskMask(bool& cancelled) {
+  cancelled = true;
+  shell::ShowHints(7);
+  console::TextColor(0);
+  console::TextBackground(15);
+  console::GotoXY(20, 9);
+  console::Write("[           F  I  C  H  I  E  R  S           ]");
+  console::TextColor(15);
+  console::TextBackground(1);
+  const std::string rule(44, '\xCD');
+  console::GotoXY(20, 10);
+  console::Write("\xC9" + rule + "\xBB");
+  console::GotoXY(20, 11);
+  console::Write(console::ToCp437("║M a s q u e    : ?                          ║"));
+  console::GotoXY(20, 12);
+  console::Write("\xC8" + rule + "\xBC");
+
+  FileMask.clear();
+  tools::NameFieldRules rules;
+  rules.star = true;
+  cancelled = tools::EditNameField(FileMask, 0, rules) != tools::FieldEnd::Enter;
+}
+
+void MaskCommand(bool fromMenu) {
+  bool cancelled = true;
+  AskMask(cancelled);
+  if (!cancelled) {
+    bool notFound = false;
+    std::string directory;
+    if (!BuildFileList(FileMask, notFound, directory)) {
+      // The list could not be written: window 5 could not show it.
+      shell::ShowError(5);
+    } else if (notFound) {
+      shell::ShowError(9);
+    } else {
+      FileListDir = directory;
+      tools::CurrentFile.clear();
+      windows::LoadWindowFile(5, console::ToCp437("Fichiers.Vtn"), console::ToCp437("Fichiers"),
+                              false);
+    }
+  }
+  if (fromMenu) shell::ShowHints(1);
 }
 
 }  // namespace dialogs

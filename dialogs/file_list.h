@@ -19,4 +19,14 @@ extern std::string FileListDir;
 // Returns false when "Fichiers.Vtn" could not be written.
 bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory);
 
+// The mask prompt: edits FileMask in place (emptied first); cancelled is set
+// unless the student leaves with Enter. "*" may be typed, "?" not.
+void AskMask(bool& cancelled);
+
+// Masque: a new mask, and window 5 lists what it matches. Nothing matched:
+// error 9, and the former list, its directory and CurrentFile stay. Otherwise
+// CurrentFile is emptied so that the next tool command asks for a name.
+// fromMenu writes the hint line the menu's closing steps expect.
+void MaskCommand(bool fromMenu);
+
 }  // namespace dialogs

@@ -11,6 +11,7 @@
 #include "shell/bands.h"
 #include "shell/clock.h"
 #include "shell/splash.h"
+#include "tools/tool_commands.h"
 #include "tools/tool_state.h"
 #include "tools/work_files.h"
 #include "windows/colours.h"
@@ -58,16 +59,16 @@ void PerformClosing(Closing c) {
 // Every key of the main loop with its closing steps; the commands are filled
 // in as they are built.
 KeyBinding MainKeys[] = {
-    {18, nullptr, Closing::TitleRedrawHints},  // Alt-E  Editer
+    {18, [] { tools::EditCommand(tools::CommandForm::MainLoop); }, Closing::TitleRedrawHints},
     {19, nullptr, Closing::RedrawHints},       // Alt-R  search
     {20, nullptr, Closing::RedrawHints},       // Alt-T  Dérouler
     {22, nullptr, Closing::RedrawHints},       // Alt-U  usage window
     {23, nullptr, Closing::RedrawHints},       // Alt-I  Imprimer
     {24, nullptr, Closing::RedrawHints},       // Alt-O  options
-    {30, nullptr, Closing::RedrawHints},       // Alt-A  Arranger
-    {31, nullptr, Closing::RedrawHints},       // Alt-S  Simuler
-    {45, nullptr, Closing::RedrawHints},       // Alt-X  eXécuter
-    {50, nullptr, Closing::HintsRedraw},       // Alt-M  mask
+    {30, [] { tools::ArrangeCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {31, [] { tools::SimulateCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {45, [] { tools::ExecuteCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {50, [] { dialogs::MaskCommand(false); }, Closing::HintsRedraw},
     {59, nullptr, Closing::RedrawHints},       // F1     help
     {61, windows::OpenPresentation, Closing::None},
     {63, windows::ZoomWindow, Closing::Redraw},

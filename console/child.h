@@ -1,0 +1,46 @@
+// Programs run as children of the shell: the search along PATH and the start,
+// with the terminal handed over for the length of the run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// Looks a file up as the tool runner does: the name itself, relative to the
+// current directory, then each directory of PATH from left to right (a name
+// holding a "/" is not looked for along PATH). In each place the exact name
+// first, then one that differs only in case; a directory never counts.
+// Returns the path to use (as on disk), or "" when nothing was found. The
+// name is in shell form (CP437).
+std::string SearchProgram(std::string_view name);
+
+// The name as the file system spells it: an ASCII name unchanged, a name with
+// CP437 letters as the existing file it names, else in UTF-8.
+std::string DiskName(std::string_view name);
+
+// The codes of a failed start, as the error line knows them.
+enum StartError : int {
+  kStarted = 0,
+  kNotFound = 2,
+  kPathNotFound = 3,
+  kAccessDenied = 5,
+  kNoMemory = 8,
+  kBadEnvironment = 10,
+  kNotAProgram = 11,
+  kOtherFailure = 255,  // outside the error line's table: "Erreur d'exécution"
+};
+
+// The code for the errno of a failed start.
+int StartErrorOf(int err);
+
+// Starts path with the arguments (argv[0] is added), never through a shell,
+// and waits for it to end. The terminal is handed over in its ordinary state
+// for the run and taken back afterwards, to be repainted whole; the shell
+// ignores Ctrl-C and Ctrl-\ meanwhile, the child gets them. Returns kStarted
+// or the reason why the program could not be started; how the child ended is
+// not looked at.
+int RunChild(const std::string& path, const std::vector<std::string>& args);
+
+}  // namespace console

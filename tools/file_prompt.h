@@ -1,0 +1,18 @@
+// The file-name prompt: which algorithm file eXécuter, Simuler and Arranger
+// work on, typed in a one-line box or picked from the list of window 5.
+#pragma once
+
+#include <string>
+
+namespace tools {
+
+// The last name accepted with Enter, as typed (before ".ALG" was added).
+extern std::string LastFileName;
+
+// Asks for the algorithm file; mode "X", "S" or "A" selects the header.
+// Leaves CurrentFile and NoCurrentFile as the answer says: the flag is clear
+// only after Enter on a name that exists here or along PATH. The box stays
+// on the screen; the caller repaints.
+void AskFileName(char mode);
+
+}  // namespace tools

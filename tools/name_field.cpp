@@ -1,0 +1,95 @@
+#include "tools/name_field.h"
+
+#include "console/crt.h"
+
+namespace tools {
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kF3 = 61, kHome = 71, kUp = 72, kLeft = 75, kRight = 77, kEnd = 79,
+                  kDown = 80, kDel = 83;
+
+// The character a key puts in the field, or 0 when the field refuses it.
+uint8_t Accepted(uint8_t k, const NameFieldRules& rules) {
+  if ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9')) return k;
+  switch (k) {
+    case '_': case '.': case ':': case '-': case '/': return k;
+    case '\\': return '/';
+    case '*': return rules.star ? k : 0;
+    default: return 0;
+  }
+}
+
+void PlaceCursor(size_t pos) { console::GotoXY(kFieldColumn + static_cast<int>(pos), kFieldRow); }
+
+}  // namespace
+
+void RewriteField(const std::string& text, int width) {
+  console::GotoXY(kFieldColumn, kFieldRow);
+  console::Write(std::string(width, ' '));
+  console::GotoXY(kFieldColumn, kFieldRow);
+  console::Write(text);
+}
+
+FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rules) {
+  if (pos > text.size()) pos = text.size();
+  PlaceCursor(pos);
+  for (;;) {
+    const uint8_t k = console::ReadKey();
+    if (k == kEnter) return FieldEnd::Enter;
+    if (k == kEsc) return FieldEnd::Esc;
+    if (k == 0) {
+      switch (console::ReadKey()) {
+        case kF3:
+          if (rules.pick) return FieldEnd::Pick;
+          break;
+        case kUp:
+        case kDown:
+          if (rules.recall && rules.recalled) {
+            text = *rules.recalled;
+            pos = text.size();
+            RewriteField(text, 26);
+          }
+          break;
+        case kHome: pos = 0; break;
+        case kEnd: pos = text.size(); break;
+        case kRight:
+          if (pos < text.size()) ++pos;
+          break;
+        case kLeft:
+          if (pos > 0) --pos;
+          break;
+        case kDel:
+          if (pos < text.size()) text.erase(pos, 1);
+          RewriteField(text, 25);
+          break;
+        default: break;
+      }
+      PlaceCursor(pos);
+      continue;
+    }
+    if (k == kBackspace) {
+      if (pos > 0) {
+        text.erase(pos - 1, 1);
+        RewriteField(text, 25);
+        --pos;
+        PlaceCursor(pos);
+      }
+      continue;
+    }
+    const uint8_t ch = Accepted(k, rules);
+    if (ch == 0 || pos >= kFieldChars) continue;
+    if (pos < text.size())
+      text[pos] = static_cast<char>(ch);
+    else
+      text.push_back(static_cast<char>(ch));
+    ++pos;
+    console::GotoXY(kFieldColumn - 1 + static_cast<int>(pos), kFieldRow);
+    console::WriteChar(ch);
+  }
+}
+
+}  // namespace tools

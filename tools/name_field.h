@@ -1,0 +1,34 @@
+// The one-line name field of the file-name and mask prompts: the field runs
+// from column 39 of row 11 of the work band, the cursor stands on column
+// 39 + position, and typing overwrites (there is no insert mode).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tools {
+
+constexpr int kFieldColumn = 39;
+constexpr int kFieldRow = 11;
+constexpr size_t kFieldChars = 25;
+
+struct NameFieldRules {
+  bool star = false;         // "*" may be typed (masks)
+  bool recall = false;       // Up and Down bring back `recalled`
+  bool pick = false;         // F3 ends the field to open the pick mode
+  const std::string* recalled = nullptr;
+};
+
+// What ended the field.
+enum class FieldEnd : uint8_t { Enter, Esc, Pick };
+
+// Edits text in place, from position `pos`, until Enter, Esc or (when the
+// rules allow it) F3. Letters, digits, "_", ".", ":", "-" and "/" are taken;
+// a "\" is taken as "/". Extended keys are read whole.
+FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rules);
+
+// Blanks `width` cells from the field's first column, then writes the text
+// there (in full, even past the box).
+void RewriteField(const std::string& text, int width);
+
+}  // namespace tools

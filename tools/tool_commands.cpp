@@ -1,0 +1,141 @@
+#include "tools/tool_commands.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/textfile.h"
+#include "dialogs/options.h"
+#include "tools/file_prompt.h"
+#include "tools/tool_state.h"
+#include "tools/work_files.h"
+#include "windows/loading.h"
+#include "windows/window_table.h"
+
+namespace tools {
+
+namespace {
+
+constexpr char kEditor[] = "Redac1-2.Exe";
+constexpr char kIndenter[] = "Indent.Exe";
+constexpr char kInterpreter[] = "M-T-P.Exe";
+
+// Every reload of a tool command reads the file from its top.
+void Reload(uint8_t n, const std::string& file, const std::string& title) {
+  windows::LoadWindowFile(n, file, title, false);
+}
+void Reload(uint8_t n, const char* file, const char* title) {
+  Reload(n, console::ToCp437(file), console::ToCp437(title));
+}
+
+// Arranger, eXécuter and Simuler: the prompt when a name is needed, every
+// time from the menu. False when no file came of it.
+bool ChooseFile(char mode, CommandForm form) {
+  if (form == CommandForm::Menu || NameNeeded()) AskFileName(mode);
+  return !NoCurrentFile;
+}
+
+// eXécuter and Simuler end with window 1 active.
+void ActivateWindowOne() {
+  windows::WindowTable[windows::ActiveWindow].active = 0;
+  windows::ActiveWindow = 1;
+  windows::WindowTable[1].active = 1;
+}
+
+}  // namespace
+
+bool NameNeeded() { return NoCurrentFile || CurrentFile.empty(); }
+
+CommandTail EditTail() {
+  CommandTail tail;
+  if (!NameNeeded()) tail.file = CurrentFile;
+  return tail;
+}
+
+CommandTail ArrangeTail() {
+  return {CurrentFile, {dialogs::ToolOptions.retrait, dialogs::ToolOptions.majuscules}};
+}
+
+CommandTail RunTail(char letter) {
+  return {CurrentFile,
+          {std::string(1, letter), dialogs::ToolOptions.traceComplete,
+           dialogs::ToolOptions.limiteBoucles}};
+}
+
+int ReadErrorNumber() {
+  console::TextReader r;
+  if (!console::OpenText(r, "Erreur.Vtn")) return -1;
+  int result = 0;
+  bool seen = false;  // something other than blanks and line ends
+  while (!seen && console::MoreLines(r)) {
+    const std::string line = console::ReadTextLine(r, 255);
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) continue;
+    seen = true;
+    bool negative = false;
+    if (line[i] == '+' || line[i] == '-') negative = line[i++] == '-';
+    if (i >= line.size() || line[i] < '0' || line[i] > '9') {
+      result = -1;
+      break;
+    }
+    unsigned value = 0;  // kept modulo 256: only the low 8 bits count
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+      value = (value * 10 + static_cast<unsigned>(line[i] - '0')) & 0xFF;
+    result = static_cast<int>((negative ? 256 - value : value) & 0xFF);
+  }
+  console::CloseText(r);
+  return result;
+}
+
+void EditCommand(CommandForm form) {
+  RunTool(kEditor, EditTail());
+  WritePlaceholders();
+  Reload(1, "Algorithme.Vtn", "Algorithme");
+  Reload(2, "Donnees.Vtn", "Données");
+  Reload(3, "Resultats.Vtn", form == CommandForm::Menu ? "résultats" : "Résultats");
+  Reload(4, "Simulation.Vtn", "Simulation");
+  LastAction = 'E';
+}
+
+void ArrangeCommand(CommandForm form) {
+  if (!ChooseFile('A', form)) return;
+  RunTool(kIndenter, ArrangeTail());
+  WritePlaceholders();
+  Reload(2, "Donnees.Vtn", "Données");
+  Reload(3, form == CommandForm::Menu ? "Resultats.Vtn" : "resultats.Vtn", "Résultats");
+  if (windows::WindowTable[4].visible) Reload(4, "Simulation.Vtn", "Simulation");
+  // An indenter that left no count, or no number, is taken as one that found
+  // errors: the algorithm itself is shown rather than a listing of another
+  // run.
+  const bool arranged = ReadErrorNumber() == 0;
+  Reload(1, arranged ? console::ToCp437("Fcompil.Vtn") : CurrentFile, CurrentFile);
+  LastAction = 'A';
+}
+
+void ExecuteCommand(CommandForm form) {
+  if (!ChooseFile('X', form)) return;
+  RunTool(kInterpreter, RunTail('N'));
+  Reload(1, console::ToCp437("Fcompil.Vtn"), CurrentFile);
+  Reload(2, "Donnees.Vtn", "Données");
+  Reload(3, "Resultats.Vtn", "Résultats");
+  windows::WindowTable[4].visible = 0;
+  windows::WindowTable[4].active = 0;
+  ActivateWindowOne();
+  LastAction = 'X';
+}
+
+void SimulateCommand(CommandForm form) {
+  if (!ChooseFile('S', form)) return;
+  windows::WindowTable[4].visible = 1;
+  RunTool(kInterpreter, RunTail('S'));
+  Reload(1, console::ToCp437("Fcompil.Vtn"), CurrentFile);
+  Reload(2, "Donnees.Vtn", "Données");
+  if (form == CommandForm::Menu)
+    Reload(3, "Resultats.Vtn", "Résultats");
+  else
+    Reload(3, "resultats.Vtn", " Résultats");
+  Reload(4, "Simulation.Vtn", "Simulation");
+  ActivateWindowOne();
+  LastAction = 'S';
+}
+
+}  // namespace tools

@@ -1,0 +1,36 @@
+// The four tool commands: Editer, Arranger, eXécuter and Simuler. Each makes
+// sure an algorithm file is chosen, runs its course program with the command
+// tail built from CurrentFile and the options, reloads the windows from the
+// work files the program left, and records itself in LastAction.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/run_tool.h"
+
+namespace tools {
+
+// Where a command was chosen: the main loop (an Alt key) or the F10 menu.
+// The two differ in a few points: the menu always asks for the name, and
+// some work files and titles are spelled differently.
+enum class CommandForm : uint8_t { MainLoop, Menu };
+
+// No file chosen yet: the tool commands that need one ask for it.
+bool NameNeeded();
+
+// The command tails, as each command passes them.
+CommandTail EditTail();
+CommandTail ArrangeTail();
+CommandTail RunTail(char letter);  // "N" (eXécuter) or "S" (Simuler)
+
+// The first number of "Erreur.Vtn" (blanks and line ends before it skipped,
+// an empty file 0), its low 8 bits; -1 when the file is missing or does not
+// begin with a number.
+int ReadErrorNumber();
+
+void EditCommand(CommandForm form);
+void ArrangeCommand(CommandForm form);
+void ExecuteCommand(CommandForm form);
+void SimulateCommand(CommandForm form);
+
+}  // namespace tools
