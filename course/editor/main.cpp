@@ -1,0 +1,108 @@
+// Redac1-2.Exe [FILE]: opens the algorithm file in the student's editor,
+// starting a new file from a small template.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/cp437.h"
+#include "course/editor/editor_choice.h"
+#include "course/editor/file_name.h"
+#include "course/editor/launch.h"
+
+namespace {
+
+// A message only reaches the student if the terminal waits for them.
+void WaitForEnter() {
+  if (!::isatty(STDIN_FILENO)) return;
+  std::fputs("Appuyez sur Entrée pour continuer.", stderr);
+  std::fflush(stderr);
+  int c;
+  while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+  }
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  WaitForEnter();
+  return 1;
+}
+
+std::string Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case ENOENT: return "introuvable";
+    case ENOTDIR: return "un dossier du chemin n'existe pas";
+    case EROFS: return "disque protégé en écriture";
+    case ENOSPC:
+    case EDQUOT: return "disque plein";
+    case ENAMETOOLONG: return "nom trop long";
+    case ENOEXEC: return "ce n'est pas un programme";
+    case ENOMEM:
+    case E2BIG: return "mémoire insuffisante";
+    default: return "erreur système " + std::to_string(error);
+  }
+}
+
+// The name as the terminal shows it (a name from the shell is in CP437).
+std::string Shown(const std::string& name) {
+  return "« " + console::Cp437ToUtf8(console::FileLineToCp437(name)) + " »";
+}
+
+std::string SearchPath() {
+  if (const char* path = std::getenv("PATH")) return path;
+  char buf[1024];
+  const size_t n = ::confstr(_CS_PATH, buf, sizeof buf);
+  return n > 0 && n <= sizeof buf ? std::string(buf) : std::string("/bin:/usr/bin");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) return Fail("Usage : Redac1-2.Exe [FICHIER]");
+  std::string given = argc == 2 ? argv[1] : "";
+  if (given.empty()) {
+    given = editor::AskFileName(stdin, stdout);
+    if (given.empty()) {
+      std::fprintf(stderr, "Aucun nom de fichier : rien à éditer.\n");
+      return 1;
+    }
+    given = editor::WithDefaultExtension(given);
+  }
+  if (given.find('\0') != std::string::npos) return Fail("Nom de fichier invalide.");
+
+  const std::vector<std::string> words =
+      editor::ChooseEditor(std::getenv("VISUAL"), std::getenv("EDITOR"), SearchPath());
+  if (words.empty())
+    return Fail(
+        "Aucun éditeur trouvé : indiquez le vôtre dans la variable VISUAL ou EDITOR, "
+        "ou installez nano ou vi.");
+
+  const std::string path = editor::DiskPath(given);
+  bool created = false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return Fail(Shown(given) + " n'est pas un fichier.");
+  } else if (errno == ENOENT) {
+    if (!editor::CreateFromTemplate(path))
+      return Fail("Impossible de créer le fichier " + Shown(given) + " : " + Reason(errno) + ".");
+    created = true;
+  } else {
+    return Fail("Impossible d'ouvrir le fichier " + Shown(given) + " : " + Reason(errno) + ".");
+  }
+
+  const editor::LaunchResult run = editor::RunEditor(words, editor::EditorArgument(path));
+  if (!run.started) {
+    // Nobody has touched the template yet: a failed start leaves no new file.
+    if (created) ::unlink(path.c_str());
+    return Fail("L'éditeur « " + words[0] + " » " + "n'a pas pu être lancé : " + Reason(run.error) +
+                ".");
+  }
+  if (WIFEXITED(run.status)) return WEXITSTATUS(run.status);
+  return 128 + (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+}

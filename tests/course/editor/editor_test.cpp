@@ -1,0 +1,383 @@
+// Redac1-2.Exe started as the shell starts it, with fake editors on PATH or
+// in VISUAL and EDITOR that record their name and arguments.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+using Env = std::map<std::string, std::string>;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// A scratch folder with a bin/ of fake editors and a work/ folder to run in.
+struct Scene {
+  std::string root, bin, work, log;
+  Scene() {
+    char pattern[] = "/tmp/vortelian-editor-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    root = pattern;
+    bin = root + "/bin";
+    work = root + "/work";
+    log = root + "/argv.log";
+    fs::create_directories(bin);
+    fs::create_directories(work);
+  }
+  ~Scene() {
+    std::error_code ec;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
+  }
+  // A fake editor: writes its own name and every argument, each ended by a
+  // NUL byte, to the log. Only shell built-ins, since PATH holds bin/ alone.
+  void Fake(const std::string& name, const std::string& extra = "") const {
+    const std::string path = bin + "/" + name;
+    WriteAll(path, "#!/bin/sh\n{ printf '%s\\0' \"${0##*/}\" \"$@\"; } > '" + log + "'\n" + extra);
+    fs::permissions(path, fs::perms::owner_all);
+  }
+  // The name and arguments of the last editor run; empty when none ran.
+  Words Logged() const {
+    Words words;
+    const std::string text = ReadAll(log);
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == '\0') {
+        words.push_back(text.substr(start, i - start));
+        start = i + 1;
+      }
+    return words;
+  }
+  Env BaseEnv() const { return {{"PATH", bin}}; }
+};
+
+struct Outcome {
+  int status = -1;  // wait status
+  std::string output;
+  bool timedOut = false;
+};
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;     // stdout and stderr together
+  int master = -1;  // the terminal's master end, when stdin is a terminal
+};
+
+// Starts the launcher in dir with exactly env, input on a pipe, or on a
+// pseudo-terminal when onTerminal is set.
+Child Start(const Words& args, const Env& env, const std::string& dir, const std::string& input,
+            bool ignoreSignals = false, bool onTerminal = false) {
+  Child c;
+  int in[2], out[2];
+  int slave = -1;
+  if (onTerminal) {
+    if (openpty(&c.master, &slave, nullptr, nullptr, nullptr) != 0) std::abort();
+  } else if (pipe(in) != 0) {
+    std::abort();
+  }
+  if (pipe(out) != 0) std::abort();
+  c.pid = fork();
+  if (c.pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    dup2(onTerminal ? slave : in[0], 0);
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    // Only the duplicates stay open, so that stdin ends where the input does.
+    for (int fd : {onTerminal ? slave : in[0], onTerminal ? c.master : in[1], out[0], out[1]})
+      close(fd);
+    if (ignoreSignals) {
+      signal(SIGINT, SIG_IGN);
+      signal(SIGQUIT, SIG_IGN);
+    }
+    std::vector<std::string> envText;
+    for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
+    std::vector<char*> envp, argv;
+    for (auto& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    argv.push_back(const_cast<char*>(LAUNCHER));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execve(LAUNCHER, argv.data(), envp.data());
+    _exit(121);
+  }
+  close(out[1]);
+  c.out = out[0];
+  if (onTerminal) {
+    close(slave);
+  } else {
+    close(in[0]);
+    if (!input.empty() && write(in[1], input.data(), input.size()) < 0) std::abort();
+    close(in[1]);
+  }
+  return c;
+}
+
+// Collects the output until the launcher ends; kills it after the timeout.
+Outcome Finish(Child& c, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+  Outcome o;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    pollfd p = {c.out, POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      o.timedOut = true;
+      kill(c.pid, SIGKILL);
+      break;
+    }
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = read(c.out, buf, sizeof buf);
+    if (n <= 0) break;
+    o.output.append(buf, static_cast<size_t>(n));
+  }
+  close(c.out);
+  if (c.master >= 0) close(c.master);
+  waitpid(c.pid, &o.status, 0);
+  return o;
+}
+
+Outcome Launch(const Words& args, const Env& env, const std::string& dir, const std::string& input,
+               bool ignoreSignals = false) {
+  Child c = Start(args, env, dir, input, ignoreSignals);
+  return Finish(c);
+}
+
+int ExitCode(const Outcome& o) { return WIFEXITED(o.status) ? WEXITSTATUS(o.status) : -1; }
+
+TEST(EditorLauncher, ChoosesVisualThenEditorThenNanoThenVi) {
+  struct Case {
+    const char* label;
+    const char* visual;  // nullptr: unset
+    const char* editor;
+    bool nano, vi;
+    const char* expected;
+  } cases[] = {
+      {"VISUAL first", "vis", "ed", true, true, "vis"},
+      {"EDITOR without VISUAL", nullptr, "ed", true, true, "ed"},
+      {"a blank VISUAL counts as unset", "  ", "ed", true, true, "ed"},
+      {"an empty EDITOR counts as unset", nullptr, "", true, true, "nano"},
+      {"nano before vi", nullptr, nullptr, true, true, "nano"},
+      {"vi alone", nullptr, nullptr, false, true, "vi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Scene s;
+    for (const char* name : {"vis", "ed"}) s.Fake(name);
+    if (c.nano) s.Fake("nano");
+    if (c.vi) s.Fake("vi");
+    Env env = s.BaseEnv();
+    if (c.visual) env["VISUAL"] = c.visual;
+    if (c.editor) env["EDITOR"] = c.editor;
+    const Outcome o = Launch({"ESSAI.ALG"}, env, s.work, "");
+    EXPECT_EQ(ExitCode(o), 0) << o.output;
+    EXPECT_EQ(s.Logged(), (Words{c.expected, "ESSAI.ALG"}));
+  }
+}
+
+TEST(EditorLauncher, SettingWordsAndFileNamesReachTheEditorUnchanged) {
+  struct Case {
+    const char* visual;
+    const char* file;
+    Words expected;
+  } cases[] = {
+      {"vis -w", "a b.ALG", {"vis", "-w", "a b.ALG"}},
+      {"  vis\t--x=$HOME;echo  ", "it's \"q\".ALG", {"vis", "--x=$HOME;echo", "it's \"q\".ALG"}},
+      {"vis", "x;touch gotcha.ALG", {"vis", "x;touch gotcha.ALG"}},
+      {"vis", "$HOME`id`.ALG", {"vis", "$HOME`id`.ALG"}},
+      {"vis", "-n.ALG", {"vis", "./-n.ALG"}},
+      {"vis", "--help", {"vis", "./--help"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Scene s;
+    s.Fake("vis");
+    Env env = s.BaseEnv();
+    env["VISUAL"] = c.visual;
+    const Outcome o = Launch({c.file}, env, s.work, "");
+    EXPECT_EQ(ExitCode(o), 0) << o.output;
+    EXPECT_EQ(s.Logged(), c.expected);
+    EXPECT_TRUE(fs::is_regular_file(s.work + "/" + c.file));
+    EXPECT_FALSE(fs::exists(s.work + "/gotcha.ALG"));
+  }
+}
+
+TEST(EditorLauncher, NewFileStartsFromTheTemplateAnExistingOneIsLeftAlone) {
+  Scene s;
+  s.Fake("vis");
+  Env env = s.BaseEnv();
+  env["VISUAL"] = "vis";
+
+  struct Case {
+    const char* file;
+    const char* name;  // the algorithm's name in the template
+  } cases[] = {
+      {"ESSAI.ALG", "ESSAI"},
+      {"mon essai.ALG", "mon_essai"},
+      {"Élève-2.alg", "Eleve_2"},
+      {"2024.ALG", "Algo2024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Outcome o = Launch({c.file}, env, s.work, "");
+    EXPECT_EQ(ExitCode(o), 0) << o.output;
+    EXPECT_EQ(ReadAll(s.work + "/" + c.file),
+              std::string("ALGORITHME ") + c.name +
+                  "\r\n{ Ce que fait l'algorithme }\r\nVAR\r\n   n : ENTIER\r\nDEBUT\r\n"
+                  "   ECRIRE(\"Bonjour\")\r\nFIN\r\n");
+  }
+
+  // A file that exists, even in another case, is opened as it is.
+  WriteAll(s.work + "/SOMME.ALG", "ALGORITHME Somme\nDEBUT\nFIN\n");
+  const Outcome o = Launch({"somme.alg"}, env, s.work, "");
+  EXPECT_EQ(ExitCode(o), 0) << o.output;
+  EXPECT_EQ(s.Logged(), (Words{"vis", "SOMME.ALG"}));
+  EXPECT_EQ(ReadAll(s.work + "/SOMME.ALG"), "ALGORITHME Somme\nDEBUT\nFIN\n");
+  EXPECT_FALSE(fs::exists(s.work + "/somme.alg"));
+}
+
+TEST(EditorLauncher, WithoutFileAsksForTheNameAndAddsTheExtension) {
+  struct Case {
+    const char* input;
+    const char* expected;  // the file the editor gets
+  } cases[] = {
+      {"essai\n", "essai.ALG"},
+      {"  essai  \r\n", "essai.ALG"},
+      {"essai.txt\n", "essai.txt"},
+      {"essai.\n", "essai."},
+      {"sous.dos\\essai\n", "sous.dos/essai.ALG"},
+      {"essai", "essai.ALG"},  // end of input without a line end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Scene s;
+    s.Fake("vis");
+    fs::create_directories(s.work + "/sous.dos");
+    Env env = s.BaseEnv();
+    env["VISUAL"] = "vis";
+    const Outcome o = Launch({}, env, s.work, c.input);
+    EXPECT_EQ(ExitCode(o), 0) << o.output;
+    EXPECT_NE(o.output.find("Nom du fichier algorithme : "), std::string::npos) << o.output;
+    EXPECT_EQ(s.Logged(), (Words{"vis", c.expected}));
+    EXPECT_TRUE(fs::is_regular_file(s.work + "/" + c.expected));
+  }
+}
+
+TEST(EditorLauncher, EmptyAnswerOrNoInputRunsNothing) {
+  for (const char* input : {"", "\n", "   \n"}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    Scene s;
+    s.Fake("vis");
+    Env env = s.BaseEnv();
+    env["VISUAL"] = "vis";
+    const Outcome o = Launch({}, env, s.work, input);
+    EXPECT_FALSE(o.timedOut);
+    EXPECT_NE(ExitCode(o), 0);
+    EXPECT_NE(o.output.find("Aucun nom de fichier"), std::string::npos) << o.output;
+    EXPECT_FALSE(fs::exists(s.log));
+    EXPECT_TRUE(fs::is_empty(s.work));
+  }
+}
+
+TEST(EditorLauncher, NoEditorOrOneThatCannotStartIsReportedAndLeavesNoFile) {
+  struct Case {
+    const char* visual;
+    const char* message;
+  } cases[] = {
+      {nullptr, "Aucun éditeur trouvé"},
+      {"/nulle/part/vis -w", "n'a pas pu être lancé"},
+      {"absent", "n'a pas pu être lancé"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Scene s;
+    Env env = s.BaseEnv();
+    if (c.visual) env["VISUAL"] = c.visual;
+    Child child = Start({"ESSAI.ALG"}, env, s.work, "");
+    const Outcome o = Finish(child, std::chrono::seconds(5));
+    EXPECT_FALSE(o.timedOut) << "waited although stdin is not a terminal";
+    EXPECT_NE(ExitCode(o), 0);
+    EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+    EXPECT_TRUE(fs::is_empty(s.work));
+  }
+}
+
+TEST(EditorLauncher, OnATerminalAMessageWaitsForEnter) {
+  Scene s;
+  Child c = Start({"ESSAI.ALG"}, s.BaseEnv(), s.work, "", false, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  int status = 0;
+  EXPECT_EQ(waitpid(c.pid, &status, WNOHANG), 0) << "ended without waiting for Enter";
+  if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
+  const Outcome o = Finish(c);
+  EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
+  EXPECT_NE(o.output.find("Aucun éditeur trouvé"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
+}
+
+TEST(EditorLauncher, CtrlCBelongsToTheEditor) {
+  Scene s;
+  // The editor records which signals it ignores or blocks, then sends Ctrl-C
+  // and Ctrl-\ to the launcher and ends with its own exit code.
+  s.Fake("vis",
+         "while IFS= read -r line; do case $line in SigIgn*|SigBlk*) printf '%s\\n' \"$line\";; "
+         "esac; done < /proc/$$/status > '" +
+             s.root + "/signals'\nkill -INT $PPID\nkill -QUIT $PPID\nexit 3\n");
+  Env env = s.BaseEnv();
+  env["VISUAL"] = "vis";
+  for (bool startedIgnoring : {false, true}) {
+    SCOPED_TRACE(startedIgnoring ? "started with the signals ignored" : "started with defaults");
+    const Outcome o = Launch({"ESSAI.ALG"}, env, s.work, "", startedIgnoring);
+    ASSERT_TRUE(WIFEXITED(o.status)) << "the launcher died of signal " << WTERMSIG(o.status);
+    EXPECT_EQ(WEXITSTATUS(o.status), 3);
+    std::istringstream lines(ReadAll(s.root + "/signals"));
+    std::string line;
+    int seen = 0;
+    while (std::getline(lines, line)) {
+      const unsigned long long mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+      EXPECT_EQ(mask & ((1ull << (SIGINT - 1)) | (1ull << (SIGQUIT - 1))), 0u) << line;
+      ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+  }
+}
+
+TEST(EditorLauncher, ADirectoryIsNotEdited) {
+  Scene s;
+  s.Fake("vis");
+  Env env = s.BaseEnv();
+  env["VISUAL"] = "vis";
+  fs::create_directories(s.work + "/DOSSIER.ALG");
+  const Outcome o = Launch({"DOSSIER.ALG"}, env, s.work, "");
+  EXPECT_NE(ExitCode(o), 0);
+  EXPECT_NE(o.output.find("n'est pas un fichier"), std::string::npos) << o.output;
+  EXPECT_FALSE(fs::exists(s.log));
+}
+
+}  // namespace
