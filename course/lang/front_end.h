@@ -1,0 +1,135 @@
+// The front end of the course language: reading the source, the lexer, the
+// parser and the checker, shared by M-T-P.Exe, Indent.Exe and the tests.
+//
+// The usual call: Compilation c = CompileFile(path); if (ErrorCount(c) == 0)
+// run c.program. Every function here returns normally on any input (no
+// exception, no crash): a missing file, a directory, a binary or enormous
+// file, invalid UTF-8, unterminated strings and comments, deep nesting all
+// end as diagnostics.
+//
+// Language decisions the checker enforces (for the interpreter and the tests):
+// - Precedence, loosest first: OU; ET; NON; comparisons (= <> < <= > >= ≠ ≤ ≥,
+//   not chained); + -; * / DIV MOD; unary - +. So x > 0 ET y > 0 and
+//   NON x > 0 (that is NON (x > 0)) need no parentheses. Binary operators
+//   group from the left.
+// - Arithmetic: + - * on ENTIER give ENTIER, with a REEL operand REEL (the
+//   ENTIER converted); / always REEL; DIV and MOD need two ENTIER.
+// - + joins: CHAINE + CHAINE, CHAINE + CARACTERE, CARACTERE + CHAINE and
+//   CARACTERE + CARACTERE give a CHAINE (kConcat; each CARACTERE converted
+//   by kCharToString).
+// - Comparisons: numbers with numbers (ENTIER converted to REEL when the other
+//   is REEL), CHAINE with CHAINE and CARACTERE with CARACTERE (all six, by
+//   character codes, lexicographic for CHAINE), a CARACTERE with a CHAINE (the
+//   character taken as a one-character CHAINE), BOOLEEN with BOOLEEN (= and <>
+//   only). Nothing else.
+// - s[i] on a CHAINE variable (or array cell) is its i-th CARACTERE, from 1;
+//   it may be read and assigned, not given to LIRE nor passed by reference.
+// - Assignment converts ENTIER to REEL and nothing else. A whole array may be
+//   assigned to an array of exactly the same type (bounds and element type),
+//   which copies it; arrays cannot be written, read or compared as a whole.
+// - LIRE takes variables and array cells of scalar type only.
+// - Arguments: by value, converted like an assignment (an array argument has
+//   exactly the parameter's type, and is copied); by reference, a variable or
+//   array cell (or a whole array) of exactly the parameter's type.
+// - A function returns with RETOURNER expr or by assigning to its name; inside
+//   the function its bare name reads and writes the result, F(...) calls it.
+//   A function with no RETOURNER and no assignment to its name is an error.
+//   RETOURNER without a value ends a procedure; the algorithm's body has none.
+// - Modules see the algorithm's CONST and VAR (their own names hide them);
+//   modules, variables, constants and built-ins share one space of names,
+//   compared without regard to case; a built-in's name cannot be declared.
+// - CONST name = literal (a number may have a sign, another constant's name
+//   is accepted); CONST name : type = literal is accepted too.
+// - POUR: the variable is an ENTIER variable, the bounds ENTIER, PAS a
+//   non-zero integer constant (a literal, signed, or a named constant).
+// - Calls with no argument may omit the parentheses (P alone on its line).
+// - Bounds: at most kMaxBlockDepth nested blocks and kMaxExprDepth levels in
+//   an expression, each with a message rather than a deep recursion.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "course/lang/ast.h"
+
+namespace lang {
+
+constexpr int kMaxBlockDepth = 64;
+constexpr int kMaxExprDepth = 200;
+// A source larger than this is refused with a message (an algorithm of the
+// course is a few kilobytes).
+constexpr size_t kMaxSourceBytes = 8u << 20;
+// After this many diagnostics a last one says that the rest is not reported.
+constexpr size_t kMaxDiagnostics = 1000;
+
+// Everything the front end knows about one source.
+struct Compilation {
+  Source source;
+  // All tokens of the file in order, comments and line ends included, ending
+  // with one kEnd. After Parse, contextual words (A, DE, PAS, E/S) that the
+  // parser read as words are kKeyword here.
+  std::vector<Token> tokens;
+  // Per line (index 0 is line 1), after Parse: the nesting level of the first
+  // token that starts on the line, or -1 when no token starts there (a blank
+  // line, or a line inside a comment or begun inside one: leave it as it is).
+  // Level 0: ALGORITHME, the CONST / VAR words, PROCEDURE / FONCTION headers
+  // and the module's own CONST / VAR, every DEBUT and FIN of a module or of
+  // the algorithm. A declaration under CONST / VAR and a statement of a body
+  // are one level deeper than their section or DEBUT; inside SI, POUR,
+  // TANTQUE, REPETER the statements are one level deeper than the opening
+  // line, and ALORS, SINONSI, SINON, FAIRE, FINSI, FINPOUR, FINTANTQUE and
+  // JUSQUA starting a line stand at the opening line's level. A comment
+  // starting a line takes the level of the statements around it.
+  std::vector<int> lineDepth;
+  Program program;
+  // Load, lexer, parser and checker diagnostics, sorted by line then column.
+  std::vector<Diagnostic> diagnostics;
+  bool parsed = false;
+  bool checked = false;
+};
+
+// Reads a file (name resolved without regard to case, as every reader of the
+// system does). On failure source.loaded is false and a diagnostic says why.
+Source LoadSource(std::string_view path);
+// The same from bytes in memory (tests, fuzzing).
+Source SourceFromBytes(std::string_view bytes);
+
+// The tokens of a source, comments and line ends included, with the lexer's
+// diagnostics appended to diags.
+std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags);
+
+// Lexes and parses c.source: fills tokens, lineDepth, program (as written)
+// and diagnostics.
+void Parse(Compilation& c);
+// Resolves and checks c.program after Parse: names, types, slots,
+// conversions, constants, calls. Adds its diagnostics.
+void Check(Compilation& c);
+
+// Parse then Check.
+Compilation Compile(Source source);
+Compilation CompileFile(std::string_view path);
+Compilation CompileText(std::string_view bytes);
+
+// The number of errors: one per diagnostic.
+size_t ErrorCount(const Compilation& c);
+// "ligne 7 : message", "ligne 7, colonne 12 : message", or the message alone
+// for the whole file; UTF-8.
+std::string FormatDiagnostic(const Diagnostic& d);
+
+// The canonical spelling of a keyword ("FINPOUR", "JUSQUA"), ASCII.
+const char* KeywordName(Keyword k);
+// The French name of a type for messages: "ENTIER", "TABLEAU[1..10] DE REEL".
+std::string TypeName(const Type& t);
+
+// A keyword's spelling in upper or lower case, accents and blanks kept
+// ("Début" -> "DÉBUT" / "début", "fin  si" -> "FIN  SI").
+std::u32string RecaseKeyword(std::u32string_view spelling, bool upper);
+// Code points back to bytes: UTF-8, or CP437 (and ASCII) by the code page,
+// a character that CP437 lacks becoming "?". A CP437 line decoded by the
+// front end comes back byte for byte.
+std::string EncodeText(std::u32string_view text, Encoding encoding);
+std::string ToUtf8(std::u32string_view text);
+
+}  // namespace lang
