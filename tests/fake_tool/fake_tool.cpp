@@ -1,0 +1,48 @@
+// A stand-in for the course programs in the tests. It records how it was
+// started and leaves the work files a test asks for:
+//   FAKE_TOOL_LOG    file to append the record to (program, arguments, the
+//                    current directory, the disposition of SIGINT)
+//   FAKE_TOOL_FILES  directory whose files are copied into the current one
+//   FAKE_TOOL_OUTPUT bytes written to the terminal as they are
+//   FAKE_TOOL_EXIT   exit code; "crash" aborts instead
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (const char* log = std::getenv("FAKE_TOOL_LOG")) {
+    std::ofstream out(log, std::ios::app | std::ios::binary);
+    out << "program=" << fs::path(argv[0]).filename().string() << "\n";
+    out << "argc=" << argc - 1 << "\n";
+    for (int i = 1; i < argc; ++i) out << "arg=" << argv[i] << "\n";
+    out << "cwd=" << fs::current_path().string() << "\n";
+    struct sigaction sa {};
+    sigaction(SIGINT, nullptr, &sa);
+    out << "sigint=" << (sa.sa_handler == SIG_IGN ? "ignored" : "default") << "\n";
+    out << "end\n";
+  }
+  if (const char* dir = std::getenv("FAKE_TOOL_FILES")) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
+      fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing, ec);
+  }
+  if (const char* text = std::getenv("FAKE_TOOL_OUTPUT")) {
+    if (write(STDOUT_FILENO, text, std::strlen(text)) < 0) return 1;
+  }
+  if (const char* code = std::getenv("FAKE_TOOL_EXIT")) {
+    if (std::strcmp(code, "crash") == 0) {
+      signal(SIGABRT, SIG_DFL);
+      std::abort();
+    }
+    return std::atoi(code);
+  }
+  return 0;
+}
