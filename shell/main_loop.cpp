@@ -64,7 +64,7 @@ KeyBinding MainKeys[] = {
     {20, nullptr, Closing::RedrawHints},       // Alt-T  Dérouler
     {22, nullptr, Closing::RedrawHints},       // Alt-U  usage window
     {23, nullptr, Closing::RedrawHints},       // Alt-I  Imprimer
-    {24, nullptr, Closing::RedrawHints},       // Alt-O  options
+    {24, dialogs::EditOptions, Closing::RedrawHints},
     {30, [] { tools::ArrangeCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
     {31, [] { tools::SimulateCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
     {45, [] { tools::ExecuteCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},

@@ -4,8 +4,10 @@
 //                    current directory, the disposition of SIGINT)
 //   FAKE_TOOL_FILES  directory whose files are copied into the current one
 //   FAKE_TOOL_OUTPUT bytes written to the terminal as they are
+//   FAKE_TOOL_READ   asks for a line on the terminal and records it
 //   FAKE_TOOL_EXIT   exit code; "crash" aborts instead
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +29,20 @@ int main(int argc, char** argv) {
     struct sigaction sa {};
     sigaction(SIGINT, nullptr, &sa);
     out << "sigint=" << (sa.sa_handler == SIG_IGN ? "ignored" : "default") << "\n";
+    if (isatty(STDIN_FILENO)) {
+      termios t {};
+      tcgetattr(STDIN_FILENO, &t);
+      out << "icanon=" << ((t.c_lflag & ICANON) != 0) << " echo=" << ((t.c_lflag & ECHO) != 0)
+          << "\n";
+    }
+    if (std::getenv("FAKE_TOOL_READ")) {
+      std::fputs("Tapez une ligne : ", stdout);
+      std::fflush(stdout);
+      char line[256] = "";
+      if (!std::fgets(line, sizeof line, stdin)) line[0] = 0;
+      line[std::strcspn(line, "\n")] = 0;
+      out << "read=" << line << "\n";
+    }
     out << "end\n";
   }
   if (const char* dir = std::getenv("FAKE_TOOL_FILES")) {
