@@ -24,7 +24,8 @@ run_once() {
     echo "$s" | grep -qE -- "$want" || fail "$term: '$want' missing"
   done
   # Window 5 lists the sample algorithms, sorted.
-  echo "$s" | grep -q '│FACTORIELLE.ALG' || fail "$term: file list"
+  first=$(cd "$DEMO" && LC_ALL=C ls | grep -i '\.alg$' | LC_ALL=C sort | head -1)
+  echo "$s" | grep -qF "│$first " || fail "$term: file list does not start with $first"
   # The screen is 80 columns: nothing beyond.
   while IFS= read -r line; do
     (( ${#line} <= 80 )) || fail "$term: output past column 80: $line"
