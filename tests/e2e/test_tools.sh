@@ -92,6 +92,14 @@ wait_file "$WORK/log" 5 || fail "no log"
 wait_for '╔1 ' 5 || fail "no windows after the run"
 grep -qx 'arg=NON' "$WORK/log" || fail "the options did not reach the program"
 
+# Ctrl-C while the course program waits stops the program, not the shell.
+keys M-s
+wait_for 'Tapez une ligne' 5 || fail "Alt-S did not run the program"
+keys C-c
+wait_for '╔1 ' 5 || fail "the shell did not come back after Ctrl-C"
+keys F6
+wait_for '╔2 ' 5 || fail "the shell does not answer after Ctrl-C"
+
 # A missing course program: its message on the error line.
 keys M-a
 wait_for 'I  N  D  E  N  T  A  T  I  O  N' 5 || { keys Escape; true; }
