@@ -28,4 +28,8 @@ std::string CurrentDirectory();
 // path ending in "." or ".." names a directory, so it ends with "/" too.
 std::string ExpandPath(std::string_view path);
 
+// The directory of the running program (as on disk, without a final "/"),
+// or "" when the system does not say.
+std::string ExecutableDir();
+
 }  // namespace console

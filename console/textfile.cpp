@@ -2,6 +2,9 @@
 // the CR LF writer.
 #include "console/textfile.h"
 
+#include <cctype>
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -216,13 +219,43 @@ std::string ResolveName(std::string_view name) {
   return out;
 }
 
+namespace {
+
+std::string gShippedTextDir;
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The shipped text a bare name stands for, or "" for any other name.
+std::string_view ShippedText(std::string_view name) {
+  for (std::string_view shipped : {std::string_view("Guide12.Txt"), std::string_view("usage1.txt")})
+    if (SameIgnoringCase(name, shipped)) return shipped;
+  return {};
+}
+
+}  // namespace
+
+void SetShippedTextDir(std::string dir) { gShippedTextDir = std::move(dir); }
+
 bool OpenText(TextReader& r, std::string_view name) {
   CloseText(r);
   if (name.find('\0') != std::string_view::npos) return false;
   const std::string path = ResolveName(name);
   // O_NONBLOCK so that a pipe cannot hold the open; only regular files are
   // read, since a device or a pipe could stream without end.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0 && errno == ENOENT && !gShippedTextDir.empty()) {
+    const std::string_view shipped = ShippedText(name);
+    if (!shipped.empty()) {
+      const std::string fallback = gShippedTextDir + "/" + std::string(shipped);
+      fd = ::open(fallback.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    }
+  }
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/directory.h"
 #include "console/terminal.h"
 #include "console/textfile.h"
 #include "shell/main_loop.h"
@@ -23,9 +24,22 @@ void WriteStats() {
   console::CloseWriter(out);
 }
 
+// Where the shipped texts are when the course folder lacks them: beside an
+// installed program, else where the build installs them.
+void FindShippedTexts() {
+  const std::string besides = console::ExecutableDir() + "/../share/vortelian";
+  for (const std::string& dir : {besides, std::string(VORTELIAN_DATA_DIR)}) {
+    if (console::FileExists(dir + "/Guide12.Txt") || console::FileExists(dir + "/usage1.txt")) {
+      console::SetShippedTextDir(dir);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 int main() {
+  FindShippedTexts();
   std::string why;
   if (!console::StartTerminal(&why)) {
     std::fprintf(stderr, "vortelian : %s\n", why.c_str());

@@ -318,3 +318,26 @@ TEST(TextFileWriter, FailuresAreReported) {
   EXPECT_FALSE(WriteTextRaw(w, "y"));
   EXPECT_FALSE(CloseWriter(w));
 }
+
+TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {
+  TempDir data;
+  testing_support::ScratchDir here;
+  testing_support::WriteFile(data / "Guide12.Txt", "du dossier\r\n");
+  testing_support::WriteFile(data / "Autre.Txt", "autre\r\n");
+  SetShippedTextDir(data.path);
+  auto firstLine = [](const char* name) {
+    TextReader r;
+    if (!OpenText(r, name)) return std::string("(none)");
+    std::string line = ReadTextLine(r, 120);
+    CloseText(r);
+    return line;
+  };
+  EXPECT_EQ(firstLine("guide12.txt"), "du dossier");  // any case, like every name
+  EXPECT_EQ(firstLine("Autre.Txt"), "(none)");       // only the shipped texts
+  EXPECT_EQ(firstLine("usage1.txt"), "(none)");      // not in the folder either
+  testing_support::WriteFile("GUIDE12.TXT", "d'ici\r\n");
+  EXPECT_EQ(firstLine("Guide12.Txt"), "d'ici");  // the course folder's own copy first
+  SetShippedTextDir("");
+  std::filesystem::remove("GUIDE12.TXT");
+  EXPECT_EQ(firstLine("Guide12.Txt"), "(none)");
+}
