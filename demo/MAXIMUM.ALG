@@ -1,16 +1,24 @@
 ALGORITHME Maximum
-{ Le plus grand de trois nombres lus }
+{ Le plus grand d'une liste de nombres lus au clavier }
 VAR
-   a, b, c, max : REEL
+   n, i : ENTIER
+   x, max : REEL
 DEBUT
-   ECRIRE("Donner trois nombres : ")
-   LIRE(a, b, c)
-   max <- a
-   SI b > max ALORS
-      max <- b
-   FINSI
-   SI c > max ALORS
-      max <- c
-   FINSI
+   ECRIRE("Combien de nombres ? ")
+   LIRE(n)
+   TANTQUE n < 1 FAIRE
+      ECRIRE("Il en faut au moins un : ")
+      LIRE(n)
+   FINTANTQUE
+   ECRIRE("Nombre 1 : ")
+   LIRE(max)
+   { Chaque nombre suivant est comparé au plus grand vu jusqu'ici }
+   POUR i <- 2 A n FAIRE
+      ECRIRE("Nombre ", i, " : ")
+      LIRE(x)
+      SI x > max ALORS
+         max <- x
+      FINSI
+   FINPOUR
    ECRIRE("Le plus grand est ", max)
 FIN

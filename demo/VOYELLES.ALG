@@ -1,0 +1,32 @@
+ALGORITHME Voyelles
+{ Compte les voyelles d'un mot, puis dit si c'est un palindrome }
+VAR
+   mot : CHAINE
+   c : CARACTERE
+   i, n, nb : ENTIER
+   palindrome : BOOLEEN
+DEBUT
+   ECRIRE("Donner un mot en minuscules : ")
+   LIRE(mot)
+   n <- LONGUEUR(mot)
+   nb <- 0
+   POUR i <- 1 A n FAIRE
+      c <- mot[i]
+      SI (c = 'a') OU (c = 'e') OU (c = 'i') OU (c = 'o') OU (c = 'u') OU (c = 'y') ALORS
+         nb <- nb + 1
+      FINSI
+   FINPOUR
+   ECRIRE(mot, " a ", nb, " voyelle(s)")
+   { Un palindrome se lit de même dans les deux sens : ressasser, kayak }
+   palindrome <- VRAI
+   POUR i <- 1 A n DIV 2 FAIRE
+      SI mot[i] <> mot[n + 1 - i] ALORS
+         palindrome <- FAUX
+      FINSI
+   FINPOUR
+   SI palindrome ALORS
+      ECRIRE(mot, " est un palindrome")
+   SINON
+      ECRIRE(mot, " n'est pas un palindrome")
+   FINSI
+FIN
