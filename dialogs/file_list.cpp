@@ -34,6 +34,9 @@ bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory
 
   const size_t slash = path.rfind('/');
   directory = path.substr(0, slash + 1);
+  // The directory as the file system spells it, whatever case it was typed in.
+  if (directory.size() > 1)
+    directory = console::FileLineToCp437(console::ResolveName(directory.substr(0, slash))) + "/";
   std::string name = path.substr(slash + 1);
   if (name.empty()) name = kDefaultMask;
 

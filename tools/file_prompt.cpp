@@ -60,6 +60,9 @@ void ShowChoice() {
   const int32_t slot = w.topLine + w.barRow - 1;
   if (w.buffer && slot >= 1 && slot <= w.lineCount) line = w.buffer->lines[slot];
   CurrentFile = dialogs::FileListDir + line;
+  // The scrolling leaves the list's colours behind; the field is the box's.
+  console::TextColor(15);
+  console::TextBackground(1);
   RewriteField(CurrentFile, 26);
 }
 

@@ -46,8 +46,9 @@ TEST_F(FileList, MasksAndWhatTheyList) {
       {"essai?.alg", "ESSAI2.ALG\r\n", "", false},
       // No point: a directory, whose .alg files are listed.
       {"COURS", "Tri.alg\r\n", "COURS/", false},
-      // A directory is found whatever the case it is typed in, and kept as typed.
-      {"cours\\", "Tri.alg\r\n", "cours/", false},
+      // A directory is found whatever the case it is typed in, and named as
+      // the file system spells it.
+      {"cours\\", "Tri.alg\r\n", "COURS/", false},
       {"COURS/../*.txt", "notes.txt\r\n", "", false},
       {"*.pas", "", "", true},
       {"absent/*.alg", "", "absent/", true},
