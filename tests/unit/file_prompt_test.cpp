@@ -390,6 +390,9 @@ TEST_F(FilePromptPick, KeysOfTheListChooseTheName) {
     ASSERT_LE(38 + expected.size(), 80u);
     EXPECT_EQ(RowText(ScreenRow(11), 39, 38 + static_cast<int>(expected.size())), expected)
         << c.keys;
+    // In the box's colours, not in those the list's scrolling left.
+    EXPECT_EQ(testing_support::Fg(39, ScreenRow(11)), 15) << c.keys;
+    EXPECT_EQ(testing_support::Bg(39, ScreenRow(11)), 1) << c.keys;
   }
 }
 
