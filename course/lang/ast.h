@@ -52,8 +52,9 @@ struct Source {
 
 enum class TokenKind : uint8_t {
   kEnd,        // end of the file (one, last)
-  kNewline,    // a line end (one per line end, at the end of its line)
-  kComment,    // { }, /* */ or // comment, delimiters included
+  kNewline,    // a line end (one per line end outside comments, at the end of its line)
+  kComment,    // { }, /* */ or // comment, delimiters included; one over several
+               // lines holds their line ends and separates statements like one
   kName,       // a name (also A, DE, PAS, E, S outside the places they are words)
   kKeyword,    // see keyword
   kInteger,    // integer literal: integer
@@ -316,6 +317,9 @@ struct Stmt {
   std::vector<Stmt> elseBody;
   std::vector<Stmt> body;     // kFor, kWhile, kRepeat
   bool hasValue = false;      // kReturn
+  // kFor: the PAS as written (hasStep), folded by Check into step.
+  bool hasStep = false;
+  Expr stepExpr;
 };
 
 // ---------------------------------------------------------------- symbols

@@ -3,15 +3,34 @@
 
 #include <algorithm>
 
+#include "course/lang/checker.h"
+#include "course/lang/parser.h"
+
 namespace lang {
+
+namespace {
+
+void SortDiagnostics(std::vector<Diagnostic>& d) {
+  std::stable_sort(d.begin(), d.end(), [](const Diagnostic& a, const Diagnostic& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  });
+}
+
+}  // namespace
 
 void Parse(Compilation& c) {
   c.tokens = Lex(c.source, c.diagnostics);
-  c.lineDepth.assign(c.source.lines.size(), -1);
+  ParseTokens(c);
   c.parsed = true;
+  SortDiagnostics(c.diagnostics);
 }
 
-void Check(Compilation& c) { c.checked = true; }
+void Check(Compilation& c) {
+  if (!c.parsed) Parse(c);
+  CheckProgram(c);
+  c.checked = true;
+  SortDiagnostics(c.diagnostics);
+}
 
 Compilation Compile(Source source) {
   Compilation c;
@@ -21,10 +40,7 @@ Compilation Compile(Source source) {
     Parse(c);
     Check(c);
   }
-  std::stable_sort(c.diagnostics.begin(), c.diagnostics.end(),
-                   [](const Diagnostic& a, const Diagnostic& b) {
-                     return a.line != b.line ? a.line < b.line : a.column < b.column;
-                   });
+  SortDiagnostics(c.diagnostics);
   return c;
 }
 
@@ -39,9 +55,5 @@ std::string FormatDiagnostic(const Diagnostic& d) {
   if (d.column > 0) out += ", colonne " + std::to_string(d.column);
   return out + " : " + d.message;
 }
-
-const char* KeywordName(Keyword) { return ""; }
-std::string TypeName(const Type&) { return ""; }
-std::u32string RecaseKeyword(std::u32string_view spelling, bool) { return std::u32string(spelling); }
 
 }  // namespace lang

@@ -1,11 +1,392 @@
-// The lexer: code points to tokens.
+// The lexer: the decoded lines to tokens, comments and line ends included, so
+// that the indenter can rebuild every line from them.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
 #include "course/lang/front_end.h"
+#include "course/lang/words.h"
 
 namespace lang {
 
-std::vector<Token> Lex(const Source&, std::vector<Diagnostic>&) {
-  std::vector<Token> out(1);
-  return out;
+namespace {
+
+struct Lexer {
+  const Source& src;
+  std::vector<Diagnostic>& diags;
+  std::vector<Token> out;
+  size_t line = 0;  // 0-based index into src.lines
+  size_t pos = 0;   // index into the current line's text
+
+  const std::u32string& Text() const { return src.lines[line].text; }
+  char32_t At(size_t i) const { return i < Text().size() ? Text()[i] : 0; }
+  bool Has(size_t i) const { return i < Text().size(); }
+
+  void Error(int ln, int col, std::string message) {
+    diags.push_back({ln, col, std::move(message)});
+  }
+
+  Token& Emit(TokenKind kind, size_t start, size_t end) {
+    Token t;
+    t.kind = kind;
+    t.line = t.endLine = static_cast<int>(line) + 1;
+    t.column = static_cast<int>(start) + 1;
+    t.endColumn = static_cast<int>(end) + 1;
+    t.text = Text().substr(start, end - start);
+    out.push_back(std::move(t));
+    return out.back();
+  }
+
+  size_t WordEnd(size_t i) const {
+    while (Has(i) && IsNameChar(At(i))) ++i;
+    return i;
+  }
+  size_t SkipBlanks(size_t i) const {
+    while (Has(i) && (At(i) == ' ' || At(i) == '\t')) ++i;
+    return i;
+  }
+  // The folded word starting at i (after blanks), and where it ends.
+  std::string NextWord(size_t i, size_t& end) const {
+    i = SkipBlanks(i);
+    if (!Has(i) || !IsLetter(At(i))) {
+      end = i;
+      return {};
+    }
+    end = WordEnd(i);
+    return FoldWord(std::u32string_view(Text()).substr(i, end - i));
+  }
+
+  void Word() {
+    const size_t start = pos;
+    size_t end = WordEnd(pos);
+    std::string folded = FoldWord(std::u32string_view(Text()).substr(start, end - start));
+    // The forms written in two words (or with an apostrophe) become one
+    // keyword token that spans them all.
+    size_t next = 0;
+    if (folded == "FIN") {
+      const std::string w = NextWord(end, next);
+      if (w == "SI" || w == "POUR" || w == "TANTQUE") {
+        folded += w;
+        end = next;
+      } else if (w == "TANT") {
+        size_t after = 0;
+        if (NextWord(next, after) == "QUE") {
+          folded = "FINTANTQUE";
+          end = after;
+        }
+      }
+    } else if (folded == "TANT") {
+      if (NextWord(end, next) == "QUE") {
+        folded = "TANTQUE";
+        end = next;
+      }
+    } else if (folded == "SINON") {
+      if (NextWord(end, next) == "SI") {
+        folded = "SINONSI";
+        end = next;
+      }
+    } else if (folded == "JUSQU") {
+      const char32_t q = At(end);
+      const char32_t a = At(end + 1);
+      if ((q == '\'' || q == 0x2019) && (a == 'A' || a == 'a' || a == 0xC0 || a == 0xE0) &&
+          !IsNameChar(At(end + 2))) {
+        folded = "JUSQUA";
+        end += 2;
+      }
+    }
+    const Keyword k = LookupKeyword(folded);
+    Token& t = Emit(k == Keyword::kNone ? TokenKind::kName : TokenKind::kKeyword, start, end);
+    t.keyword = k;
+    t.role = RoleOf(k);
+    pos = end;
+  }
+
+  void Number() {
+    const size_t start = pos;
+    size_t i = pos;
+    while (IsDigit(At(i))) ++i;
+    bool real = false;
+    if (At(i) == '.' && IsDigit(At(i + 1))) {
+      real = true;
+      ++i;
+      while (IsDigit(At(i))) ++i;
+    }
+    Token& t = Emit(real ? TokenKind::kReal : TokenKind::kInteger, start, i);
+    const int ln = t.line, col = t.column;
+    if (real) {
+      std::string ascii(t.text.begin(), t.text.end());
+      t.real = std::strtod(ascii.c_str(), nullptr);
+      if (!std::isfinite(t.real)) {
+        t.real = 0;
+        Error(ln, col, "ce nombre réel est trop grand");
+      }
+    } else {
+      // 2^63 is kept as INT64_MIN: it is only valid after a minus sign, which
+      // the parser checks.
+      uint64_t v = 0;
+      bool over = false;
+      for (char32_t c : t.text) {
+        const uint64_t d = c - '0';
+        if (v > (UINT64_C(1) << 63) / 10 || v * 10 + d > (UINT64_C(1) << 63)) {
+          over = true;
+          break;
+        }
+        v = v * 10 + d;
+      }
+      if (over) {
+        Error(ln, col,
+              "ce nombre est trop grand pour un ENTIER (de -9223372036854775808 à "
+              "9223372036854775807)");
+        v = 0;
+      }
+      t.integer = static_cast<int64_t>(v);
+    }
+    pos = i;
+  }
+
+  void String() {
+    const size_t start = pos;
+    size_t i = pos + 1;
+    std::u32string value;
+    bool closed = false;
+    while (Has(i)) {
+      if (At(i) == '"') {
+        if (At(i + 1) == '"') {
+          value.push_back('"');
+          i += 2;
+          continue;
+        }
+        closed = true;
+        ++i;
+        break;
+      }
+      value.push_back(At(i++));
+    }
+    Token& t = Emit(TokenKind::kString, start, i);
+    t.value = std::move(value);
+    if (!closed)
+      Error(t.line, t.column, "chaîne non fermée : le guillemet « \" » de fin manque sur la ligne");
+    pos = i;
+  }
+
+  void Character() {
+    const size_t start = pos;
+    size_t i = pos + 1;
+    std::u32string value;
+    bool closed = false;
+    while (Has(i)) {
+      if (At(i) == '\'') {
+        if (At(i + 1) == '\'') {
+          value.push_back('\'');
+          i += 2;
+          continue;
+        }
+        closed = true;
+        ++i;
+        break;
+      }
+      value.push_back(At(i++));
+    }
+    const int ln = static_cast<int>(line) + 1, col = static_cast<int>(start) + 1;
+    if (closed && value.size() > 1) {
+      // A string in apostrophes: read as the string, with the rule.
+      Token& t = Emit(TokenKind::kString, start, i);
+      t.value = std::move(value);
+      Error(ln, col,
+            "un caractère s'écrit entre apostrophes ('a') ; une chaîne s'écrit entre "
+            "guillemets (\"abc\")");
+    } else {
+      Token& t = Emit(TokenKind::kCharacter, start, i);
+      t.integer = value.empty() ? 0 : static_cast<int64_t>(value[0]);
+      if (!closed)
+        Error(ln, col, "caractère non fermé : l'apostrophe « ' » de fin manque");
+      else if (value.empty())
+        Error(ln, col, "caractère vide : un caractère s'écrit avec un caractère entre apostrophes");
+    }
+    pos = i;
+  }
+
+  // { ... } or /* ... */, over as many lines as it takes.
+  void BlockComment(std::u32string_view close) {
+    Token t;
+    t.kind = TokenKind::kComment;
+    t.line = static_cast<int>(line) + 1;
+    t.column = static_cast<int>(pos) + 1;
+    size_t i = pos + (close.size() == 1 ? 1 : 2);
+    t.text = Text().substr(pos, i - pos);
+    for (;;) {
+      const size_t found = Text().find(close, i);
+      if (found != std::u32string::npos) {
+        const size_t end = found + close.size();
+        t.text += Text().substr(i, end - i);
+        t.endLine = static_cast<int>(line) + 1;
+        t.endColumn = static_cast<int>(end) + 1;
+        pos = end;
+        out.push_back(std::move(t));
+        return;
+      }
+      t.text += Text().substr(i);
+      if (line + 1 >= src.lines.size()) {
+        t.endLine = static_cast<int>(line) + 1;
+        t.endColumn = static_cast<int>(Text().size()) + 1;
+        pos = Text().size();
+        Error(t.line, t.column,
+              "commentaire non fermé : le « " + ToUtf8(close) + " » qui le termine manque");
+        out.push_back(std::move(t));
+        return;
+      }
+      // The line ends inside a comment belong to it: no kNewline for them.
+      t.text.push_back('\n');
+      ++line;
+      i = 0;
+    }
+  }
+
+  void Symbols() {
+    const size_t start = pos;
+    const char32_t c = At(pos);
+    const char32_t n = At(pos + 1);
+    Symbol s = Symbol::kNone;
+    size_t len = 1;
+    switch (c) {
+      case '(': s = Symbol::kLParen; break;
+      case ')': s = Symbol::kRParen; break;
+      case '[': s = Symbol::kLBracket; break;
+      case ']': s = Symbol::kRBracket; break;
+      case ',': s = Symbol::kComma; break;
+      case ';': s = Symbol::kSemicolon; break;
+      case '+': s = Symbol::kPlus; break;
+      case '-': s = Symbol::kMinus; break;
+      case '*': s = Symbol::kStar; break;
+      case '/': s = Symbol::kSlash; break;
+      case '=': s = Symbol::kEq; break;
+      case 0x2190: s = Symbol::kAssign; break;  // ←
+      case 0x2260: s = Symbol::kNe; break;      // ≠
+      case 0x2264: s = Symbol::kLe; break;      // ≤
+      case 0x2265: s = Symbol::kGe; break;      // ≥
+      case ':':
+        if (n == '=') {
+          s = Symbol::kAssign;
+          len = 2;
+        } else {
+          s = Symbol::kColon;
+        }
+        break;
+      case '.':
+        if (n == '.') {
+          s = Symbol::kDotDot;
+          len = 2;
+        }
+        break;
+      case '<':
+        len = 2;
+        if (n == '-') s = Symbol::kAssign;
+        else if (n == '>') s = Symbol::kNe;
+        else if (n == '=') s = Symbol::kLe;
+        else {
+          s = Symbol::kLt;
+          len = 1;
+        }
+        break;
+      case '>':
+        if (n == '=') {
+          s = Symbol::kGe;
+          len = 2;
+        } else {
+          s = Symbol::kGt;
+        }
+        break;
+      default:
+        break;
+    }
+    if (s != Symbol::kNone) {
+      Emit(TokenKind::kSymbol, start, start + len).symbol = s;
+      pos = start + len;
+      return;
+    }
+    Invalid();
+  }
+
+  // A run of characters the language has no use for: one token, one message.
+  void Invalid() {
+    const size_t start = pos;
+    size_t i = pos;
+    auto usable = [&](char32_t ch) {
+      return IsBlank(ch) || IsNameChar(ch) || ch == '"' || ch == '\'' || ch == '{' ||
+             std::u32string_view(U"()[],;:+-*/=<>.←≠≤≥").find(ch) != std::u32string_view::npos;
+    };
+    while (Has(i) && !usable(At(i)) && i - start < 40) ++i;
+    if (i == start) ++i;  // a lone '.' or '}'
+    Token& t = Emit(TokenKind::kInvalid, start, i);
+    const char32_t first = t.text[0];
+    std::string message;
+    if (first == '}') {
+      message = "« } » sans « { » qui ouvre le commentaire";
+    } else if (first < 0x20 || first == 0x7F) {
+      message = "caractère de contrôle (code " + std::to_string(static_cast<unsigned>(first)) +
+                ") inattendu";
+    } else if (t.text.size() == 1) {
+      message = "caractère « " + ToUtf8(t.text) + " » inattendu";
+    } else {
+      message = "caractères « " + ToUtf8(t.text) + " » inattendus";
+    }
+    Error(t.line, t.column, std::move(message));
+    pos = i;
+  }
+
+  void LineEnd() {
+    const SourceLine& l = src.lines[line];
+    if (!l.newline) return;
+    Token t;
+    t.kind = TokenKind::kNewline;
+    t.line = t.endLine = static_cast<int>(line) + 1;
+    t.column = t.endColumn = static_cast<int>(l.text.size()) + 1;
+    out.push_back(std::move(t));
+  }
+
+  void Run() {
+    for (line = 0; line < src.lines.size(); ++line) {
+      pos = 0;
+      while (Has(pos)) {
+        const char32_t c = At(pos);
+        if (IsBlank(c)) {
+          ++pos;
+        } else if (IsLetter(c)) {
+          Word();
+        } else if (IsDigit(c)) {
+          Number();
+        } else if (c == '"') {
+          String();
+        } else if (c == '\'') {
+          Character();
+        } else if (c == '{') {
+          BlockComment(U"}");
+        } else if (c == '/' && At(pos + 1) == '*') {
+          BlockComment(U"*/");
+        } else if (c == '/' && At(pos + 1) == '/') {
+          Emit(TokenKind::kComment, pos, Text().size());
+          pos = Text().size();
+        } else {
+          Symbols();
+        }
+      }
+      LineEnd();
+    }
+    Token end;
+    end.kind = TokenKind::kEnd;
+    const int last = static_cast<int>(src.lines.size());
+    end.line = end.endLine = last == 0 ? 1 : last;
+    end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(src.lines.back().text.size()) + 1;
+    out.push_back(std::move(end));
+  }
+};
+
+}  // namespace
+
+std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
+  Lexer lx{source, diags, {}};
+  lx.Run();
+  return std::move(lx.out);
 }
 
 }  // namespace lang

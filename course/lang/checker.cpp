@@ -1,0 +1,976 @@
+// The checker: declarations first (the algorithm's, then every module's
+// signature, so that modules may call modules written later), then every
+// body. A type left unknown by an error (kNone) silences what follows from it.
+#include "course/lang/checker.h"
+
+#include <limits>
+#include <unordered_map>
+
+#include "course/lang/words.h"
+
+namespace lang {
+
+namespace {
+
+Type Scalar(BaseType b) {
+  Type t;
+  t.base = b;
+  return t;
+}
+
+bool Known(const Type& t) { return t.base != BaseType::kNone; }
+bool IsNumber(const Type& t) {
+  return t.dims == 0 && (t.base == BaseType::kEntier || t.base == BaseType::kReel);
+}
+bool IsText(const Type& t) {
+  return t.dims == 0 && (t.base == BaseType::kChaine || t.base == BaseType::kCaractere);
+}
+
+void Wrap(Expr& e, Conversion conv, BaseType to) {
+  Expr outer;
+  outer.kind = ExprKind::kConvert;
+  outer.conversion = conv;
+  outer.line = e.line;
+  outer.column = e.column;
+  outer.type = Scalar(to);
+  outer.height = e.height + 1;
+  outer.operands.push_back(std::move(e));
+  e = std::move(outer);
+}
+
+std::string Quoted(const std::string& name) { return "« " + name + " »"; }
+
+std::string Plural(size_t n, const char* word) {
+  if (n == 0) return std::string("aucun ") + word;
+  return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
+}
+
+enum class Where { kNone, kLocal, kGlobal, kModule, kBuiltin };
+
+struct Found {
+  Where where = Where::kNone;
+  int index = -1;
+  Builtin builtin = Builtin::kNone;
+};
+
+struct Checker {
+  Compilation& c;
+  Program& p;
+  std::unordered_map<std::string, int> globals;
+  std::unordered_map<std::string, int> modules;
+  std::unordered_map<std::string, int> locals;
+  Module* mod = nullptr;
+  int modIndex = -1;
+  bool sawResult = false;
+  bool stopped = false;
+
+  Checker(Compilation& comp) : c(comp), p(comp.program) {}
+
+  void Error(int line, int column, std::string message) {
+    if (stopped) return;
+    if (c.diagnostics.size() >= kMaxDiagnostics) {
+      stopped = true;
+      c.diagnostics.push_back({0, 0, "trop d'erreurs : les suivantes ne sont pas signalées"});
+      return;
+    }
+    c.diagnostics.push_back({line, column, std::move(message)});
+  }
+  void Error(const Expr& e, std::string message) { Error(e.line, e.column, std::move(message)); }
+
+  SymbolInfo& Sym(const Found& f) {
+    return f.where == Where::kLocal ? mod->symbols[static_cast<size_t>(f.index)]
+                                    : p.globals[static_cast<size_t>(f.index)];
+  }
+
+  Found Lookup(const std::string& name, bool forCall) {
+    const std::string key = NameKey(name);
+    Found f;
+    if (mod) {
+      auto it = locals.find(key);
+      if (it != locals.end() &&
+          !(forCall && mod->symbols[static_cast<size_t>(it->second)].kind == SymbolKind::kResult)) {
+        f.where = Where::kLocal;
+        f.index = it->second;
+        return f;
+      }
+    }
+    if (auto it = globals.find(key); it != globals.end()) {
+      f.where = Where::kGlobal;
+      f.index = it->second;
+      return f;
+    }
+    if (auto it = modules.find(key); it != modules.end()) {
+      f.where = Where::kModule;
+      f.index = it->second;
+      return f;
+    }
+    if (Builtin b = LookupBuiltin(key); b != Builtin::kNone) {
+      f.where = Where::kBuiltin;
+      f.builtin = b;
+    }
+    return f;
+  }
+
+  // ------------------------------------------------------------ constants, types
+
+  // A constant value: a literal, a constant's name, a sign before either.
+  bool Fold(const Expr& e, Value& out) {
+    switch (e.kind) {
+      case ExprKind::kLiteral:
+        out = e.value;
+        return true;
+      case ExprKind::kName: {
+        const Found f = Lookup(e.name, false);
+        if (f.where != Where::kLocal && f.where != Where::kGlobal) return false;
+        const SymbolInfo& s = Sym(f);
+        if (s.kind != SymbolKind::kConstant || s.value.type == BaseType::kNone) return false;
+        out = s.value;
+        return true;
+      }
+      case ExprKind::kUnary: {
+        if (e.unaryOp != UnaryOp::kNeg && e.unaryOp != UnaryOp::kPlus) return false;
+        if (!Fold(e.operands[0], out)) return false;
+        if (e.unaryOp == UnaryOp::kPlus) return out.type == BaseType::kEntier || out.type == BaseType::kReel;
+        if (out.type == BaseType::kEntier) {
+          if (out.integer == std::numeric_limits<int64_t>::min()) return false;
+          out.integer = -out.integer;
+          return true;
+        }
+        if (out.type == BaseType::kReel) {
+          out.real = -out.real;
+          return true;
+        }
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+
+  bool FoldInteger(const Expr& e, int64_t& out) {
+    Value v;
+    if (!Fold(e, v) || v.type != BaseType::kEntier) return false;
+    out = v.integer;
+    return true;
+  }
+
+  Type ResolveType(const TypeSpec& spec, const std::string& name) {
+    Type t;
+    if (spec.base == BaseType::kNone) return t;  // reported by the parser
+    t.base = spec.base;
+    t.dims = spec.dims;
+    __int128 cells = 1;
+    bool ok = true;
+    for (int d = 0; d < spec.dims; ++d) {
+      int64_t lo = 0, hi = 0;
+      bool bounds = true;
+      for (int side = 0; side < 2; ++side) {
+        const Expr& b = side == 0 ? spec.low[d] : spec.high[d];
+        if (b.kind == ExprKind::kError) {
+          bounds = false;
+          continue;
+        }
+        if (!FoldInteger(b, side == 0 ? lo : hi)) {
+          Error(b, "une borne de tableau est un entier constant (un nombre ou une constante "
+                   "ENTIER)");
+          bounds = false;
+        }
+      }
+      if (!bounds) {
+        ok = false;
+        continue;
+      }
+      if (lo > hi) {
+        Error(spec.line, spec.column,
+              "les bornes du tableau " + name + " sont à l'envers : " + std::to_string(lo) + ".." +
+                  std::to_string(hi) + " (la première est la plus petite)");
+        ok = false;
+        continue;
+      }
+      t.low[d] = lo;
+      t.high[d] = hi;
+      cells *= static_cast<__int128>(hi) - lo + 1;
+      if (cells > kMaxArrayCells) break;
+    }
+    if (ok && cells > kMaxArrayCells) {
+      Error(spec.line, spec.column,
+            "le tableau " + name + " a trop de cases : au plus " + std::to_string(kMaxArrayCells));
+      ok = false;
+    }
+    if (!ok) t.base = BaseType::kNone;
+    return t;
+  }
+
+  void ResolveConstant(SymbolInfo& s) {
+    const Expr& init = s.init;
+    if (init.kind == ExprKind::kError) return;
+    Value v;
+    if (!Fold(init, v)) {
+      Error(init, "la valeur d'une constante s'écrit telle quelle : un nombre, une chaîne, un "
+                  "caractère, VRAI ou FAUX");
+      return;
+    }
+    if (s.spec.base != BaseType::kNone) {
+      if (s.spec.base == BaseType::kReel && v.type == BaseType::kEntier) {
+        v.real = static_cast<double>(v.integer);
+        v.type = BaseType::kReel;
+      } else if (s.spec.base != v.type) {
+        Error(init, "la constante " + s.name + " est déclarée " + BaseName(s.spec.base) +
+                        " mais reçoit " + WithArticle(Scalar(v.type)));
+        return;
+      }
+    }
+    s.value = v;
+    s.type = Scalar(v.type);
+  }
+
+  // ------------------------------------------------------------ declarations
+
+  void Declare(std::unordered_map<std::string, int>& scope, std::vector<SymbolInfo>& syms, size_t i) {
+    SymbolInfo& s = syms[i];
+    const std::string key = NameKey(s.name);
+    if (s.kind != SymbolKind::kResult) {
+      if (LookupBuiltin(key) != Builtin::kNone) {
+        Error(s.line, s.column,
+              Quoted(s.name) + " est le nom d'une fonction prédéfinie (" +
+                  BuiltinName(LookupBuiltin(key)) + ") : choisissez un autre nom");
+        return;
+      }
+      if (auto it = modules.find(key); it != modules.end()) {
+        const Module& m = p.modules[static_cast<size_t>(it->second)];
+        Error(s.line, s.column,
+              Quoted(s.name) + " est déjà le nom d'une " +
+                  (m.isFunction ? "fonction" : "procédure") + " (ligne " +
+                  std::to_string(m.line) + ")");
+        return;
+      }
+    }
+    auto [it, fresh] = scope.emplace(key, static_cast<int>(i));
+    if (!fresh) {
+      const SymbolInfo& first = syms[static_cast<size_t>(it->second)];
+      if (first.kind == SymbolKind::kResult)
+        Error(s.line, s.column, Quoted(s.name) + " est déjà le nom de la fonction");
+      else
+        Error(s.line, s.column,
+              Quoted(s.name) + " est déjà déclaré à la ligne " + std::to_string(first.line));
+    }
+  }
+
+  // Types, constants and slots of a list of symbols, in order (a constant
+  // may serve in the bounds declared after it).
+  void ResolveSymbols(std::vector<SymbolInfo>& syms, std::unordered_map<std::string, int>& scope,
+                      int& frame) {
+    for (size_t i = 0; i < syms.size(); ++i) {
+      SymbolInfo& s = syms[i];
+      if (s.kind == SymbolKind::kConstant) {
+        ResolveConstant(s);
+      } else {
+        s.type = ResolveType(s.spec, s.name);
+        s.slot = frame++;
+      }
+      Declare(scope, syms, i);
+    }
+  }
+
+  void DeclareModules() {
+    for (size_t i = 0; i < p.modules.size(); ++i) {
+      Module& m = p.modules[i];
+      if (m.name.empty()) continue;
+      const std::string key = NameKey(m.name);
+      if (LookupBuiltin(key) != Builtin::kNone) {
+        Error(m.line, m.column,
+              Quoted(m.name) + " est le nom d'une fonction prédéfinie : choisissez un autre nom");
+        continue;
+      }
+      if (auto g = globals.find(key); g != globals.end()) {
+        Error(m.line, m.column,
+              Quoted(m.name) + " est déjà le nom d'une " +
+                  (p.globals[static_cast<size_t>(g->second)].kind == SymbolKind::kConstant
+                       ? "constante"
+                       : "variable") +
+                  " (ligne " + std::to_string(p.globals[static_cast<size_t>(g->second)].line) + ")");
+        continue;
+      }
+      auto [it, fresh] = modules.emplace(key, static_cast<int>(i));
+      if (!fresh)
+        Error(m.line, m.column,
+              Quoted(m.name) + " est déjà déclaré à la ligne " +
+                  std::to_string(p.modules[static_cast<size_t>(it->second)].line));
+    }
+  }
+
+  void ResolveModule(size_t i) {
+    Module& m = p.modules[i];
+    mod = &m;
+    modIndex = static_cast<int>(i);
+    locals.clear();
+    m.frameSize = 0;
+    for (size_t s = 0; s < m.symbols.size(); ++s) {
+      SymbolInfo& sym = m.symbols[s];
+      if (sym.kind == SymbolKind::kResult) {
+        sym.type = ResolveType(sym.spec, sym.name);
+        if (sym.type.IsArray()) {
+          Error(sym.spec.line, sym.spec.column,
+                "une fonction rend une valeur simple (ENTIER, REEL, BOOLEEN, CARACTERE ou "
+                "CHAINE), pas un tableau : passez le tableau en paramètre VAR");
+          sym.type = Type{};
+        }
+        m.resultType = sym.type;
+        m.resultSlot = sym.slot = m.frameSize++;
+        locals.emplace(NameKey(sym.name), static_cast<int>(s));
+        continue;
+      }
+      if (sym.kind == SymbolKind::kConstant) {
+        ResolveConstant(sym);
+      } else {
+        sym.type = ResolveType(sym.spec, sym.name);
+        sym.slot = m.frameSize++;
+      }
+      Declare(locals, m.symbols, s);
+    }
+    mod = nullptr;
+  }
+
+  void EnterModule(size_t i) {
+    Module& m = p.modules[i];
+    mod = &m;
+    modIndex = static_cast<int>(i);
+    locals.clear();
+    for (size_t s = 0; s < m.symbols.size(); ++s) locals.emplace(NameKey(m.symbols[s].name), static_cast<int>(s));
+  }
+
+  // ------------------------------------------------------------ expressions
+
+  bool Coerce(Expr& e, const Type& want) {
+    if (!Known(e.type) || !Known(want)) return true;
+    if (e.type == want) return true;
+    if (want.IsScalar(BaseType::kReel) && e.type.IsScalar(BaseType::kEntier)) {
+      Wrap(e, Conversion::kIntToReal, BaseType::kReel);
+      return true;
+    }
+    return false;
+  }
+
+  void ToReal(Expr& e) {
+    if (e.type.IsScalar(BaseType::kEntier)) Wrap(e, Conversion::kIntToReal, BaseType::kReel);
+  }
+  void ToText(Expr& e) {
+    if (e.type.IsScalar(BaseType::kCaractere)) Wrap(e, Conversion::kCharToString, BaseType::kChaine);
+  }
+
+  void Resolve(Expr& e, const SymbolInfo& s, const Found& f) {
+    e.ref.global = f.where == Where::kGlobal;
+    e.ref.slot = s.slot;
+    e.ref.byReference = s.byReference;
+    e.ref.symbol = f.index;
+    e.type = s.type;
+  }
+
+  void CheckName(Expr& e) {
+    const Found f = Lookup(e.name, false);
+    switch (f.where) {
+      case Where::kLocal:
+      case Where::kGlobal: {
+        const SymbolInfo& s = Sym(f);
+        if (s.kind == SymbolKind::kConstant) {
+          e.kind = ExprKind::kLiteral;
+          e.value = s.value;
+          e.type = Scalar(s.value.type);
+          return;
+        }
+        Resolve(e, s, f);
+        return;
+      }
+      case Where::kModule: {
+        // A function without arguments may be called without parentheses.
+        e.kind = ExprKind::kCall;
+        CheckCall(e, false);
+        return;
+      }
+      case Where::kBuiltin:
+        Error(e, std::string("la fonction prédéfinie ") + BuiltinName(f.builtin) +
+                     " s'écrit avec son argument entre parenthèses : " + BuiltinName(f.builtin) +
+                     "(x)");
+        return;
+      case Where::kNone:
+        Error(e, "la variable " + Quoted(e.name) + " n'est pas déclarée");
+        return;
+    }
+  }
+
+  std::string IndexedName(const Expr& base) {
+    return base.name.empty() ? std::string("cette valeur") : Quoted(base.name);
+  }
+
+  void CheckIndex(Expr& e) {
+    Expr& base = e.operands[0];
+    CheckExpr(base);
+    const size_t count = e.operands.size() - 1;
+    bool indicesOk = true;
+    for (size_t i = 1; i < e.operands.size(); ++i) {
+      Expr& index = e.operands[i];
+      CheckExpr(index);
+      if (Known(index.type) && !index.type.IsScalar(BaseType::kEntier)) {
+        Error(index, "un indice est un ENTIER, trouvé " + WithArticle(index.type));
+        indicesOk = false;
+      }
+    }
+    if (!Known(base.type)) return;
+    const bool variable = base.kind == ExprKind::kName || (base.kind == ExprKind::kIndex && !base.stringIndex);
+    if (base.type.IsArray() && variable) {
+      if (static_cast<int>(count) != base.type.dims) {
+        if (base.type.dims == 2 && count == 1)
+          Error(e, "le tableau " + Quoted(base.name) + " a deux dimensions : écrivez " + base.name +
+                       "[i, j]");
+        else
+          Error(e, "le tableau " + Quoted(base.name) + " a " +
+                       (base.type.dims == 1 ? std::string("une dimension : un seul indice entre crochets")
+                                            : std::string("deux dimensions : deux indices entre crochets")));
+        return;
+      }
+      if (indicesOk) e.type = Scalar(base.type.base);
+      return;
+    }
+    if (base.type.IsScalar(BaseType::kChaine) && variable) {
+      if (count != 1) {
+        Error(e, "un caractère d'une CHAINE se désigne par un seul indice : s[i]");
+        return;
+      }
+      e.stringIndex = true;
+      if (indicesOk) e.type = Scalar(BaseType::kCaractere);
+      return;
+    }
+    if (!variable) {
+      Error(e, "on n'écrit des crochets qu'après une variable (un tableau ou une CHAINE)");
+      return;
+    }
+    Error(e, IndexedName(base) + " est " + WithArticle(base.type) +
+                 " : les crochets ne s'emploient qu'avec un tableau ou une CHAINE");
+  }
+
+  const char* OpName(BinaryOp op) {
+    switch (op) {
+      case BinaryOp::kAdd: return "+";
+      case BinaryOp::kSub: return "-";
+      case BinaryOp::kMul: return "*";
+      case BinaryOp::kDiv: return "/";
+      case BinaryOp::kIntDiv: return "DIV";
+      case BinaryOp::kMod: return "MOD";
+      case BinaryOp::kEq: return "=";
+      case BinaryOp::kNe: return "<>";
+      case BinaryOp::kLt: return "<";
+      case BinaryOp::kLe: return "<=";
+      case BinaryOp::kGt: return ">";
+      case BinaryOp::kGe: return ">=";
+      case BinaryOp::kAnd: return "ET";
+      case BinaryOp::kOr: return "OU";
+      default: return "?";
+    }
+  }
+
+  void CheckBinary(Expr& e) {
+    Expr& a = e.operands[0];
+    Expr& b = e.operands[1];
+    CheckExpr(a);
+    CheckExpr(b);
+    if (!Known(a.type) || !Known(b.type)) return;
+    const BinaryOp op = e.binaryOp;
+    if (a.type.IsArray() || b.type.IsArray()) {
+      Error(e, std::string("l'opérateur ") + OpName(op) +
+                   " ne s'applique pas à un tableau entier, seulement à ses cases");
+      return;
+    }
+    const std::string pair = WithArticle(a.type) + " et " + WithArticle(b.type);
+    switch (op) {
+      case BinaryOp::kAdd:
+        if (IsText(a.type) && IsText(b.type)) {
+          e.binaryOp = BinaryOp::kConcat;
+          ToText(a);
+          ToText(b);
+          e.type = Scalar(BaseType::kChaine);
+          return;
+        }
+        [[fallthrough]];
+      case BinaryOp::kSub:
+      case BinaryOp::kMul:
+        if (IsNumber(a.type) && IsNumber(b.type)) {
+          if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
+            e.type = Scalar(BaseType::kEntier);
+          } else {
+            ToReal(a);
+            ToReal(b);
+            e.type = Scalar(BaseType::kReel);
+          }
+          return;
+        }
+        Error(e, std::string("l'opérateur ") + OpName(op) +
+                     (op == BinaryOp::kAdd ? " additionne deux nombres ou joint deux chaînes"
+                                           : " s'applique à deux nombres") +
+                     ", trouvé " + pair);
+        return;
+      case BinaryOp::kDiv:
+        if (IsNumber(a.type) && IsNumber(b.type)) {
+          ToReal(a);
+          ToReal(b);
+          e.type = Scalar(BaseType::kReel);
+          return;
+        }
+        Error(e, "l'opérateur / divise deux nombres, trouvé " + pair);
+        return;
+      case BinaryOp::kIntDiv:
+      case BinaryOp::kMod:
+        if (a.type.IsScalar(BaseType::kEntier) && b.type.IsScalar(BaseType::kEntier)) {
+          e.type = Scalar(BaseType::kEntier);
+          return;
+        }
+        Error(e, std::string("l'opérateur ") + OpName(op) + " demande deux ENTIER, trouvé " + pair +
+                     (IsNumber(a.type) && IsNumber(b.type) ? " (/ divise des REEL)" : ""));
+        return;
+      case BinaryOp::kEq:
+      case BinaryOp::kNe:
+      case BinaryOp::kLt:
+      case BinaryOp::kLe:
+      case BinaryOp::kGt:
+      case BinaryOp::kGe:
+        e.type = Scalar(BaseType::kBooleen);
+        if (IsNumber(a.type) && IsNumber(b.type)) {
+          if (a.type.base != b.type.base) {
+            ToReal(a);
+            ToReal(b);
+          }
+          return;
+        }
+        if (IsText(a.type) && IsText(b.type)) {
+          if (a.type.base != b.type.base) {
+            ToText(a);
+            ToText(b);
+          }
+          return;
+        }
+        if (a.type.IsScalar(BaseType::kBooleen) && b.type.IsScalar(BaseType::kBooleen)) {
+          if (op == BinaryOp::kEq || op == BinaryOp::kNe) return;
+          Error(e, std::string("deux BOOLEEN se comparent avec = ou <> seulement, pas avec ") +
+                       OpName(op));
+          e.type = Type{};
+          return;
+        }
+        Error(e, "on ne peut pas comparer " + pair);
+        e.type = Type{};
+        return;
+      case BinaryOp::kAnd:
+      case BinaryOp::kOr:
+        if (a.type.IsScalar(BaseType::kBooleen) && b.type.IsScalar(BaseType::kBooleen)) {
+          e.type = Scalar(BaseType::kBooleen);
+          return;
+        }
+        Error(e, std::string(OpName(op)) + " relie deux conditions (des BOOLEEN), trouvé " + pair);
+        return;
+      default:
+        return;
+    }
+  }
+
+  void CheckUnary(Expr& e) {
+    CheckExpr(e.operands[0]);
+    const Type t = e.operands[0].type;
+    if (!Known(t)) return;
+    if (e.unaryOp == UnaryOp::kNot) {
+      if (t.IsScalar(BaseType::kBooleen)) {
+        e.type = t;
+        return;
+      }
+      Error(e, "NON s'applique à une condition (un BOOLEEN), trouvé " + WithArticle(t));
+      return;
+    }
+    if (!IsNumber(t)) {
+      Error(e, std::string("le signe ") + (e.unaryOp == UnaryOp::kNeg ? "-" : "+") +
+                   " s'applique à un nombre, trouvé " + WithArticle(t));
+      return;
+    }
+    if (e.unaryOp == UnaryOp::kPlus) {
+      Expr inner = std::move(e.operands[0]);
+      e = std::move(inner);
+      return;
+    }
+    e.type = t;
+  }
+
+  void CheckBuiltin(Expr& e, Builtin b, bool statement) {
+    for (Expr& a : e.operands) CheckExpr(a);
+    const std::string name = BuiltinName(b);
+    if (statement) {
+      Error(e, name + " est une fonction prédéfinie qui rend une valeur : utilisez-la dans une "
+                      "expression, par exemple x <- " + name + "(...)");
+      return;
+    }
+    if (e.operands.size() != 1) {
+      Error(e, name + " demande un argument, " + Plural(e.operands.size(), "donné"));
+      return;
+    }
+    e.builtin = b;
+    Expr& a = e.operands[0];
+    if (!Known(a.type)) return;
+    auto wrong = [&](const char* want) {
+      Error(a, name + " demande " + want + ", trouvé " + WithArticle(a.type));
+    };
+    switch (b) {
+      case Builtin::kAbs:
+        if (!IsNumber(a.type)) return wrong("un nombre");
+        e.type = a.type;
+        return;
+      case Builtin::kRacine:
+        if (!IsNumber(a.type)) return wrong("un nombre");
+        ToReal(a);
+        e.type = Scalar(BaseType::kReel);
+        return;
+      case Builtin::kEnt:
+      case Builtin::kArrondi:
+        if (!IsNumber(a.type)) return wrong("un nombre");
+        ToReal(a);
+        e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kLongueur:
+        if (!a.type.IsScalar(BaseType::kChaine)) return wrong("une CHAINE");
+        e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kOrd:
+        if (!a.type.IsScalar(BaseType::kCaractere)) return wrong("un CARACTERE");
+        e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kChr:
+        if (!a.type.IsScalar(BaseType::kEntier)) return wrong("un ENTIER");
+        e.type = Scalar(BaseType::kCaractere);
+        return;
+      case Builtin::kNone:
+        return;
+    }
+  }
+
+  bool IsAssignable(const Expr& e) {
+    if (e.kind == ExprKind::kName) return e.ref.slot >= 0;
+    return e.kind == ExprKind::kIndex && !e.stringIndex && Known(e.type);
+  }
+
+  void CheckArguments(Expr& e, Module& m) {
+    const std::string what = std::string(m.isFunction ? "la fonction " : "la procédure ") + Quoted(m.name);
+    const size_t want = static_cast<size_t>(m.paramCount);
+    if (e.operands.size() != want) {
+      Error(e, what + " attend " + Plural(want, "argument") + ", " +
+                   Plural(e.operands.size(), "donné"));
+    }
+    for (size_t i = 0; i < e.operands.size(); ++i) {
+      Expr& a = e.operands[i];
+      if (i >= want) {
+        CheckExpr(a);
+        continue;
+      }
+      const SymbolInfo& param = m.symbols[i];
+      if (param.byReference) {
+        if (a.kind == ExprKind::kName || a.kind == ExprKind::kIndex)
+          CheckTarget(a);
+        else
+          CheckExpr(a);
+        if (!Known(a.type) || !Known(param.type)) continue;
+        if (!IsAssignable(a)) {
+          Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) +
+                       " est passé par référence (VAR) : donnez une variable ou une case de "
+                       "tableau");
+          continue;
+        }
+        if (!(a.type == param.type))
+          Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) +
+                       ", passé par référence, est " + WithArticle(param.type) + ", trouvé " +
+                       WithArticle(a.type));
+        continue;
+      }
+      CheckExpr(a);
+      if (!Coerce(a, param.type))
+        Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) + " est " +
+                     WithArticle(param.type) + ", trouvé " + WithArticle(a.type));
+    }
+  }
+
+  void CheckCall(Expr& e, bool statement) {
+    const Found f = Lookup(e.name, true);
+    if (f.where == Where::kBuiltin) return CheckBuiltin(e, f.builtin, statement);
+    if (f.where != Where::kModule) {
+      for (Expr& a : e.operands) CheckExpr(a);
+      if (f.where == Where::kNone)
+        Error(e, std::string(statement ? "la procédure " : "la fonction ") + Quoted(e.name) +
+                     " n'est pas déclarée");
+      else if (statement && !e.hasParens)
+        Error(e, Quoted(e.name) + " seul n'est pas une instruction : pour lui donner une valeur, "
+                                  "écrivez " + e.name + " <- valeur");
+      else
+        Error(e, Quoted(e.name) + " est une " +
+                     (Sym(f).kind == SymbolKind::kConstant ? "constante" : "variable") +
+                     ", pas une fonction ni une procédure");
+      return;
+    }
+    Module& m = p.modules[static_cast<size_t>(f.index)];
+    e.module = f.index;
+    CheckArguments(e, m);
+    if (statement && m.isFunction) {
+      Error(e, "la fonction " + Quoted(m.name) +
+                   " rend une valeur : utilisez-la dans une expression, par exemple x <- " +
+                   m.name + "(...)");
+      return;
+    }
+    if (!statement && !m.isFunction) {
+      Error(e, "la procédure " + Quoted(m.name) +
+                   " ne rend pas de valeur : elle ne peut pas servir dans une expression");
+      return;
+    }
+    if (m.isFunction) e.type = m.resultType;
+  }
+
+  void CheckExpr(Expr& e) {
+    switch (e.kind) {
+      case ExprKind::kError:
+      case ExprKind::kConvert:
+        return;
+      case ExprKind::kLiteral:
+        e.type = Scalar(e.value.type);
+        return;
+      case ExprKind::kName:
+        return CheckName(e);
+      case ExprKind::kIndex:
+        return CheckIndex(e);
+      case ExprKind::kUnary:
+        return CheckUnary(e);
+      case ExprKind::kBinary:
+        return CheckBinary(e);
+      case ExprKind::kCall:
+        return CheckCall(e, false);
+    }
+  }
+
+  // ------------------------------------------------------------ statements
+
+  // A place that receives a value: a variable, an array cell, a character
+  // of a CHAINE. Returns false when something was reported.
+  bool CheckTarget(Expr& t) {
+    if (t.kind == ExprKind::kIndex) {
+      CheckIndex(t);
+      return Known(t.type);
+    }
+    if (t.kind != ExprKind::kName) {
+      CheckExpr(t);
+      return false;
+    }
+    const Found f = Lookup(t.name, false);
+    switch (f.where) {
+      case Where::kLocal:
+      case Where::kGlobal: {
+        const SymbolInfo& s = Sym(f);
+        if (s.kind == SymbolKind::kConstant) {
+          Error(t, "on ne peut pas changer la valeur de la constante " + Quoted(t.name));
+          return false;
+        }
+        Resolve(t, s, f);
+        return Known(t.type);
+      }
+      case Where::kModule: {
+        const Module& m = p.modules[static_cast<size_t>(f.index)];
+        Error(t, Quoted(t.name) + " est une " + (m.isFunction ? "fonction" : "procédure") +
+                     ", pas une variable" +
+                     (m.isFunction ? " : seule la fonction elle-même affecte son résultat" : ""));
+        return false;
+      }
+      case Where::kBuiltin:
+        Error(t, Quoted(t.name) + " est une fonction prédéfinie, pas une variable");
+        return false;
+      case Where::kNone:
+        Error(t, "la variable " + Quoted(t.name) + " n'est pas déclarée");
+        return false;
+    }
+    return false;
+  }
+
+  std::string TargetText(const Expr& t) {
+    if (t.kind == ExprKind::kIndex) {
+      if (t.stringIndex) return "à un caractère de " + Quoted(t.name) + " (un CARACTERE)";
+      return "à une case de " + Quoted(t.name) + ", de type " + TypeName(t.type);
+    }
+    if (mod && mod->isFunction && t.ref.slot == mod->resultSlot && !t.ref.global)
+      return "au résultat de la fonction " + t.name + ", de type " + TypeName(t.type);
+    return "à la variable " + t.name + " de type " + TypeName(t.type);
+  }
+
+  bool IsResult(const Expr& t) {
+    return mod && mod->isFunction && t.kind == ExprKind::kName && !t.ref.global &&
+           t.ref.slot >= 0 && t.ref.slot == mod->resultSlot;
+  }
+
+  void CheckAssign(Stmt& s) {
+    const bool target = CheckTarget(s.target);
+    CheckExpr(s.value);
+    if (IsResult(s.target)) sawResult = true;
+    if (!target || !Known(s.value.type)) return;
+    if (s.target.type.IsArray() || s.value.type.IsArray()) {
+      if (!(s.target.type == s.value.type))
+        Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " +
+                           TargetText(s.target) + " : un tableau se copie dans un tableau de "
+                                                  "même type");
+      return;
+    }
+    if (!Coerce(s.value, s.target.type))
+      Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " + TargetText(s.target));
+  }
+
+  void CheckCondition(Expr& e, const char* where) {
+    CheckExpr(e);
+    if (!Known(e.type) || e.type.IsScalar(BaseType::kBooleen)) return;
+    Error(e, std::string("la condition ") + where + " doit être un BOOLEEN (VRAI ou FAUX), trouvé " +
+                 WithArticle(e.type));
+  }
+
+  void CheckRead(Stmt& s) {
+    for (Expr& a : s.args) {
+      if (a.kind != ExprKind::kName && a.kind != ExprKind::kIndex) {
+        CheckExpr(a);
+        Error(a, "LIRE range la valeur lue dans une variable ou une case de tableau, pas dans "
+                 "une expression");
+        continue;
+      }
+      if (!CheckTarget(a)) continue;
+      if (a.stringIndex) {
+        Error(a, "LIRE ne range pas une valeur dans un caractère d'une CHAINE : lisez la CHAINE "
+                 "entière");
+      } else if (a.type.IsArray()) {
+        Error(a, "on ne peut pas LIRE le tableau " + a.name +
+                     " en entier : lisez ses cases une à une, dans une boucle");
+      }
+    }
+  }
+
+  void CheckWrite(Stmt& s) {
+    for (Expr& a : s.args) {
+      CheckExpr(a);
+      if (Known(a.type) && a.type.IsArray())
+        Error(a, "on ne peut pas ECRIRE un tableau en entier : écrivez ses cases une à une, dans "
+                 "une boucle");
+    }
+  }
+
+  void CheckFor(Stmt& s) {
+    if (CheckTarget(s.target) && !s.target.type.IsScalar(BaseType::kEntier))
+      Error(s.target, "la variable d'un POUR est un ENTIER, " + Quoted(s.target.name) + " est " +
+                          WithArticle(s.target.type));
+    CheckExpr(s.value);
+    if (Known(s.value.type) && !s.value.type.IsScalar(BaseType::kEntier))
+      Error(s.value, "la valeur de départ du POUR est un ENTIER, trouvé " + WithArticle(s.value.type));
+    CheckExpr(s.limit);
+    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
+      Error(s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    s.step = 1;
+    if (s.hasStep && s.stepExpr.kind != ExprKind::kError) {
+      int64_t step = 0;
+      if (!FoldInteger(s.stepExpr, step) || step == 0)
+        Error(s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
+      else
+        s.step = step;
+    }
+    CheckBody(s.body);
+  }
+
+  void CheckReturn(Stmt& s) {
+    if (!mod) {
+      Error(s.line, s.column,
+            "RETOURNER s'emploie dans une fonction ou une procédure, pas dans l'algorithme");
+      if (s.hasValue) CheckExpr(s.value);
+      return;
+    }
+    if (!mod->isFunction) {
+      if (s.hasValue) {
+        CheckExpr(s.value);
+        Error(s.value, "une procédure ne rend pas de valeur : RETOURNER s'y écrit seul");
+      }
+      return;
+    }
+    sawResult = true;
+    if (!s.hasValue) {
+      Error(s.line, s.column,
+            "RETOURNER doit donner la valeur de la fonction " + mod->name + " : RETOURNER valeur");
+      return;
+    }
+    CheckExpr(s.value);
+    if (!Coerce(s.value, mod->resultType))
+      Error(s.value, "la fonction " + mod->name + " rend " + WithArticle(mod->resultType) +
+                         " : on ne peut pas RETOURNER " + WithArticle(s.value.type));
+  }
+
+  void CheckStmt(Stmt& s) {
+    switch (s.kind) {
+      case StmtKind::kError:
+        // What could be read of it still counts.
+        CheckBody(s.body);
+        return;
+      case StmtKind::kAssign:
+        return CheckAssign(s);
+      case StmtKind::kRead:
+        return CheckRead(s);
+      case StmtKind::kWrite:
+        return CheckWrite(s);
+      case StmtKind::kIf:
+        for (Branch& b : s.branches) {
+          CheckCondition(b.condition, b.line == s.line ? "du SI" : "du SINONSI");
+          CheckBody(b.body);
+        }
+        CheckBody(s.elseBody);
+        return;
+      case StmtKind::kFor:
+        return CheckFor(s);
+      case StmtKind::kWhile:
+        CheckCondition(s.condition, "du TANTQUE");
+        CheckBody(s.body);
+        return;
+      case StmtKind::kRepeat:
+        CheckBody(s.body);
+        CheckCondition(s.condition, "du JUSQUA");
+        return;
+      case StmtKind::kCall:
+        return CheckCall(s.call, true);
+      case StmtKind::kReturn:
+        return CheckReturn(s);
+    }
+  }
+
+  void CheckBody(std::vector<Stmt>& body) {
+    for (Stmt& s : body) {
+      if (stopped) return;
+      CheckStmt(s);
+    }
+  }
+
+  void Run() {
+    int frame = 0;
+    ResolveSymbols(p.globals, globals, frame);
+    p.globalFrameSize = frame;
+    DeclareModules();
+    for (size_t i = 0; i < p.modules.size(); ++i) ResolveModule(i);
+    for (size_t i = 0; i < p.modules.size(); ++i) {
+      EnterModule(i);
+      sawResult = false;
+      CheckBody(p.modules[i].body);
+      Module& m = p.modules[i];
+      if (m.isFunction && !sawResult && !stopped)
+        Error(m.line, m.column,
+              "la fonction " + m.name + " ne rend jamais de valeur : écrivez RETOURNER valeur (ou " +
+                  m.name + " <- valeur)");
+      mod = nullptr;
+      modIndex = -1;
+    }
+    locals.clear();
+    CheckBody(p.body);
+  }
+};
+
+}  // namespace
+
+void CheckProgram(Compilation& c) {
+  Checker ch(c);
+  ch.Run();
+}
+
+}  // namespace lang

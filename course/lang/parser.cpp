@@ -1,0 +1,1300 @@
+// The parser: recursive descent over the significant tokens, one syntax error
+// a line at most (the rest of a broken line is skipped), blocks closed by
+// the nearest opener that wants the closing word, so that every error of the
+// file shows in one pass without a cascade of consequences.
+#include "course/lang/parser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "course/lang/words.h"
+
+namespace lang {
+
+namespace {
+
+// The words that end a block body; what they close is decided by the stack
+// of open blocks.
+bool IsTerminator(Keyword k) {
+  switch (k) {
+    case Keyword::kFin:
+    case Keyword::kFinSi:
+    case Keyword::kSinon:
+    case Keyword::kSinonSi:
+    case Keyword::kFinPour:
+    case Keyword::kFinTantQue:
+    case Keyword::kJusqua:
+    case Keyword::kProcedure:
+    case Keyword::kFonction:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsStatementWord(Keyword k) {
+  switch (k) {
+    case Keyword::kLire:
+    case Keyword::kEcrire:
+    case Keyword::kSi:
+    case Keyword::kPour:
+    case Keyword::kTantQue:
+    case Keyword::kRepeter:
+    case Keyword::kRetourner:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct OpenBlock {
+  Keyword opener;
+  int line;
+  std::vector<Keyword> closers;
+  bool inElse = false;
+};
+
+struct Parser {
+  Compilation& c;
+  std::vector<Token>& toks;
+  std::vector<size_t> sig;        // indices of the tokens the grammar reads
+  std::vector<char> firstOnLine;  // per token: the first token starting on its line
+  std::vector<char> lineHasError; // per line (1-based): a message is already there
+  size_t k = 0;                   // cursor into sig
+  size_t commentsDone = 0;        // tokens before this index have their comment depth
+  int depth = 0;                  // the level of the next line that starts here
+  std::vector<OpenBlock> blocks;
+  int exprNesting = 0;
+  bool pendingNeg = false;        // x<-1 read as x < -1: the minus is still due
+  bool minusBeforeLiteral = false;
+  bool stopped = false;           // the diagnostics cap was reached
+
+  explicit Parser(Compilation& comp) : c(comp), toks(comp.tokens) {}
+
+  // ------------------------------------------------------------ tokens
+
+  void Setup() {
+    firstOnLine.assign(toks.size(), 0);
+    int lastLineCovered = 0;
+    for (size_t i = 0; i < toks.size(); ++i) {
+      const Token& t = toks[i];
+      if (t.kind != TokenKind::kNewline && t.kind != TokenKind::kEnd && t.line > lastLineCovered)
+        firstOnLine[i] = 1;
+      lastLineCovered = std::max(lastLineCovered, t.endLine);
+      if (t.kind == TokenKind::kNewline) lastLineCovered = t.line;
+      if (t.kind != TokenKind::kComment || t.endLine > t.line) sig.push_back(i);
+    }
+    lineHasError.assign(c.source.lines.size() + 2, 0);
+    for (const Diagnostic& d : c.diagnostics)
+      if (d.line > 0 && static_cast<size_t>(d.line) < lineHasError.size()) lineHasError[d.line] = 1;
+    c.lineDepth.assign(c.source.lines.size(), -1);
+  }
+
+  void SetDepth(const Token& t) {
+    const size_t ln = static_cast<size_t>(t.line);
+    if (ln >= 1 && ln <= c.lineDepth.size() && c.lineDepth[ln - 1] < 0) c.lineDepth[ln - 1] = depth;
+  }
+
+  // The one-line comments before the current token take the current level.
+  void Comments() {
+    const size_t upto = sig[k];
+    for (; commentsDone < upto; ++commentsDone)
+      if (toks[commentsDone].kind == TokenKind::kComment && firstOnLine[commentsDone])
+        SetDepth(toks[commentsDone]);
+  }
+
+  const Token& T() {
+    Comments();
+    return toks[sig[k]];
+  }
+  const Token& Ahead(size_t n) const { return toks[sig[std::min(k + n, sig.size() - 1)]]; }
+
+  void Advance() {
+    const Token& t = T();
+    if (firstOnLine[sig[k]]) SetDepth(t);
+    if (t.kind != TokenKind::kEnd) ++k;
+  }
+
+  static bool IsNewlineToken(const Token& t) {
+    return t.kind == TokenKind::kNewline || t.kind == TokenKind::kComment;
+  }
+  bool AtEnd() { return T().kind == TokenKind::kEnd; }
+  bool AtNewline() { return IsNewlineToken(T()); }
+  bool AtSeparator() {
+    const Token& t = T();
+    return IsNewlineToken(t) || (t.kind == TokenKind::kSymbol && t.symbol == Symbol::kSemicolon);
+  }
+  bool AtKw(Keyword kw) {
+    const Token& t = T();
+    return t.kind == TokenKind::kKeyword && t.keyword == kw;
+  }
+  bool AtSym(Symbol s) {
+    const Token& t = T();
+    return t.kind == TokenKind::kSymbol && t.symbol == s;
+  }
+  static bool IsWord(const Token& t, const char* folded) {
+    return t.kind == TokenKind::kName && FoldWord(t.text) == folded;
+  }
+  bool AtWord(const char* folded) { return IsWord(T(), folded); }
+  void Mark(Keyword kw) {
+    Token& t = toks[sig[k]];
+    t.kind = TokenKind::kKeyword;
+    t.keyword = kw;
+  }
+  bool AtStatementEnd() {
+    const Token& t = T();
+    return AtSeparator() || t.kind == TokenKind::kEnd ||
+           (t.kind == TokenKind::kKeyword && IsTerminator(t.keyword));
+  }
+
+  // ------------------------------------------------------------ messages
+
+  void Error(int line, int column, std::string message) {
+    if (stopped) return;
+    if (line < 1) line = 1;
+    const size_t ln = static_cast<size_t>(line);
+    if (ln < lineHasError.size()) {
+      if (lineHasError[ln]) return;
+      lineHasError[ln] = 1;
+    }
+    if (c.diagnostics.size() >= kMaxDiagnostics) {
+      stopped = true;
+      return;
+    }
+    c.diagnostics.push_back({line, column, std::move(message)});
+  }
+  void ErrorAt(const Token& t, std::string message) {
+    // A line end is shown at the end of its line, which is where it is.
+    Error(t.line, t.column, std::move(message));
+  }
+  std::string Found() {
+    const Token& t = T();
+    // A comment over several lines stands for a line end.
+    return ", trouvé " + (t.kind == TokenKind::kComment ? std::string("la fin de la ligne") : Describe(t));
+  }
+
+  // Skips the rest of a broken statement: up to the line end, a ";" or a
+  // word that closes a block (so that one-line blocks still close).
+  void SkipToStatementEnd() {
+    while (!AtStatementEnd()) Advance();
+  }
+  void SkipSeparators() {
+    while (AtSeparator()) Advance();
+  }
+  void EndStatement() {
+    if (AtStatementEnd()) return;
+    ErrorAt(T(), "fin de l'instruction attendue" + Found());
+    SkipToStatementEnd();
+  }
+  void EndLine(const char* after) {
+    if (AtSeparator() || AtEnd()) return;
+    ErrorAt(T(), std::string("fin de ligne attendue après ") + after + Found());
+    while (!AtSeparator() && !AtEnd()) Advance();
+  }
+  bool Expect(Symbol s, const std::string& what) {
+    if (AtSym(s)) {
+      Advance();
+      return true;
+    }
+    ErrorAt(T(), what + Found());
+    return false;
+  }
+  // ALORS and FAIRE may stand on the line after their header.
+  bool ExpectWordAfterLines(Keyword kw) {
+    size_t n = 0;
+    while (IsNewlineToken(Ahead(n))) ++n;
+    const Token& t = Ahead(n);
+    if (t.kind == TokenKind::kKeyword && t.keyword == kw) {
+      while (AtNewline()) Advance();
+      Advance();
+      return true;
+    }
+    return false;
+  }
+
+  // ------------------------------------------------------------ expressions
+
+  Expr ErrorExpr(const Token& t) {
+    Expr e;
+    e.kind = ExprKind::kError;
+    e.line = t.line;
+    e.column = t.column;
+    return e;
+  }
+
+  // The depth limit: a subtree too high becomes one error node.
+  Expr Limit(Expr e) {
+    int h = 0;
+    for (const Expr& o : e.operands) h = std::max(h, o.height);
+    e.height = h + 1;
+    if (e.height <= kMaxExprDepth) return e;
+    Error(e.line, e.column,
+          "expression trop longue ou trop imbriquée (plus de " + std::to_string(kMaxExprDepth) +
+              " niveaux) : découpez-la en plusieurs affectations");
+    Expr err;
+    err.kind = ExprKind::kError;
+    err.line = e.line;
+    err.column = e.column;
+    return err;
+  }
+
+  Expr Binary(BinaryOp op, const Token& at, Expr left, Expr right) {
+    Expr e;
+    e.kind = ExprKind::kBinary;
+    e.binaryOp = op;
+    e.line = at.line;
+    e.column = at.column;
+    e.operands.push_back(std::move(left));
+    e.operands.push_back(std::move(right));
+    return Limit(std::move(e));
+  }
+
+  Expr Unary(UnaryOp op, int line, int column, Expr operand) {
+    Expr e;
+    e.kind = ExprKind::kUnary;
+    e.unaryOp = op;
+    e.line = line;
+    e.column = column;
+    e.operands.push_back(std::move(operand));
+    return Limit(std::move(e));
+  }
+
+  Expr ParseExpr() {
+    if (exprNesting >= kMaxExprDepth) {
+      Error(T().line, T().column,
+            "expression trop imbriquée (plus de " + std::to_string(kMaxExprDepth) +
+                " niveaux) : découpez-la en plusieurs affectations");
+      return ErrorExpr(T());
+    }
+    ++exprNesting;
+    Expr e = ParseOr();
+    --exprNesting;
+    return e;
+  }
+
+  Expr ParseOr() {
+    Expr left = ParseAnd();
+    while (AtKw(Keyword::kOu)) {
+      const Token at = T();
+      Advance();
+      left = Binary(BinaryOp::kOr, at, std::move(left), ParseAnd());
+    }
+    return left;
+  }
+
+  Expr ParseAnd() {
+    Expr left = ParseNot();
+    while (AtKw(Keyword::kEt)) {
+      const Token at = T();
+      Advance();
+      left = Binary(BinaryOp::kAnd, at, std::move(left), ParseNot());
+    }
+    return left;
+  }
+
+  Expr ParseNot() {
+    std::vector<std::pair<int, int>> nots;
+    while (AtKw(Keyword::kNon)) {
+      nots.emplace_back(T().line, T().column);
+      Advance();
+    }
+    Expr e = ParseComparison();
+    for (size_t i = nots.size(); i-- > 0;)
+      e = Unary(UnaryOp::kNot, nots[i].first, nots[i].second, std::move(e));
+    return e;
+  }
+
+  bool ComparisonAhead(BinaryOp& op, bool& split) {
+    split = false;
+    const Token& t = T();
+    if (t.kind != TokenKind::kSymbol) return false;
+    switch (t.symbol) {
+      case Symbol::kEq: op = BinaryOp::kEq; return true;
+      case Symbol::kNe: op = BinaryOp::kNe; return true;
+      case Symbol::kLt: op = BinaryOp::kLt; return true;
+      case Symbol::kLe: op = BinaryOp::kLe; return true;
+      case Symbol::kGt: op = BinaryOp::kGt; return true;
+      case Symbol::kGe: op = BinaryOp::kGe; return true;
+      case Symbol::kAssign:
+        // Inside an expression "x<-1" can only mean x < -1.
+        if (t.text == U"<-") {
+          op = BinaryOp::kLt;
+          split = true;
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  Expr ParseComparison() {
+    Expr left = ParseAdditive();
+    BinaryOp op = BinaryOp::kNone;
+    bool split = false;
+    bool first = true;
+    while (ComparisonAhead(op, split)) {
+      const Token at = T();
+      if (!first)
+        ErrorAt(at, "les comparaisons ne s'enchaînent pas : écrivez a < b ET b < c");
+      first = false;
+      Advance();
+      pendingNeg = split;
+      left = Binary(op, at, std::move(left), ParseAdditive());
+    }
+    return left;
+  }
+
+  Expr ParseAdditive() {
+    Expr left = ParseMultiplicative();
+    while (AtSym(Symbol::kPlus) || AtSym(Symbol::kMinus)) {
+      const Token at = T();
+      Advance();
+      left = Binary(at.symbol == Symbol::kPlus ? BinaryOp::kAdd : BinaryOp::kSub, at,
+                    std::move(left), ParseMultiplicative());
+    }
+    return left;
+  }
+
+  Expr ParseMultiplicative() {
+    Expr left = ParseUnary();
+    for (;;) {
+      BinaryOp op = BinaryOp::kNone;
+      if (AtSym(Symbol::kStar)) op = BinaryOp::kMul;
+      else if (AtSym(Symbol::kSlash)) op = BinaryOp::kDiv;
+      else if (AtKw(Keyword::kDiv)) op = BinaryOp::kIntDiv;
+      else if (AtKw(Keyword::kMod)) op = BinaryOp::kMod;
+      else break;
+      const Token at = T();
+      Advance();
+      left = Binary(op, at, std::move(left), ParseUnary());
+    }
+    return left;
+  }
+
+  Expr ParseUnary() {
+    struct Prefix {
+      UnaryOp op;
+      int line, column;
+    };
+    std::vector<Prefix> ops;
+    if (pendingNeg) {
+      // The minus of a split "<-": it stands just after the "<".
+      const Token& t = toks[sig[k - 1]];
+      ops.push_back({UnaryOp::kNeg, t.line, t.column + 1});
+      pendingNeg = false;
+    }
+    while (AtSym(Symbol::kMinus) || AtSym(Symbol::kPlus)) {
+      ops.push_back({AtSym(Symbol::kMinus) ? UnaryOp::kNeg : UnaryOp::kPlus, T().line, T().column});
+      Advance();
+    }
+    minusBeforeLiteral = !ops.empty() && ops.back().op == UnaryOp::kNeg;
+    Expr e = ParsePostfix();
+    minusBeforeLiteral = false;
+    for (size_t i = ops.size(); i-- > 0;) {
+      const bool numberLiteral =
+          e.kind == ExprKind::kLiteral &&
+          (e.value.type == BaseType::kEntier || e.value.type == BaseType::kReel);
+      if (ops[i].op == UnaryOp::kNeg && numberLiteral) {
+        // A signed literal is one value: -9223372036854775808 fits an ENTIER.
+        if (e.value.type == BaseType::kEntier) {
+          if (e.value.integer != std::numeric_limits<int64_t>::min()) e.value.integer = -e.value.integer;
+        } else {
+          e.value.real = -e.value.real;
+        }
+        e.line = ops[i].line;
+        e.column = ops[i].column;
+        continue;
+      }
+      e = Unary(ops[i].op, ops[i].line, ops[i].column, std::move(e));
+    }
+    return e;
+  }
+
+  Expr ParsePostfix() {
+    Expr e = ParsePrimary();
+    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex) && AtSym(Symbol::kLBracket)) {
+      const Token open = T();
+      Advance();
+      Expr index;
+      index.kind = ExprKind::kIndex;
+      index.line = e.line;
+      index.column = e.column;
+      index.name = e.name;
+      index.operands.push_back(std::move(e));
+      index.operands.push_back(ParseExpr());
+      while (AtSym(Symbol::kComma)) {
+        Advance();
+        index.operands.push_back(ParseExpr());
+      }
+      if (!AtSym(Symbol::kRBracket)) {
+        ErrorAt(T(), "« ] » attendu pour fermer le « [ » de la colonne " +
+                         std::to_string(open.column) + Found());
+      } else {
+        Advance();
+      }
+      e = Limit(std::move(index));
+    }
+    return e;
+  }
+
+  void ParseArguments(Expr& call) {
+    const Token open = T();
+    Advance();  // (
+    call.hasParens = true;
+    if (!AtSym(Symbol::kRParen)) {
+      call.operands.push_back(ParseExpr());
+      while (AtSym(Symbol::kComma)) {
+        Advance();
+        call.operands.push_back(ParseExpr());
+      }
+    }
+    if (AtSym(Symbol::kRParen)) {
+      Advance();
+    } else {
+      ErrorAt(T(), "« ) » attendu pour fermer la parenthèse de la colonne " +
+                       std::to_string(open.column) + Found());
+    }
+  }
+
+  Expr ParsePrimary() {
+    const bool negated = minusBeforeLiteral;
+    minusBeforeLiteral = false;
+    const Token t = T();
+    Expr e;
+    e.line = t.line;
+    e.column = t.column;
+    switch (t.kind) {
+      case TokenKind::kInteger:
+        e.kind = ExprKind::kLiteral;
+        e.value.type = BaseType::kEntier;
+        e.value.integer = t.integer;
+        if (t.integer == std::numeric_limits<int64_t>::min() && !negated)
+          ErrorAt(t, "ce nombre est trop grand pour un ENTIER (au plus 9223372036854775807)");
+        Advance();
+        return e;
+      case TokenKind::kReal:
+        e.kind = ExprKind::kLiteral;
+        e.value.type = BaseType::kReel;
+        e.value.real = t.real;
+        Advance();
+        return e;
+      case TokenKind::kString:
+        e.kind = ExprKind::kLiteral;
+        e.value.type = BaseType::kChaine;
+        e.value.text = t.value;
+        Advance();
+        return e;
+      case TokenKind::kCharacter:
+        e.kind = ExprKind::kLiteral;
+        e.value.type = BaseType::kCaractere;
+        e.value.integer = t.integer;
+        Advance();
+        return e;
+      case TokenKind::kKeyword:
+        if (t.keyword == Keyword::kVrai || t.keyword == Keyword::kFaux) {
+          e.kind = ExprKind::kLiteral;
+          e.value.type = BaseType::kBooleen;
+          e.value.integer = t.keyword == Keyword::kVrai ? 1 : 0;
+          Advance();
+          return e;
+        }
+        break;
+      case TokenKind::kName:
+        e.kind = ExprKind::kName;
+        e.name = ToUtf8(t.text);
+        Advance();
+        if (AtSym(Symbol::kLParen)) {
+          e.kind = ExprKind::kCall;
+          ParseArguments(e);
+          return Limit(std::move(e));
+        }
+        return e;
+      case TokenKind::kSymbol:
+        if (t.symbol == Symbol::kLParen) {
+          Advance();
+          Expr inner = ParseExpr();
+          if (AtSym(Symbol::kRParen)) {
+            Advance();
+          } else {
+            ErrorAt(T(), "« ) » attendu pour fermer la parenthèse de la colonne " +
+                             std::to_string(t.column) + Found());
+          }
+          return inner;
+        }
+        break;
+      default:
+        break;
+    }
+    ErrorAt(t, "expression attendue" + Found());
+    return ErrorExpr(t);
+  }
+
+  // ------------------------------------------------------------ types
+
+  TypeSpec ParseType(bool allowArray) {
+    TypeSpec spec;
+    const Token t = T();
+    spec.line = t.line;
+    spec.column = t.column;
+    if (t.kind == TokenKind::kKeyword) {
+      switch (t.keyword) {
+        case Keyword::kEntier: spec.base = BaseType::kEntier; break;
+        case Keyword::kReel: spec.base = BaseType::kReel; break;
+        case Keyword::kBooleen: spec.base = BaseType::kBooleen; break;
+        case Keyword::kCaractere: spec.base = BaseType::kCaractere; break;
+        case Keyword::kChaine: spec.base = BaseType::kChaine; break;
+        case Keyword::kTableau:
+          if (!allowArray) {
+            ErrorAt(t, "les cases d'un tableau sont d'un type simple (ENTIER, REEL, BOOLEEN, "
+                       "CARACTERE ou CHAINE) : écrivez TABLEAU[a..b, c..d] DE type pour deux "
+                       "dimensions");
+            Advance();
+            while (!AtSeparator() && !AtEnd() && !AtSym(Symbol::kRParen)) Advance();
+            return spec;
+          }
+          return ParseArrayType(spec);
+        default:
+          break;
+      }
+      if (spec.base != BaseType::kNone) {
+        Advance();
+        return spec;
+      }
+    }
+    ErrorAt(t, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU)" + Found());
+    return spec;
+  }
+
+  TypeSpec ParseArrayType(TypeSpec spec) {
+    Advance();  // TABLEAU
+    if (!Expect(Symbol::kLBracket, "« [ » attendu après TABLEAU pour donner ses bornes")) return spec;
+    for (int d = 0; d < 2; ++d) {
+      spec.low[d] = ParseExpr();
+      if (!Expect(Symbol::kDotDot, "« .. » attendu entre les deux bornes du tableau")) return spec;
+      spec.high[d] = ParseExpr();
+      spec.dims = d + 1;
+      if (!AtSym(Symbol::kComma)) break;
+      if (d == 1) {
+        ErrorAt(T(), "un tableau a une ou deux dimensions, pas plus");
+        return spec;
+      }
+      Advance();
+    }
+    if (!Expect(Symbol::kRBracket, "« ] » attendu après les bornes du tableau")) return spec;
+    if (AtWord("DE")) {
+      Mark(Keyword::kDe);
+      Advance();
+    } else {
+      ErrorAt(T(), "DE attendu après les bornes du tableau (TABLEAU[1..10] DE ENTIER)" + Found());
+      return spec;
+    }
+    const TypeSpec element = ParseType(false);
+    spec.base = element.base;
+    return spec;
+  }
+
+  // ------------------------------------------------------------ declarations
+
+  bool DeclarationsEnd() {
+    const Token& t = T();
+    if (t.kind == TokenKind::kEnd) return true;
+    if (t.kind == TokenKind::kKeyword)
+      return t.keyword == Keyword::kConst || t.keyword == Keyword::kVar ||
+             t.keyword == Keyword::kDebut || t.keyword == Keyword::kProcedure ||
+             t.keyword == Keyword::kFonction || t.keyword == Keyword::kFin ||
+             IsStatementWord(t.keyword);
+    if (t.kind == TokenKind::kName) {
+      // A statement where a declaration was expected: DEBUT is missing, and
+      // that is the message to give.
+      const Token& n = Ahead(1);
+      return n.kind == TokenKind::kSymbol &&
+             (n.symbol == Symbol::kAssign || n.symbol == Symbol::kLParen ||
+              n.symbol == Symbol::kLBracket);
+    }
+    return false;
+  }
+
+  SymbolInfo NewSymbol(SymbolKind kind, const Token& name) {
+    SymbolInfo s;
+    s.kind = kind;
+    s.name = ToUtf8(name.text);
+    s.line = name.line;
+    s.column = name.column;
+    return s;
+  }
+
+  void ParseConstLine(std::vector<SymbolInfo>& out) {
+    const Token name = T();
+    Advance();
+    SymbolInfo s = NewSymbol(SymbolKind::kConstant, name);
+    if (AtSym(Symbol::kColon)) {
+      Advance();
+      s.spec = ParseType(false);
+    }
+    if (AtSym(Symbol::kEq)) {
+      Advance();
+    } else {
+      ErrorAt(T(), "« = » attendu après le nom de la constante " + s.name + " (MAX = 100)" + Found());
+      SkipToStatementEnd();
+      out.push_back(std::move(s));
+      return;
+    }
+    s.init = ParseExpr();
+    out.push_back(std::move(s));
+    EndStatement();
+  }
+
+  void ParseVarLine(std::vector<SymbolInfo>& out, SymbolKind kind, bool byReference) {
+    std::vector<Token> names;
+    for (;;) {
+      if (T().kind != TokenKind::kName) {
+        ErrorAt(T(), std::string(kind == SymbolKind::kParameter ? "nom de paramètre attendu"
+                                                                : "nom de variable attendu") +
+                         Found());
+        return;
+      }
+      names.push_back(T());
+      Advance();
+      if (!AtSym(Symbol::kComma)) break;
+      Advance();
+    }
+    if (!AtSym(Symbol::kColon)) {
+      ErrorAt(T(), "« : » et le type attendus après " + ToUtf8(names.back().text) +
+                       " (n : ENTIER)" + Found());
+      return;
+    }
+    Advance();
+    const TypeSpec spec = ParseType(true);
+    for (const Token& n : names) {
+      SymbolInfo s = NewSymbol(kind, n);
+      s.spec = spec;
+      s.byReference = byReference;
+      out.push_back(std::move(s));
+    }
+  }
+
+  void ParseSection(std::vector<SymbolInfo>& out, bool constants) {
+    const int base = depth;
+    Advance();  // CONST / VAR
+    depth = base + 1;
+    for (;;) {
+      SkipSeparators();
+      if (DeclarationsEnd()) break;
+      if (T().kind != TokenKind::kName) {
+        ErrorAt(T(), std::string(constants ? "déclaration de constante attendue (MAX = 100)"
+                                           : "déclaration de variable attendue (n : ENTIER)") +
+                         Found());
+        while (!AtSeparator() && !AtEnd()) Advance();
+        continue;
+      }
+      if (constants) {
+        ParseConstLine(out);
+      } else {
+        ParseVarLine(out, SymbolKind::kVariable, false);
+        EndStatement();
+      }
+      while (!AtSeparator() && !AtEnd()) Advance();
+    }
+    depth = base;
+  }
+
+  void ParseDeclarations(std::vector<SymbolInfo>& out) {
+    bool sawVar = false;
+    for (;;) {
+      SkipSeparators();
+      if (AtKw(Keyword::kConst)) {
+        if (sawVar) ErrorAt(T(), "la partie CONST se place avant la partie VAR");
+        ParseSection(out, true);
+      } else if (AtKw(Keyword::kVar)) {
+        sawVar = true;
+        ParseSection(out, false);
+      } else {
+        return;
+      }
+    }
+  }
+
+  // ------------------------------------------------------------ statements
+
+  bool EnclosingWants(Keyword kw) {
+    for (size_t i = blocks.size(); i-- > 0;)
+      if (std::find(blocks[i].closers.begin(), blocks[i].closers.end(), kw) != blocks[i].closers.end())
+        return true;
+    return false;
+  }
+
+  std::string StrayMessage(Keyword kw) {
+    for (size_t i = blocks.size(); i-- > 0;) {
+      if (blocks[i].opener != Keyword::kSi || !blocks[i].inElse) continue;
+      if (kw == Keyword::kSinon)
+        return "SINON de trop : le SI de la ligne " + std::to_string(blocks[i].line) +
+               " a déjà son SINON";
+      if (kw == Keyword::kSinonSi)
+        return "SINONSI après le SINON du SI de la ligne " + std::to_string(blocks[i].line) +
+               " : les SINONSI viennent avant le SINON";
+      break;
+    }
+    switch (kw) {
+      case Keyword::kFinSi: return "FINSI sans SI ouvert";
+      case Keyword::kSinon: return "SINON sans SI ouvert";
+      case Keyword::kSinonSi: return "SINONSI sans SI ouvert";
+      case Keyword::kFinPour: return "FINPOUR sans POUR ouvert";
+      case Keyword::kFinTantQue: return "FINTANTQUE sans TANTQUE ouvert";
+      case Keyword::kJusqua: return "JUSQUA sans REPETER ouvert";
+      case Keyword::kDebut: return "DEBUT inattendu ici : les instructions ont déjà commencé";
+      case Keyword::kVar:
+      case Keyword::kConst:
+        return std::string("les déclarations (") + KeywordName(kw) +
+               ") se placent avant le DEBUT";
+      default: return std::string(KeywordName(kw)) + " inattendu ici";
+    }
+  }
+
+  void ParseBody(std::vector<Stmt>& out) {
+    for (;;) {
+      if (stopped) {
+        while (!AtEnd()) Advance();
+        return;
+      }
+      const Token& t = T();
+      if (AtSeparator()) {
+        Advance();
+        continue;
+      }
+      if (t.kind == TokenKind::kEnd) return;
+      if (t.kind == TokenKind::kKeyword &&
+          (IsTerminator(t.keyword) || t.keyword == Keyword::kDebut ||
+           t.keyword == Keyword::kVar || t.keyword == Keyword::kConst)) {
+        if (EnclosingWants(t.keyword)) return;
+        ErrorAt(t, StrayMessage(t.keyword));
+        Advance();
+        SkipToStatementEnd();
+        continue;
+      }
+      const size_t before = k;
+      out.push_back(ParseStatement());
+      if (k == before) Advance();
+    }
+  }
+
+  Stmt NewStmt(StmtKind kind, const Token& t) {
+    Stmt s;
+    s.kind = kind;
+    s.line = s.endLine = t.line;
+    s.column = t.column;
+    return s;
+  }
+
+  Stmt ParseStatement() {
+    const Token t = T();
+    if (t.kind == TokenKind::kName) return ParseNameStatement();
+    if (t.kind == TokenKind::kKeyword) {
+      switch (t.keyword) {
+        case Keyword::kLire: return ParseReadWrite(StmtKind::kRead);
+        case Keyword::kEcrire: return ParseReadWrite(StmtKind::kWrite);
+        case Keyword::kSi: return ParseIf();
+        case Keyword::kPour: return ParseFor();
+        case Keyword::kTantQue: return ParseWhile();
+        case Keyword::kRepeter: return ParseRepeat();
+        case Keyword::kRetourner: return ParseReturn();
+        default: break;
+      }
+    }
+    ErrorAt(t, "instruction attendue" + Found());
+    Advance();
+    SkipToStatementEnd();
+    return NewStmt(StmtKind::kError, t);
+  }
+
+  Stmt ParseNameStatement() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kAssign, t);
+    Expr target;
+    target.kind = ExprKind::kName;
+    target.line = t.line;
+    target.column = t.column;
+    target.name = ToUtf8(t.text);
+    Advance();
+    if (AtSym(Symbol::kLParen)) {
+      s.kind = StmtKind::kCall;
+      target.kind = ExprKind::kCall;
+      ParseArguments(target);
+      s.call = Limit(std::move(target));
+      EndStatement();
+      return s;
+    }
+    if (AtStatementEnd()) {
+      s.kind = StmtKind::kCall;
+      target.kind = ExprKind::kCall;
+      s.call = std::move(target);
+      return s;
+    }
+    // The target: a name, an array cell, a character of a CHAINE.
+    while (AtSym(Symbol::kLBracket)) {
+      const Token open = T();
+      Advance();
+      Expr index;
+      index.kind = ExprKind::kIndex;
+      index.line = target.line;
+      index.column = target.column;
+      index.name = target.name;
+      index.operands.push_back(std::move(target));
+      index.operands.push_back(ParseExpr());
+      while (AtSym(Symbol::kComma)) {
+        Advance();
+        index.operands.push_back(ParseExpr());
+      }
+      if (AtSym(Symbol::kRBracket)) {
+        Advance();
+      } else {
+        ErrorAt(T(), "« ] » attendu pour fermer le « [ » de la colonne " +
+                         std::to_string(open.column) + Found());
+        SkipToStatementEnd();
+        s.kind = StmtKind::kError;
+        return s;
+      }
+      target = Limit(std::move(index));
+    }
+    s.target = std::move(target);
+    if (AtSym(Symbol::kAssign)) {
+      Advance();
+    } else if (AtSym(Symbol::kEq)) {
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + s.target.name +
+                       ", trouvé « = » (qui compare deux valeurs)");
+      Advance();
+    } else {
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + s.target.name + Found());
+      SkipToStatementEnd();
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    s.value = ParseExpr();
+    EndStatement();
+    return s;
+  }
+
+  Stmt ParseReadWrite(StmtKind kind) {
+    const Token t = T();
+    Stmt s = NewStmt(kind, t);
+    Advance();
+    if (AtSym(Symbol::kLParen)) {
+      const Token open = T();
+      Advance();
+      if (!AtSym(Symbol::kRParen)) {
+        s.args.push_back(ParseExpr());
+        while (AtSym(Symbol::kComma)) {
+          Advance();
+          s.args.push_back(ParseExpr());
+        }
+      }
+      if (AtSym(Symbol::kRParen)) {
+        Advance();
+      } else {
+        ErrorAt(T(), "« ) » attendu pour fermer la parenthèse de la colonne " +
+                         std::to_string(open.column) + Found());
+        SkipToStatementEnd();
+        return s;
+      }
+    } else if (!AtStatementEnd()) {
+      s.args.push_back(ParseExpr());
+      while (AtSym(Symbol::kComma)) {
+        Advance();
+        s.args.push_back(ParseExpr());
+      }
+    }
+    if (kind == StmtKind::kRead && s.args.empty())
+      ErrorAt(t, "LIRE demande la variable où ranger la valeur lue : LIRE(n)");
+    EndStatement();
+    return s;
+  }
+
+  bool TooDeep(const Token& t) {
+    if (static_cast<int>(blocks.size()) < kMaxBlockDepth) return false;
+    ErrorAt(t, "trop de blocs imbriqués (plus de " + std::to_string(kMaxBlockDepth) +
+                   ") : découpez l'algorithme en fonctions et procédures");
+    // Skips the whole block without descending into it.
+    int open = 0;
+    for (;;) {
+      const Token& u = T();
+      if (u.kind == TokenKind::kEnd) return true;
+      if (u.kind == TokenKind::kKeyword) {
+        switch (u.keyword) {
+          case Keyword::kSi:
+          case Keyword::kPour:
+          case Keyword::kTantQue:
+          case Keyword::kRepeter:
+            ++open;
+            break;
+          case Keyword::kFinSi:
+          case Keyword::kFinPour:
+          case Keyword::kFinTantQue:
+          case Keyword::kJusqua:
+            --open;
+            break;
+          case Keyword::kFin:
+          case Keyword::kProcedure:
+          case Keyword::kFonction:
+            return true;
+          default:
+            break;
+        }
+      }
+      Advance();
+      if (open <= 0) {
+        SkipToStatementEnd();
+        return true;
+      }
+    }
+  }
+
+  // The body of a block: one level deeper, closed by one of closers.
+  void Block(Keyword opener, int line, std::vector<Keyword> closers, std::vector<Stmt>& body,
+             bool inElse = false) {
+    const int base = depth;
+    blocks.push_back({opener, line, std::move(closers), inElse});
+    depth = base + 1;
+    ParseBody(body);
+    depth = base;
+    blocks.pop_back();
+  }
+
+  void Close(Stmt& s, Keyword closer, const char* opener) {
+    if (AtKw(closer)) {
+      s.endLine = T().line;
+      Advance();
+      EndStatement();
+      return;
+    }
+    s.endLine = T().line;
+    ErrorAt(T(), std::string(KeywordName(closer)) + " attendu pour fermer le " + opener +
+                     " de la ligne " + std::to_string(s.line) + Found());
+  }
+
+  void Header(Keyword word, const char* what) {
+    if (ExpectWordAfterLines(word)) return;
+    ErrorAt(T(), std::string(KeywordName(word)) + " attendu après " + what + Found());
+    SkipToStatementEnd();
+  }
+
+  Stmt ParseIf() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kIf, t);
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    Branch first;
+    first.line = t.line;
+    first.condition = ParseExpr();
+    Header(Keyword::kAlors, "la condition du SI");
+    const std::vector<Keyword> closers = {Keyword::kSinonSi, Keyword::kSinon, Keyword::kFinSi};
+    Block(Keyword::kSi, t.line, closers, first.body);
+    s.branches.push_back(std::move(first));
+    while (AtKw(Keyword::kSinonSi)) {
+      Branch b;
+      b.line = T().line;
+      Advance();
+      b.condition = ParseExpr();
+      Header(Keyword::kAlors, "la condition du SINONSI");
+      Block(Keyword::kSi, t.line, closers, b.body);
+      s.branches.push_back(std::move(b));
+    }
+    if (AtKw(Keyword::kSinon)) {
+      s.hasElse = true;
+      s.elseLine = T().line;
+      Advance();
+      Block(Keyword::kSi, t.line, {Keyword::kFinSi}, s.elseBody, true);
+    }
+    Close(s, Keyword::kFinSi, "SI");
+    return s;
+  }
+
+  Stmt ParseFor() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kFor, t);
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    bool ok = true;
+    if (T().kind == TokenKind::kName) {
+      s.target.kind = ExprKind::kName;
+      s.target.line = T().line;
+      s.target.column = T().column;
+      s.target.name = ToUtf8(T().text);
+      Advance();
+    } else {
+      ErrorAt(T(), "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE)" + Found());
+      ok = false;
+    }
+    if (ok) {
+      if (AtSym(Symbol::kAssign)) {
+        Advance();
+      } else if (AtWord("DE")) {
+        Mark(Keyword::kDe);
+        Advance();
+      } else {
+        ErrorAt(T(), "« <- » attendu après la variable du POUR (POUR i <- 1 A n FAIRE)" + Found());
+        ok = false;
+      }
+    }
+    if (ok) {
+      s.value = ParseExpr();
+      if (AtWord("A")) {
+        Mark(Keyword::kA);
+        Advance();
+        s.limit = ParseExpr();
+      } else {
+        ErrorAt(T(), "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE)" + Found());
+        ok = false;
+      }
+    }
+    if (ok && AtWord("PAS")) {
+      Mark(Keyword::kPas);
+      Advance();
+      s.hasStep = true;
+      s.stepExpr = ParseExpr();
+    }
+    if (ok) {
+      Header(Keyword::kFaire, "les bornes du POUR");
+    } else {
+      while (!AtSeparator() && !AtEnd() && !AtKw(Keyword::kFaire)) Advance();
+      if (AtKw(Keyword::kFaire)) Advance();
+    }
+    if (!ok) s.kind = StmtKind::kError;
+    Block(Keyword::kPour, t.line, {Keyword::kFinPour}, s.body);
+    Close(s, Keyword::kFinPour, "POUR");
+    return s;
+  }
+
+  Stmt ParseWhile() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kWhile, t);
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    s.condition = ParseExpr();
+    Header(Keyword::kFaire, "la condition du TANTQUE");
+    Block(Keyword::kTantQue, t.line, {Keyword::kFinTantQue}, s.body);
+    Close(s, Keyword::kFinTantQue, "TANTQUE");
+    return s;
+  }
+
+  Stmt ParseRepeat() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kRepeat, t);
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    Block(Keyword::kRepeter, t.line, {Keyword::kJusqua}, s.body);
+    if (AtKw(Keyword::kJusqua)) {
+      s.endLine = T().line;
+      Advance();
+      s.condition = ParseExpr();
+      EndStatement();
+    } else {
+      s.endLine = T().line;
+      ErrorAt(T(), "JUSQUA attendu pour fermer le REPETER de la ligne " + std::to_string(s.line) +
+                       Found());
+    }
+    return s;
+  }
+
+  Stmt ParseReturn() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kReturn, t);
+    Advance();
+    if (!AtStatementEnd()) {
+      s.hasValue = true;
+      s.value = ParseExpr();
+    }
+    EndStatement();
+    return s;
+  }
+
+  // ------------------------------------------------------------ modules
+
+  void ParseParameters(Module& m) {
+    for (;;) {
+      bool byReference = false;
+      if (AtKw(Keyword::kVar)) {
+        byReference = true;
+        Advance();
+      } else if (AtWord("E") && Ahead(1).kind == TokenKind::kSymbol &&
+                 Ahead(1).symbol == Symbol::kSlash && IsWord(Ahead(2), "S")) {
+        byReference = true;
+        Mark(Keyword::kEs);
+        Advance();
+        Advance();
+        Mark(Keyword::kEs);
+        Advance();
+      }
+      const size_t before = m.symbols.size();
+      ParseVarLine(m.symbols, SymbolKind::kParameter, byReference);
+      if (m.symbols.size() == before) {
+        while (!AtSym(Symbol::kRParen) && !AtSeparator() && !AtEnd()) Advance();
+        return;
+      }
+      if (AtSym(Symbol::kSemicolon) || AtSym(Symbol::kComma)) {
+        Advance();
+        continue;
+      }
+      return;
+    }
+  }
+
+  void ParseModule() {
+    const Token t = T();
+    Module m;
+    m.isFunction = t.keyword == Keyword::kFonction;
+    m.line = m.endLine = t.line;
+    m.column = t.column;
+    const char* kind = m.isFunction ? "fonction" : "procédure";
+    Advance();
+    if (T().kind == TokenKind::kName) {
+      m.name = ToUtf8(T().text);
+      Advance();
+    } else {
+      ErrorAt(T(), std::string("nom de la ") + kind + " attendu" + Found());
+    }
+    if (AtSym(Symbol::kLParen)) {
+      const Token open = T();
+      Advance();
+      if (!AtSym(Symbol::kRParen)) ParseParameters(m);
+      if (AtSym(Symbol::kRParen)) {
+        Advance();
+      } else {
+        ErrorAt(T(), "« ) » attendu pour fermer la liste des paramètres de la colonne " +
+                         std::to_string(open.column) + Found());
+      }
+    }
+    m.paramCount = static_cast<int>(m.symbols.size());
+    if (AtSym(Symbol::kColon)) {
+      if (!m.isFunction) ErrorAt(T(), "une procédure ne rend pas de valeur : pas de type après ses paramètres (une FONCTION en rend une)");
+      Advance();
+      m.resultSpec = ParseType(true);
+    } else if (m.isFunction) {
+      ErrorAt(T(), "« : » et le type du résultat attendus après les paramètres de la fonction " +
+                       m.name + Found());
+    }
+    if (m.isFunction) {
+      SymbolInfo r;
+      r.kind = SymbolKind::kResult;
+      r.name = m.name;
+      r.line = t.line;
+      r.column = t.column;
+      r.spec = m.resultSpec;
+      m.symbols.push_back(std::move(r));
+    }
+    EndLine("l'en-tête de la fonction ou procédure");
+    ParseDeclarations(m.symbols);
+    SkipSeparators();
+    ParseMain(m.body, m.bodyLine, m.endLine, std::string("la ") + kind + " " + m.name);
+    c.program.modules.push_back(std::move(m));
+  }
+
+  // DEBUT body FIN of a module or of the algorithm.
+  void ParseMain(std::vector<Stmt>& body, int& bodyLine, int& endLine, const std::string& owner) {
+    const Token t = T();
+    if (AtKw(Keyword::kDebut)) {
+      bodyLine = t.line;
+      Advance();
+    } else {
+      ErrorAt(t, "DEBUT attendu pour commencer les instructions de " + owner + Found());
+      const bool statement =
+          t.kind == TokenKind::kName ||
+          (t.kind == TokenKind::kKeyword && IsStatementWord(t.keyword));
+      if (!statement) return;
+      bodyLine = t.line;
+    }
+    blocks.push_back({Keyword::kDebut, bodyLine, {Keyword::kFin, Keyword::kProcedure, Keyword::kFonction}});
+    const int base = depth;
+    depth = base + 1;
+    ParseBody(body);
+    depth = base;
+    blocks.pop_back();
+    if (AtKw(Keyword::kFin)) {
+      endLine = T().line;
+      Advance();
+      EndLine("FIN");
+    } else {
+      endLine = T().line;
+      ErrorAt(T(), "FIN attendu pour fermer le DEBUT de la ligne " + std::to_string(bodyLine) +
+                       Found());
+    }
+  }
+
+  void ParseProgram() {
+    Program& p = c.program;
+    SkipSeparators();
+    if (AtKw(Keyword::kAlgorithme)) {
+      p.line = T().line;
+      Advance();
+      if (T().kind == TokenKind::kName) {
+        p.name = ToUtf8(T().text);
+        Advance();
+      } else {
+        ErrorAt(T(), "nom de l'algorithme attendu après ALGORITHME" + Found());
+      }
+      EndLine("le nom de l'algorithme");
+    } else {
+      ErrorAt(T(), "ALGORITHME attendu au début du fichier (ALGORITHME Nom)" + Found());
+      p.line = T().line;
+    }
+    ParseDeclarations(p.globals);
+    for (;;) {
+      SkipSeparators();
+      if (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction)) {
+        ParseModule();
+      } else if (AtKw(Keyword::kConst) || AtKw(Keyword::kVar)) {
+        ErrorAt(T(), "les déclarations de l'algorithme se placent avant ses fonctions et procédures");
+        ParseDeclarations(p.globals);
+      } else {
+        break;
+      }
+    }
+    ParseMain(p.body, p.bodyLine, p.endLine, "l'algorithme");
+    for (;;) {
+      SkipSeparators();
+      if (AtEnd() || stopped) break;
+      if (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction)) {
+        // Read all the same, so that its calls resolve and its own errors show.
+        ErrorAt(T(), "les fonctions et procédures se placent avant le DEBUT de l'algorithme");
+        ParseModule();
+        continue;
+      }
+      ErrorAt(T(), "rien n'est attendu après le FIN de l'algorithme" + Found());
+      while (!AtEnd()) Advance();
+    }
+    // Lines with comments after the last token.
+    k = sig.size() - 1;
+    Comments();
+  }
+};
+
+}  // namespace
+
+void ParseTokens(Compilation& c) {
+  if (c.tokens.empty() || c.tokens.back().kind != TokenKind::kEnd) {
+    Token end;
+    end.kind = TokenKind::kEnd;
+    end.line = end.endLine = 1;
+    end.column = end.endColumn = 1;
+    c.tokens.push_back(end);
+  }
+  Parser p(c);
+  p.Setup();
+  p.ParseProgram();
+  if (p.stopped)
+    c.diagnostics.push_back({0, 0, "trop d'erreurs : les suivantes ne sont pas signalées"});
+}
+
+}  // namespace lang
