@@ -52,19 +52,8 @@ bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory
 void AskMask(bool& cancelled) {
   cancelled = true;
   shell::ShowHints(7);
-  console::TextColor(0);
-  console::TextBackground(15);
-  console::GotoXY(20, 9);
-  console::Write("[           F  I  C  H  I  E  R  S           ]");
-  console::TextColor(15);
-  console::TextBackground(1);
-  const std::string rule(44, '\xCD');
-  console::GotoXY(20, 10);
-  console::Write("\xC9" + rule + "\xBB");
-  console::GotoXY(20, 11);
-  console::Write(console::ToCp437("║M a s q u e    : ?                          ║"));
-  console::GotoXY(20, 12);
-  console::Write("\xC8" + rule + "\xBC");
+  tools::DrawFieldHeader("[           F  I  C  H  I  E  R  S           ]");
+  tools::DrawFieldBox("║M a s q u e    : ?                          ║");
 
   FileMask.clear();
   tools::NameFieldRules rules;

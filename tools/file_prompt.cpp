@@ -29,17 +29,7 @@ const char* HeaderOf(char mode) {
   }
 }
 
-void DrawBox() {
-  console::TextColor(15);
-  console::TextBackground(1);
-  const std::string rule(44, '\xCD');
-  console::GotoXY(20, 10);
-  console::Write("\xC9" + rule + "\xBB");
-  console::GotoXY(20, 11);
-  console::Write(console::ToCp437("║Nom du fichier : ?                          ║"));
-  console::GotoXY(20, 12);
-  console::Write("\xC8" + rule + "\xBC");
-}
+void DrawBox() { DrawFieldBox("║Nom du fichier : ?                          ║"); }
 
 // Enter: the name is remembered as typed, completed and looked up.
 void Accept() {
@@ -116,12 +106,7 @@ uint8_t PickFromList() {
 void AskFileName(char mode) {
   NoCurrentFile = true;
   shell::ShowHints(5);
-  if (const char* header = HeaderOf(mode)) {
-    console::TextColor(0);
-    console::TextBackground(15);
-    console::GotoXY(20, 9);
-    console::Write(header);
-  }
+  if (const char* header = HeaderOf(mode)) DrawFieldHeader(header);
   DrawBox();
   CurrentFile.clear();
 

@@ -1,5 +1,6 @@
 #include "tools/name_field.h"
 
+#include "console/cp437.h"
 #include "console/crt.h"
 
 namespace tools {
@@ -26,6 +27,25 @@ uint8_t Accepted(uint8_t k, const NameFieldRules& rules) {
 void PlaceCursor(size_t pos) { console::GotoXY(kFieldColumn + static_cast<int>(pos), kFieldRow); }
 
 }  // namespace
+
+void DrawFieldHeader(const char* header) {
+  console::TextColor(0);
+  console::TextBackground(15);
+  console::GotoXY(20, 9);
+  console::Write(console::ToCp437(header));
+}
+
+void DrawFieldBox(const char* middle) {
+  console::TextColor(15);
+  console::TextBackground(1);
+  const std::string rule(44, '\xCD');
+  console::GotoXY(20, 10);
+  console::Write("\xC9" + rule + "\xBB");
+  console::GotoXY(20, 11);
+  console::Write(console::ToCp437(middle));
+  console::GotoXY(20, 12);
+  console::Write("\xC8" + rule + "\xBC");
+}
 
 void RewriteField(const std::string& text, int width) {
   console::GotoXY(kFieldColumn, kFieldRow);

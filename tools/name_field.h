@@ -27,6 +27,11 @@ enum class FieldEnd : uint8_t { Enter, Esc, Pick };
 // a "\" is taken as "/". Extended keys are read whole.
 FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rules);
 
+// The prompt's header on row 9 (0 on 15) and its box on rows 10 to 12 (15
+// on 1), both from column 20; the middle row of the box is given (UTF-8).
+void DrawFieldHeader(const char* header);
+void DrawFieldBox(const char* middle);
+
 // Blanks `width` cells from the field's first column, then writes the text
 // there (in full, even past the box).
 void RewriteField(const std::string& text, int width);
