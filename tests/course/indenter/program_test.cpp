@@ -1,0 +1,373 @@
+// Indent.Exe as the shell runs it: golden results over a corpus for every
+// step and both keyword cases, idempotence, what the work files hold, and
+// every way it can fail without touching the algorithm file.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/cp437.h"
+#include "course/lang/front_end.h"
+#include "tests/course/indenter/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using indenter_test::Outcome;
+using indenter_test::Run;
+
+const int kRetraits[] = {0, 2, 4, 6};
+const char* const kCases[] = {"OUI", "NON"};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// A scratch folder, readable by "nobody" for the permission cases.
+struct Folder {
+  std::string path;
+  Folder() {
+    char pattern[] = "/tmp/vortelian-indent-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    path = pattern;
+    chmod(path.c_str(), 0755);
+  }
+  ~Folder() {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(path, ec))
+      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+Outcome Indent(const std::string& dir, const std::vector<std::string>& args, bool asNobody = false) {
+  return Run(INDENTER, args, dir, asNobody);
+}
+
+// The number "Erreur.Vtn" begins with, -1 when it does not.
+long ErrorNumber(const std::string& dir) {
+  const std::string text = ReadAll(dir + "/Erreur.Vtn");
+  if (text.size() < 3 || text.compare(text.size() - 2, 2, "\r\n") != 0) return -1;
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  return end == text.c_str() + text.size() - 2 ? n : -1;
+}
+
+struct Sample {
+  std::string path;
+  std::string golden;  // folder of its golden results; empty: no goldens
+};
+
+// The corpus: the course folder's samples, this folder's own, and the
+// interpreter's corpus when it is there (without goldens: it changes with
+// the interpreter). Only files that compile without error.
+std::vector<Sample> Corpus() {
+  std::vector<Sample> samples;
+  const struct {
+    const char* dir;
+    const char* tag;  // nullptr: no goldens
+  } sources[] = {{DEMO_DIR, "demo"}, {CORPUS_DIR, "corpus"}, {INTERPRETER_CORPUS_DIR, nullptr}};
+  for (const auto& source : sources) {
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(source.dir, ec)) {
+      std::string ext = e.path().extension();
+      std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
+      if (e.is_regular_file() && ext == ".ALG") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& f : files) {
+      if (lang::ErrorCount(lang::CompileFile(f)) != 0) continue;
+      samples.push_back({f, source.tag ? std::string(GOLDEN_DIR) + "/" + source.tag + "/" +
+                                             fs::path(f).stem().string()
+                                       : std::string()});
+    }
+  }
+  return samples;
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t lf = bytes.find('\n', start);
+    const size_t end = lf == std::string::npos ? bytes.size() : lf + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::string LineEnd(const std::string& line) {
+  if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) return "\r\n";
+  return !line.empty() && line.back() == '\n' ? "\n" : "";
+}
+
+std::string WithoutEnd(const std::string& line) {
+  return line.substr(0, line.size() - LineEnd(line).size());
+}
+
+// What arranging may not change: the tokens in order (names, literals and
+// comments exactly, keywords as the same keyword, in the case asked), the
+// number of lines and the line end of each.
+void ExpectSameProgram(const std::string& before, const std::string& after, bool upper) {
+  const lang::Compilation first = lang::CompileText(before);
+  const lang::Compilation c = lang::CompileText(after);
+  EXPECT_EQ(lang::ErrorCount(c), 0u) << "the arranged text no longer compiles";
+  const auto& a = first.tokens;
+  const auto& b = c.tokens;
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].kind, b[i].kind) << "token " << i;
+    if (b[i].kind == lang::TokenKind::kKeyword) {
+      EXPECT_EQ(a[i].keyword, b[i].keyword) << lang::ToUtf8(b[i].text);
+      EXPECT_EQ(b[i].text, lang::RecaseKeyword(b[i].text, upper)) << lang::ToUtf8(b[i].text);
+    } else {
+      EXPECT_EQ(lang::ToUtf8(a[i].text), lang::ToUtf8(b[i].text)) << "token " << i;
+    }
+  }
+  const auto la = SplitLines(before), lb = SplitLines(after);
+  ASSERT_EQ(la.size(), lb.size());
+  for (size_t i = 0; i < la.size(); ++i) EXPECT_EQ(LineEnd(la[i]), LineEnd(lb[i])) << "line " << i + 1;
+}
+
+// The listing of an arranged file: its lines in CP437 with CR LF. In this
+// corpus the capitals CP437 lacks occur only in keywords, which the listing
+// writes without their accent (CHAÎNE, CARACTÈRE, JUSQU'À).
+std::string ListingOf(const std::string& arranged) {
+  std::string out;
+  for (const std::string& line : SplitLines(arranged)) {
+    std::string text = WithoutEnd(line);
+    for (const auto& [accented, plain] : {std::pair{"Î", "I"}, {"È", "E"}, {"À", "A"}})
+      for (size_t at; (at = text.find(accented)) != std::string::npos;)
+        text.replace(at, std::string_view(accented).size(), plain);
+    out += console::FileLineToCp437(text) + "\r\n";
+  }
+  return out;
+}
+
+TEST(IndentProgram, CorpusAgainstGoldensForEveryStepAndCaseAndIdempotent) {
+  const bool update = std::getenv("UPDATE_GOLDEN") != nullptr;
+  const std::vector<Sample> corpus = Corpus();
+  ASSERT_FALSE(corpus.empty());
+  for (const Sample& s : corpus) {
+    const std::string name = fs::path(s.path).filename();
+    const std::string original = ReadAll(s.path);
+    for (int retrait : kRetraits)
+      for (const char* wordCase : kCases) {
+        SCOPED_TRACE(testing::Message() << s.path << " " << retrait << " " << wordCase);
+        Folder f;
+        WriteAll(f / name, original);
+        const std::vector<std::string> args{name, std::to_string(retrait), wordCase};
+        const Outcome o = Indent(f.path, args);
+        ASSERT_EQ(o.ExitCode(), 0) << o.output;
+        EXPECT_EQ(ErrorNumber(f.path), 0);
+        const std::string arranged = ReadAll(f / name);
+        const std::string backup = f / (fs::path(name).stem().string() + ".BAK");
+        EXPECT_EQ(ReadAll(backup), original);
+        EXPECT_EQ(ReadAll(f / "Fcompil.Vtn"), ListingOf(arranged));
+        ExpectSameProgram(original, arranged, std::string(wordCase) == "OUI");
+
+        if (!s.golden.empty()) {
+          const std::string golden = s.golden + "/r" + std::to_string(retrait) + "." + wordCase;
+          if (update) {
+            fs::create_directories(s.golden);
+            WriteAll(golden, arranged);
+          }
+          EXPECT_EQ(arranged, ReadAll(golden)) << "golden " << golden;
+        }
+
+        // Arranged again: nothing changes.
+        const Outcome again = Indent(f.path, args);
+        ASSERT_EQ(again.ExitCode(), 0) << again.output;
+        EXPECT_EQ(ReadAll(f / name), arranged) << "not idempotent";
+        EXPECT_EQ(ReadAll(backup), arranged);
+      }
+  }
+}
+
+TEST(IndentProgram, EncodingAndLineEndsOfTheFileAreKept) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string expected;  // with 2 OUI
+  } cases[] = {
+      {"UTF-8 with LF", "algorithme É\ndébut\nécrire(\"à\")\nfin\n",
+       "ALGORITHME É\nDÉBUT\n  ÉCRIRE(\"à\")\nFIN\n"},
+      {"CP437 with CR LF", "algorithme \x90\r\nd\x82""but\r\n\x82""crire(\"\x85\")\r\nfin\r\n",
+       "ALGORITHME \x90\r\nD\x90""BUT\r\n  \x90""CRIRE(\"\x85\")\r\nFIN\r\n"},
+      {"ASCII, mixed ends, no last end", "algorithme A\r\ndebut\necrire(1)\r\nfin",
+       "ALGORITHME A\r\nDEBUT\n  ECRIRE(1)\r\nFIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folder f;
+    WriteAll(f / "essai.alg", c.text);
+    const Outcome o = Indent(f.path, {"ESSAI.ALG", "2", "OUI"});
+    ASSERT_EQ(o.ExitCode(), 0) << o.output;
+    EXPECT_EQ(ReadAll(f / "essai.alg"), c.expected);
+    EXPECT_EQ(ReadAll(f / "essai.BAK"), c.text);
+    EXPECT_FALSE(fs::exists(f / "ESSAI.ALG")) << "a second file beside the first";
+    // The listing is CP437 with CR LF whatever the file was.
+    EXPECT_EQ(ReadAll(f / "Fcompil.Vtn"), ListingOf(c.expected));
+  }
+}
+
+TEST(IndentProgram, ErrorsLeaveTheFileAndCountInErreurVtn) {
+  std::string many = "ALGORITHME Beaucoup\nDEBUT\n";
+  for (int i = 0; i < 300; ++i) many += "x <- \n";
+  many += "FIN\n";
+  std::string binary;
+  for (int i = 0; i < 2048; ++i) binary.push_back(static_cast<char>(i * 7));
+  struct Case {
+    const char* label;
+    std::string text;  // the file; empty: use the demo's ERREUR.ALG
+  } cases[] = {
+      {"the demo with its errors", ReadAll(std::string(DEMO_DIR) + "/ERREUR.ALG")},
+      {"an unclosed block", "ALGORITHME A\nDEBUT\nSI VRAI ALORS\nECRIRE(1)\nFIN\n"},
+      {"an unclosed comment", "ALGORITHME A\n{ jamais fermé\nDEBUT\nFIN\n"},
+      {"an empty file", ""},
+      {"a binary file", binary},
+      {"more errors than the count can hold", many},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folder f;
+    WriteAll(f / "ESSAI.ALG", c.text);
+    const size_t expected = lang::ErrorCount(lang::CompileFile(f / "ESSAI.ALG"));
+    ASSERT_GT(expected, 0u);
+    const Outcome o = Indent(f.path, {"ESSAI.ALG", "4", "OUI"});
+    EXPECT_FALSE(o.timedOut) << "waited although stdin is not a terminal";
+    EXPECT_EQ(o.ExitCode(), 1);
+    EXPECT_EQ(ErrorNumber(f.path), static_cast<long>(std::min<size_t>(expected, 255)));
+    EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), c.text);
+    EXPECT_FALSE(fs::exists(f / "ESSAI.BAK"));
+    EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
+    EXPECT_NE(o.output.find("n'a pas été modifié"), std::string::npos) << o.output;
+  }
+}
+
+TEST(IndentProgram, AMissingFileOrADirectoryIsAnError) {
+  Folder f;
+  fs::create_directories(f / "DOSSIER.ALG");
+  for (const char* name : {"ABSENT.ALG", "DOSSIER.ALG"}) {
+    SCOPED_TRACE(name);
+    fs::remove(f / "Erreur.Vtn");
+    fs::remove(f / "Fcompil.Vtn");
+    const Outcome o = Indent(f.path, {name, "4", "OUI"});
+    EXPECT_EQ(o.ExitCode(), 1);
+    EXPECT_GT(ErrorNumber(f.path), 0);
+    EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
+    EXPECT_FALSE(o.output.empty());
+  }
+  EXPECT_TRUE(fs::is_directory(f / "DOSSIER.ALG"));
+  EXPECT_FALSE(fs::exists(f / "ABSENT.ALG"));
+}
+
+TEST(IndentProgram, BadArgumentsGetTheUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"ESSAI.ALG"},
+      {"ESSAI.ALG", "4"},
+      {"ESSAI.ALG", "", "OUI"},
+      {"ESSAI.ALG", "x", "OUI"},
+      {"ESSAI.ALG", "-2", "OUI"},
+      {"ESSAI.ALG", "4a", "OUI"},
+      {"ESSAI.ALG", "99", "OUI"},
+      {"ESSAI.ALG", "4", "PEUT-ETRE"},
+      {"ESSAI.ALG", "4", ""},
+      {"ESSAI.ALG", "4", "OUI", "NON"},
+      {"", "4", "OUI"},
+  };
+  const std::string text = "algorithme A\ndebut\nfin\n";
+  for (const auto& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    Folder f;
+    WriteAll(f / "ESSAI.ALG", text);
+    const Outcome o = Indent(f.path, args);
+    EXPECT_EQ(o.ExitCode(), 1);
+    EXPECT_GT(ErrorNumber(f.path), 0);
+    EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
+    EXPECT_NE(o.output.find("Usage : Indent.Exe FICHIER RETRAIT OUI|NON"), std::string::npos)
+        << o.output;
+    EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
+  }
+  // The words of the options are taken in either case.
+  Folder f;
+  WriteAll(f / "ESSAI.ALG", text);
+  EXPECT_EQ(Indent(f.path, {"ESSAI.ALG", "04", "non"}).ExitCode(), 0);
+  EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
+}
+
+// Run as "nobody" under root, so that the permissions hold.
+TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
+  if (geteuid() == 0 && getpwuid(indenter_test::kNobody) == nullptr)
+    GTEST_SKIP() << "running as root with no user to drop to";
+  const std::string text = "algorithme A\ndebut\necrire(1)\nfin\n";
+  struct Case {
+    const char* label;
+    bool readOnlyFolder;
+    bool readOnlyFile;
+  } cases[] = {
+      {"read-only folder", true, false},
+      {"read-only file", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folder f;
+    const std::string cours = f / "cours", work = f / "travail";
+    fs::create_directories(cours);
+    fs::create_directories(work);
+    WriteAll(cours + "/ESSAI.ALG", text);
+    if (geteuid() == 0) {
+      for (const std::string& p : {cours, work, cours + "/ESSAI.ALG"})
+        ASSERT_EQ(chown(p.c_str(), indenter_test::kNobody, indenter_test::kNobody), 0);
+    }
+    chmod((cours + "/ESSAI.ALG").c_str(), c.readOnlyFile ? 0444 : 0644);
+    chmod(cours.c_str(), c.readOnlyFolder ? 0555 : 0755);
+    const Outcome o = Indent(work, {cours + "/ESSAI.ALG", "4", "OUI"}, true);
+    EXPECT_EQ(o.ExitCode(), 1) << o.output;
+    EXPECT_EQ(ReadAll(cours + "/ESSAI.ALG"), text);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(cours), fs::directory_iterator()),
+              std::vector<fs::path>{cours + "/ESSAI.ALG"})
+        << "a temporary file or a backup was left behind";
+    EXPECT_GT(ErrorNumber(work), 0);
+    EXPECT_NE(o.output.find("n'a pas été modifié"), std::string::npos) << o.output;
+    chmod(cours.c_str(), 0755);
+  }
+}
+
+TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
+  Folder f;
+  WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");
+  indenter_test::Child c = indenter_test::Start(INDENTER, {"ESSAI.ALG", "4", "OUI"}, f.path,
+                                                false, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  int status = 0;
+  EXPECT_EQ(waitpid(c.pid, &status, WNOHANG), 0) << "ended without waiting for Enter";
+  if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
+  const Outcome o = indenter_test::Finish(c);
+  EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
+  EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
+  EXPECT_GT(ErrorNumber(f.path), 0);
+}
+
+}  // namespace
