@@ -1,0 +1,25 @@
+// The command tail of M-T-P.Exe: FILE N|S OUI|NON LIMIT, taken by position
+// (the file may start with "-"; a "--" before it is accepted and dropped).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace interp {
+
+struct Arguments {
+  std::string file;
+  bool simulate = false;       // S; N runs
+  bool everyIteration = true;  // OUI
+  int64_t loopLimit = 3;       // iterations traced per loop run with NON
+};
+
+constexpr int64_t kMaxLoopLimit = 1'000'000;
+
+// False with a French message saying what is wrong; a missing mode is N, a
+// missing trace option OUI, a missing limit 3.
+bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::string& error);
+// The usage text, UTF-8, several lines.
+std::string UsageText();
+
+}  // namespace interp

@@ -1,0 +1,32 @@
+// Instruction names and the listing of a compiled program.
+#include "course/interpreter/bytecode.h"
+
+#include <cstdio>
+
+namespace interp {
+
+const char* OpName(uint16_t op) {
+  static const char* const kNames[] = {
+#define INTERP_OP_NAME(name) #name + 1,
+      INTERP_OPS(INTERP_OP_NAME)
+#undef INTERP_OP_NAME
+  };
+  return op < kOpCount ? kNames[op] : "?";
+}
+
+std::string Disassemble(const Program& p) {
+  std::string out;
+  size_t next = 0;
+  for (size_t pc = 0; pc < p.code.size(); ++pc) {
+    for (; next < p.modules.size() && p.modules[next].entry == pc; ++next)
+      out += "; " + p.modules[next].name + "\n";
+    const Insn& i = p.code[pc];
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%5zu %3d %-10s %u %u %u %d %d\n", pc, p.lines[pc], OpName(i.op), i.a,
+                  i.b, i.c, i.d, i.e);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace interp

@@ -1,0 +1,191 @@
+// The compiled form of an algorithm: typed three-address instructions over
+// the slots of a frame. Each module (and the algorithm's body, module 0) has
+// one frame: its variables and parameters at the slots the checker gave,
+// then its constants, its CHAINE temporaries and its other temporaries. An
+// instruction names its registers by slot; d and e hold a jump target, a
+// fourth register, a table index or a statement count.
+//
+// Tracing is compiled in: a program compiled for a simulation carries the
+// T* instructions, one compiled for a plain run has none and pays nothing.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "course/interpreter/values.h"
+
+namespace interp {
+
+// X(name): every instruction. Registers are a, b, c; "J" in a comment is the
+// target in d, "W" the statement count in e that a taken backward jump or a
+// call charges to the step budget.
+#define INTERP_OPS(X)                                                        \
+  X(kHalt)      /* end of the algorithm */                                   \
+  X(kMov)       /* a = b (any slot) */                                       \
+  X(kSMov)      /* text of a = text of b */                                  \
+  X(kChkI)      /* a must be set (integer kinds); d: name */                 \
+  X(kChkR)      /* a must be set (REEL); d: name */                          \
+  X(kChkS)      /* a must be set (CHAINE); d: name */                        \
+  X(kGetG)      /* a = global d */                                           \
+  X(kGetGI)     /* a = global d, which must be set; e: name */               \
+  X(kGetGR)                                                                  \
+  X(kSetG)      /* global d = a */                                           \
+  X(kRef)       /* a = address of slot b */                                  \
+  X(kRefG)      /* a = address of global d */                                \
+  X(kLdr)       /* a = *b */                                                 \
+  X(kLdrI)      /* a = *b, which must be set; d: name */                     \
+  X(kLdrR)                                                                   \
+  X(kStr)       /* *b = a */                                                 \
+  X(kAdd) X(kSub) X(kMul) X(kIDiv) X(kIMod) X(kNeg)                          \
+  X(kRAdd) X(kRSub) X(kRMul) X(kRDiv) X(kRNeg) X(kI2R)                       \
+  X(kEq) X(kNe) X(kLt) X(kLe) X(kGt) X(kGe)                                  \
+  X(kREq) X(kRNe) X(kRLt) X(kRLe) X(kRGt) X(kRGe)                            \
+  X(kSEq) X(kSNe) X(kSLt) X(kSLe) X(kSGt) X(kSGe)                            \
+  X(kNot)                                                                    \
+  X(kJmp)       /* J */                                                      \
+  X(kJmpB)      /* J W */                                                    \
+  X(kJt) X(kJf) /* a; J */                                                   \
+  X(kJtB) X(kJfB)                                                            \
+  /* b op c: jump; forward and backward forms */                             \
+  X(kJEq) X(kJNe) X(kJLt) X(kJLe) X(kJGt) X(kJGe)                            \
+  X(kJEqB) X(kJNeB) X(kJLtB) X(kJLeB) X(kJGtB) X(kJGeB)                      \
+  X(kJREq) X(kJRNe) X(kJRLt) X(kJRLe) X(kJRGt) X(kJRGe)                      \
+  X(kJREqB) X(kJRNeB) X(kJRLtB) X(kJRLeB) X(kJRGtB) X(kJRGeB)                \
+  X(kForUp)     /* a += c while a <= b: J W */                               \
+  X(kForDown)   /* a += c while a >= b: J W */                               \
+  X(kSCat)      /* a = b + c */                                              \
+  X(kC2S)       /* a = CHAINE of character b */                              \
+  X(kSLen)      /* a = length of b */                                        \
+  X(kSIdx)      /* a = character c of b; d: name */                          \
+  X(kSSet)      /* character c of b = a; d: name */                         \
+  X(kIAbs) X(kRAbs) X(kSqrt) X(kEnt) X(kRound) X(kChr)                       \
+  X(kALdI)      /* a = b[c], which must be set; d: name */                   \
+  X(kALdR)                                                                   \
+  X(kALdS)      /* a = address of the CHAINE b[c], which must be set */      \
+  X(kALd2I)     /* a = b[c, e]; d: name */                                   \
+  X(kALd2R)                                                                  \
+  X(kALd2S)                                                                  \
+  X(kASt)       /* b[c] = a; d: name */                                      \
+  X(kASt2)      /* b[c, e] = a */                                            \
+  X(kAStS)      /* text of b[c] = text of a */                               \
+  X(kASt2S)                                                                  \
+  X(kARef)      /* a = address of b[c] (slot or CHAINE); d: name */          \
+  X(kARef2)     /* a = address of b[c, e] */                                 \
+  X(kACopy)     /* cells of a = cells of b */                                \
+  X(kCall)      /* module d, arguments from a, result to c, W */             \
+  X(kRet)       /* return a */                                               \
+  X(kRetS)      /* return the CHAINE a */                                    \
+  X(kRetV)      /* return (procedure) */                                     \
+  X(kRead)      /* LIRE into the address in a; d: read site */               \
+  X(kWrite)     /* ECRIRE a, of type d, to the line being written */         \
+  X(kWriteLn)   /* the line is complete */                                   \
+  X(kError)     /* stop with error d (known when compiling) */               \
+  /* tracing */                                                              \
+  X(kTSet)      /* name d received a */                                      \
+  X(kTSetEl)    /* cell c (, e) of array b, named d, received a */           \
+  X(kTSetCh)    /* character c of CHAINE b, named d, received a */           \
+  X(kTCopy)     /* array d received a whole array */                         \
+  X(kTLoop)     /* loop d starts a run */                                    \
+  X(kTIter)     /* loop d starts an iteration */                             \
+  X(kTLoopEnd)  /* loop d ends */                                            \
+  X(kTEnter)    /* module d entered (its parameters are in the frame) */     \
+  X(kTLeave)    /* module d ends */                                          \
+  X(kTResult)   /* function d returns a */
+
+enum Op : uint16_t {
+#define INTERP_OP_ENUM(name) name,
+  INTERP_OPS(INTERP_OP_ENUM)
+#undef INTERP_OP_ENUM
+      kOpCount
+};
+
+const char* OpName(uint16_t op);
+
+struct Insn {
+  uint16_t op = kHalt;
+  uint16_t a = 0;
+  uint16_t b = 0;
+  uint16_t c = 0;
+  int32_t d = 0;
+  int32_t e = 0;
+};
+
+// Frames are addressed by 16-bit slots.
+constexpr int kMaxSlots = 65535;
+
+// A name as messages and the trace show it, with the type of its value (the
+// cell type for an array).
+struct NameInfo {
+  std::string name;   // CP437
+  VType type = VType::kInt;
+  bool result = false;  // the result of a function: unset at its end is an error
+};
+
+// One target of LIRE: where it goes in the data file ("t[3] = 7"), with the
+// registers that hold its indices when it is an array cell.
+struct ReadSite {
+  int name = 0;       // NameInfo index
+  int indices = 0;    // 0, 1 or 2
+  uint16_t index[2] = {0, 0};
+};
+
+enum class LoopKind : uint8_t { kFor, kWhile, kRepeat };
+
+struct LoopInfo {
+  int line = 0;       // the loop's first line: numbers its trace lines
+  LoopKind kind = LoopKind::kFor;
+};
+
+// A local TABLEAU created when the frame is entered.
+struct ArrayDecl {
+  uint16_t slot = 0;
+  VType cell = VType::kInt;
+  int dims = 1;
+  int64_t low[2] = {0, 0};
+  int64_t high[2] = {0, 0};
+};
+
+enum class ParamKind : uint8_t { kValue, kReference };
+
+struct ParamInfo {
+  int name = 0;       // NameInfo index
+  ParamKind kind = ParamKind::kValue;
+  bool array = false;
+};
+
+struct ModuleCode {
+  std::string name;   // CP437
+  int line = 0;       // header line (the algorithm's ALGORITHME line for module 0)
+  bool isFunction = false;
+  VType result = VType::kInt;
+  uint32_t entry = 0;
+  int slots = 0;      // frame size
+  int paramCount = 0;
+  std::vector<ParamInfo> params;
+  std::vector<Slot> init;              // every slot's start value
+  std::vector<uint16_t> ownStrings;    // slots given a fresh, unset CHAINE
+  std::vector<ArrayDecl> ownArrays;
+  std::vector<uint16_t> copyStrings;   // CHAINE parameters by value: copied on entry
+  std::vector<uint16_t> copyArrays;    // TABLEAU parameters by value
+  int64_t weight = 1;                  // statements of one call, for the step budget
+};
+
+struct Program {
+  std::vector<Insn> code;
+  std::vector<int32_t> lines;          // source line of each instruction
+  std::vector<ModuleCode> modules;     // 0: the algorithm's body
+  std::vector<NameInfo> names;
+  std::vector<ReadSite> reads;
+  std::vector<LoopInfo> loops;
+  std::vector<std::string> errors;     // kError messages (UTF-8)
+  std::deque<Str> strings;             // CHAINE constants; slots point into it
+  bool traced = false;
+  int endLine = 0;                     // the algorithm's FIN
+};
+
+// One instruction per line, for tests and for looking at what was compiled.
+std::string Disassemble(const Program& p);
+
+}  // namespace interp

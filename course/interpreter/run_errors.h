@@ -1,0 +1,56 @@
+// What stops a run, and the French message that tells the student why and
+// where.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "course/interpreter/bytecode.h"
+
+namespace interp {
+
+enum class Fault : uint8_t {
+  kNone,
+  kDivisionByZero,
+  kOverflow,        // ENTIER result out of range
+  kRealRange,       // REEL result infinite
+  kUnset,           // variable read before it has a value: name
+  kUnsetCell,       // array cell likewise: name, indices
+  kIndex,           // array index out of bounds: name, dim, value, low, high
+  kStringIndex,     // CHAINE index: name, value, high (the length)
+  kNegativeRoot,    // RACINE of real
+  kConversion,      // ENT / ARRONDI of real out of the ENTIER range: builtin in integer (0 ENT, 1 ARRONDI)
+  kCharCode,        // CHR of integer
+  kRecursion,       // too many nested calls
+  kSteps,           // step limit
+  kLongString,      // CHAINE longer than kMaxStringLength
+  kMemory,          // arrays past the live-cell budget
+  kNoResult,        // function ended without a result: name
+  kEndOfInput,      // LIRE with no line left: name
+  kInterrupted,     // Ctrl-C (or another stop signal: integer holds it)
+  kStatic,          // message known when compiling: integer indexes Program::errors
+};
+
+struct FaultInfo {
+  Fault kind = Fault::kNone;
+  int line = 0;
+  int name = -1;
+  int dim = 0;
+  int indices = 0;
+  int64_t index[2] = {0, 0};
+  int64_t low = 0;
+  int64_t high = 0;
+  int64_t integer = 0;
+  double real = 0;
+};
+
+constexpr int64_t kStepLimit = 100'000'000;
+constexpr int kMaxCallDepth = 100'000;
+
+// The reason alone: "division par zéro".
+std::string FaultReason(const Program& p, const FaultInfo& f);
+// The full message, UTF-8: "Erreur d'exécution à la ligne 12 : division par
+// zéro." or "Exécution interrompue (Ctrl-C) à la ligne 12".
+std::string FaultMessage(const Program& p, const FaultInfo& f);
+
+}  // namespace interp

@@ -1,0 +1,170 @@
+// Compile, run, and the work files.
+#include "course/interpreter/session.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/textfile.h"
+#include "course/interpreter/codegen.h"
+#include "course/interpreter/terminal_io.h"
+#include "course/interpreter/trace_writer.h"
+#include "course/interpreter/value_format.h"
+#include "course/interpreter/vm.h"
+#include "course/lang/front_end.h"
+#include "course/lang/listing.h"
+
+namespace interp {
+
+namespace {
+
+// Diagnostics shown on the terminal when compilation fails; all of them are
+// in the listing.
+constexpr size_t kDiagnosticsShown = 10;
+
+struct WorkFile {
+  const char* name;
+  console::TextWriter writer;
+  bool open = false;
+};
+
+bool Create(WorkFile& f, std::vector<std::string>& problems) {
+  f.open = console::CreateText(f.writer, f.name);
+  if (!f.open) problems.push_back(std::string("impossible de créer ") + f.name);
+  return f.open;
+}
+
+void Close(WorkFile& f, std::vector<std::string>& problems) {
+  if (!f.open) return;
+  if (!console::CloseWriter(f.writer)) problems.push_back(std::string("écriture de ") + f.name + " impossible");
+  f.open = false;
+}
+
+void Line(WorkFile& f, const std::string& utf8) {
+  if (f.open) console::WriteTextLine(f.writer, console::ToCp437(utf8));
+}
+
+void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
+
+void Finish(ScreenOutput& screen, LineInput& input, const SessionConsole& con, const std::vector<std::string>& problems) {
+  for (const std::string& p : problems) Say(screen, "Attention : " + p + ".");
+  if (con.inTerminal) {
+    ScreenWrite(screen, "Appuyez sur Entrée pour revenir.");
+    ScreenFlush(screen);
+    WaitForEnter(input);
+  }
+  ScreenFlush(screen);
+}
+
+int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutput& screen, LineInput& input,
+                  const SessionConsole& con, std::vector<std::string>& problems) {
+  const size_t errors = lang::ErrorCount(c);
+  WorkFile data{kDataFile, {}};
+  WorkFile results{kResultsFile, {}};
+  Create(data, problems);
+  Create(results, problems);
+  Line(results, "La compilation a échoué : " + lang::ErrorCountText(errors) + ".");
+  Line(results, "Les messages sont sous les lignes de l'algorithme, dans la fenêtre Algorithme (Fcompil.Vtn).");
+  if (args.simulate) {
+    WorkFile trace{kTraceFile, {}};
+    if (Create(trace, problems))
+      console::WriteTextLine(trace.writer, console::ToCp437("000Pas de trace : la compilation a échoué (voir Fcompil.Vtn)."));
+    Close(trace, problems);
+  }
+  Close(data, problems);
+  Close(results, problems);
+  Say(screen, "La compilation de " + console::Cp437ToUtf8(console::FileLineToCp437(args.file)) +
+                  " a échoué : " + lang::ErrorCountText(errors) + ".");
+  for (size_t i = 0; i < c.diagnostics.size() && i < kDiagnosticsShown; ++i)
+    Say(screen, "  " + lang::FormatDiagnostic(c.diagnostics[i]));
+  if (c.diagnostics.size() > kDiagnosticsShown) Say(screen, "  ...");
+  Say(screen, "Les messages sont dans la fenêtre Algorithme (Fcompil.Vtn).");
+  Finish(screen, input, con, problems);
+  return kExitCompileErrors;
+}
+
+}  // namespace
+
+int RunSession(const Arguments& args, const SessionConsole& con) {
+  ScreenOutput screen;
+  screen.fd = con.outFd;
+  screen.terminal = con.outTerminal;
+  LineInput input;
+  input.fd = con.inFd;
+  std::vector<std::string> problems;
+
+  const lang::Compilation c = lang::CompileFile(args.file);
+  if (!lang::WriteListing(c, kListingFile)) problems.push_back(std::string("impossible d'écrire ") + kListingFile);
+  if (lang::ErrorCount(c) > 0) return CompileFailed(c, args, screen, input, con, problems);
+
+  const size_t lines = c.source.lines.size();
+  const bool traced = args.simulate && lines <= kMaxTracedLines;
+  Program program;
+  std::string tooLarge;
+  const bool compiled = CompileProgram(c.program, CompileOptions{traced}, program, tooLarge);
+
+  WorkFile data{kDataFile, {}};
+  WorkFile results{kResultsFile, {}};
+  WorkFile traceFile{kTraceFile, {}};
+  Create(data, problems);
+  Create(results, problems);
+  if (args.simulate) Create(traceFile, problems);
+
+  TraceWriter trace;
+  trace.file = traced && traceFile.open ? &traceFile.writer : nullptr;
+  trace.everyIteration = args.everyIteration;
+  trace.limit = args.loopLimit;
+  if (args.simulate && !traced && traceFile.open) {
+    console::WriteTextLine(traceFile.writer,
+                           console::ToCp437("000Pas de trace : l'algorithme a " + std::to_string(lines) +
+                                            " lignes ; une simulation en suit 999 au plus."));
+    console::WriteTextLine(traceFile.writer,
+                           console::ToCp437("000L'algorithme a été exécuté sans trace : voir les fenêtres "
+                                            "Données et Résultats."));
+  }
+
+  if (!compiled) {
+    Line(results, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
+    if (trace.file) TraceAlways(trace, c.program.line, console::ToCp437("Pas de trace : " + tooLarge + "."));
+    Close(data, problems);
+    Close(results, problems);
+    Close(traceFile, problems);
+    Say(screen, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
+    Finish(screen, input, con, problems);
+    return kExitRunError;
+  }
+
+  if (con.outTerminal) ClearScreen(screen);
+  const std::string algorithm = console::ToCp437(c.program.name);
+  if (trace.file) TraceAlways(trace, c.program.line, console::ToCp437("Début de l'algorithme ") + algorithm);
+
+  RunContext ctx;
+  ctx.input = &input;
+  ctx.screen = &screen;
+  ctx.results = results.open ? &results.writer : nullptr;
+  ctx.data = data.open ? &data.writer : nullptr;
+  ctx.trace = trace.file ? &trace : nullptr;
+  const RunOutcome outcome = Run(program, ctx);
+
+  const bool stopped = outcome.fault.kind != Fault::kNone;
+  if (stopped) {
+    const std::string message = FaultMessage(program, outcome.fault);
+    Say(screen, "");
+    Say(screen, message);
+    Line(results, message);
+    if (trace.file) TraceAlways(trace, outcome.fault.line, console::ToCp437("*** " + message));
+  }
+  if (trace.file)
+    TraceAlways(trace, c.program.endLine,
+                console::ToCp437(stopped ? "Fin de la simulation : l'exécution a été arrêtée."
+                                         : "Fin de l'algorithme ") +
+                    (stopped ? "" : algorithm));
+  Close(data, problems);
+  Close(results, problems);
+  Close(traceFile, problems);
+  Say(screen, "");
+  Say(screen, "Fin de l'exécution");
+  Finish(screen, input, con, problems);
+  return stopped ? kExitRunError : kExitDone;
+}
+
+}  // namespace interp

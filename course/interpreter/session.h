@@ -1,0 +1,37 @@
+// One use of M-T-P.Exe: compile the algorithm, run or simulate it in the
+// terminal handed over, and leave the work files in the current directory:
+// "Fcompil.Vtn" always, "Donnees.Vtn" and "Resultats.Vtn", and
+// "Simulation.Vtn" for a simulation. They are complete whatever stops the
+// run: the end, a run-time error, the step limit, Ctrl-C.
+#pragma once
+
+#include "course/interpreter/arguments.h"
+
+namespace interp {
+
+struct SessionConsole {
+  int inFd = 0;
+  int outFd = 1;
+  bool inTerminal = false;   // then the end waits for Enter
+  bool outTerminal = false;  // then the screen is cleared first
+};
+
+enum ExitStatus : int {
+  kExitDone = 0,
+  kExitCompileErrors = 1,
+  kExitRunError = 2,
+  kExitUsage = 3,
+};
+
+inline constexpr const char* kListingFile = "Fcompil.Vtn";
+inline constexpr const char* kDataFile = "Donnees.Vtn";
+inline constexpr const char* kResultsFile = "Resultats.Vtn";
+inline constexpr const char* kTraceFile = "Simulation.Vtn";
+
+// Algorithms longer than this are run but not traced: a step number has
+// three digits.
+constexpr size_t kMaxTracedLines = 999;
+
+int RunSession(const Arguments& args, const SessionConsole& console);
+
+}  // namespace interp

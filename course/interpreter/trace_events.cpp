@@ -1,0 +1,100 @@
+// Trace texts for assignments, calls, reads and writes.
+#include "course/interpreter/trace_events.h"
+
+#include "console/cp437.h"
+#include "course/interpreter/value_format.h"
+
+namespace interp {
+
+namespace {
+
+// Cells shown of an array argument before "...".
+constexpr size_t kCellsShown = 8;
+
+std::string Shown(VType type, Slot v) {
+  std::u32string text;
+  AppendShown(text, type, v);
+  return ToFileText(text);
+}
+
+std::string ArrayShown(const Array* a) {
+  if (!a) return "?";
+  if (a->dims == 2)
+    return "[tableau " + FormatInteger(a->count[0]) + " x " + FormatInteger(a->count[1]) + "]";
+  std::string out = "[";
+  for (size_t i = 0; i < a->size && i < kCellsShown; ++i) {
+    if (i) out += ", ";
+    if (a->strs) {
+      Slot s;
+      s.p = &a->strs[i];
+      out += Shown(VType::kStr, s);
+    } else {
+      out += Shown(a->cell, a->slots[i]);
+    }
+  }
+  if (a->size > kCellsShown) out += ", ...";
+  return out + "]";
+}
+
+}  // namespace
+
+void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value) {
+  if (TraceQuiet(t)) return;
+  const NameInfo& n = p.names[name];
+  TraceText(t, line, n.name + " <- " + Shown(n.type, value));
+}
+
+void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int indices, const int64_t index[2],
+                     VType type, Slot value) {
+  if (TraceQuiet(t)) return;
+  std::string text = p.names[name].name + "[" + FormatInteger(index[0]);
+  if (indices == 2) text += ", " + FormatInteger(index[1]);
+  TraceText(t, line, text + "] <- " + Shown(type, value));
+}
+
+void TraceArrayCopy(TraceWriter& t, const Program& p, int line, int name) {
+  if (TraceQuiet(t)) return;
+  TraceText(t, line, p.names[name].name + " <- copie d'un tableau");
+}
+
+void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slot* frame) {
+  if (TraceQuiet(t)) return;
+  std::string text = console::ToCp437(">>> Entrée module ") + m.name + "(";
+  for (int i = 0; i < m.paramCount; ++i) {
+    const ParamInfo& param = m.params[i];
+    const NameInfo& n = p.names[param.name];
+    if (i) text += ", ";
+    text += n.name + " = ";
+    if (param.array) {
+      text += ArrayShown(static_cast<const Array*>(frame[i].p));
+    } else if (param.kind == ParamKind::kReference && n.type != VType::kStr) {
+      text += Shown(n.type, *static_cast<const Slot*>(frame[i].p));
+    } else {
+      text += Shown(n.type, frame[i]);
+    }
+  }
+  TraceText(t, m.line, text + ")");
+}
+
+void TraceLeave(TraceWriter& t, const ModuleCode& m) {
+  if (TraceQuiet(t)) return;
+  TraceText(t, m.line, std::string(kModuleEndMarker) + " " + m.name);
+}
+
+void TraceResult(TraceWriter& t, const ModuleCode& m, int line, Slot value) {
+  if (TraceQuiet(t)) return;
+  TraceText(t, line, m.name + " retourne " + Shown(m.result, value));
+}
+
+void TraceRead(TraceWriter& t, int line, std::string_view dataLine) {
+  if (TraceQuiet(t)) return;
+  TraceText(t, line, "Lecture : " + std::string(dataLine));
+}
+
+void TraceWrite(TraceWriter& t, int line, std::string_view written) {
+  if (TraceQuiet(t)) return;
+  static const std::string kPrefix = console::ToCp437("Écriture : ");
+  TraceText(t, line, kPrefix + std::string(written));
+}
+
+}  // namespace interp

@@ -1,0 +1,86 @@
+// Writing trace lines under the loop limit and the length cap.
+#include "course/interpreter/trace_writer.h"
+
+#include <cstdio>
+
+#include "console/cp437.h"
+
+namespace interp {
+
+namespace {
+
+void Emit(TraceWriter& t, int line, std::string_view text) {
+  if (!t.file) return;
+  if (line < 0) line = 0;
+  if (line > 999) line = 999;
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", line);
+  std::string out = number;
+  if (text.size() > kMaxTraceText) {
+    out.append(text.substr(0, kMaxTraceText - 3));
+    out += "...";
+  } else {
+    out.append(text);
+  }
+  console::WriteTextLine(*t.file, out);
+  ++t.lines;
+}
+
+const char* MarkerOf(LoopKind kind) {
+  switch (kind) {
+    case LoopKind::kFor:
+      return kForExitMarker;
+    case LoopKind::kWhile:
+      return kWhileExitMarker;
+    case LoopKind::kRepeat:
+      return kRepeatExitMarker;
+  }
+  return kForExitMarker;
+}
+
+}  // namespace
+
+void TraceText(TraceWriter& t, int line, std::string_view text) {
+  if (t.muted || t.cut) return;
+  if (t.lines >= t.maxLines) {
+    t.cut = true;
+    Emit(t, line,
+         console::ToCp437("... Trace arrêtée ici : plus de " + std::to_string(t.maxLines) +
+                          " lignes. L'exécution continue sans trace."));
+    return;
+  }
+  Emit(t, line, text);
+}
+
+void TraceAlways(TraceWriter& t, int line, std::string_view text) { Emit(t, line, text); }
+
+void TraceLoopStart(TraceWriter& t, int loop) { t.runs.push_back({loop, 0, false}); }
+
+void TraceIteration(TraceWriter& t, const LoopInfo& loop) {
+  if (t.runs.empty()) return;
+  TraceWriter::LoopRun& run = t.runs.back();
+  ++run.iterations;
+  if (t.everyIteration || run.iterations != t.limit + 1 || t.muted) return;
+  TraceText(t, loop.line,
+            console::ToCp437("... Les itérations suivantes (après la " + std::to_string(t.limit) +
+                             "e) ne sont pas tracées."));
+  t.muted = true;
+  run.mutedHere = true;
+}
+
+void TraceLoopEnd(TraceWriter& t, const LoopInfo& loop) {
+  if (!t.runs.empty()) {
+    if (t.runs.back().mutedHere) t.muted = false;
+    t.runs.pop_back();
+  }
+  TraceText(t, loop.line, MarkerOf(loop.kind));
+}
+
+void TraceDropRuns(TraceWriter& t, size_t depth) {
+  while (t.runs.size() > depth) {
+    if (t.runs.back().mutedHere) t.muted = false;
+    t.runs.pop_back();
+  }
+}
+
+}  // namespace interp

@@ -1,0 +1,58 @@
+// The simulation trace "Simulation.Vtn" as the shell's stepper reads it: each
+// line the three-digit number of the algorithm line that produced it, then
+// the text. The writer also keeps what limits the trace: with NON only the
+// first LIMIT iterations of each run of a loop are traced (what they call
+// included), and the whole trace stops at kMaxTraceLines while the run goes on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/textfile.h"
+#include "course/interpreter/bytecode.h"
+
+namespace interp {
+
+constexpr size_t kMaxTraceLines = 200000;
+// The stepper keeps 255 characters of a line: three for the number, the
+// text cut before that with "...".
+constexpr size_t kMaxTraceText = 250;
+
+inline constexpr const char* kForExitMarker = "+++ Sortie boucle \"POUR\"";
+inline constexpr const char* kWhileExitMarker = "+++ Sortie boucle \"TANTQUE\"";
+inline constexpr const char* kRepeatExitMarker = "+++ Sortie boucle \"REPETER\"";
+inline constexpr const char* kModuleEndMarker = "<<< Fin module";
+
+struct TraceWriter {
+  console::TextWriter* file = nullptr;   // nullptr: nothing is written
+  bool everyIteration = true;            // OUI
+  int64_t limit = 3;                     // iterations traced per loop run with NON
+  size_t maxLines = kMaxTraceLines;
+  size_t lines = 0;
+  bool cut = false;                      // the cap was reached
+  bool muted = false;                    // inside an iteration past the limit
+  struct LoopRun {
+    int loop = 0;
+    int64_t iterations = 0;
+    bool mutedHere = false;              // this run silenced the trace
+  };
+  std::vector<LoopRun> runs;
+};
+
+// A trace line (CP437 text), unless muted or past the cap.
+void TraceText(TraceWriter& t, int line, std::string_view text);
+// A line that is always written: the start, a run-time error, the end.
+void TraceAlways(TraceWriter& t, int line, std::string_view text);
+
+void TraceLoopStart(TraceWriter& t, int loop);
+// A new iteration of the innermost run; past the limit with NON, one line
+// says the rest is not traced and the trace is muted until the run ends.
+void TraceIteration(TraceWriter& t, const LoopInfo& loop);
+// The run ends: the exit marker (when the trace is not muted by an outer run).
+void TraceLoopEnd(TraceWriter& t, const LoopInfo& loop);
+// Drops the runs of loops left without their end (a run-time error).
+void TraceDropRuns(TraceWriter& t, size_t depth);
+
+}  // namespace interp

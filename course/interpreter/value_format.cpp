@@ -1,0 +1,175 @@
+// Writing values and turning texts into the bytes of a file or the terminal.
+#include "course/interpreter/value_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "console/cp437.h"
+
+namespace interp {
+
+namespace {
+
+// Fixed notation between these magnitudes; six fractional digits keep the
+// smallest at three significant digits.
+constexpr double kFixedLow = 1e-4;
+constexpr double kFixedHigh = 1e15;
+
+void StripZeros(std::string& s) {
+  if (s.find('.') == std::string::npos) return;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+}
+
+bool Breaks(char32_t c) { return c == 0 || c == '\n' || c == '\r' || c == 26; }
+
+}  // namespace
+
+std::string FormatInteger(int64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+  return buf;
+}
+
+std::string FormatReal(double v) {
+  if (v == 0 || v != v) return "0";
+  const double mag = std::fabs(v);
+  char buf[400];
+  if (mag >= kFixedLow && mag < kFixedHigh) {
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    std::string s = buf;
+    StripZeros(s);
+    if (s == "-0") s = "0";
+    return s;
+  }
+  std::snprintf(buf, sizeof buf, "%.6e", v);
+  std::string s = buf;
+  const size_t e = s.find('e');
+  std::string mantissa = s.substr(0, e);
+  StripZeros(mantissa);
+  int exponent = std::atoi(s.c_str() + e + 1);
+  return mantissa + "E" + std::to_string(exponent);
+}
+
+const char* FormatBoolean(bool v) { return v ? "VRAI" : "FAUX"; }
+
+void AppendAscii(std::u32string& out, std::string_view ascii) {
+  for (char c : ascii) out.push_back(static_cast<unsigned char>(c));
+}
+
+std::u32string AsciiText(std::string_view ascii) {
+  std::u32string out;
+  AppendAscii(out, ascii);
+  return out;
+}
+
+void AppendValue(std::u32string& out, VType type, Slot v) {
+  switch (type) {
+    case VType::kInt:
+      AppendAscii(out, FormatInteger(v.i));
+      break;
+    case VType::kReal:
+      AppendAscii(out, FormatReal(v.r));
+      break;
+    case VType::kBool:
+      AppendAscii(out, FormatBoolean(v.i != 0));
+      break;
+    case VType::kChar:
+      out.push_back(static_cast<char32_t>(v.i));
+      break;
+    case VType::kStr:
+      out += static_cast<const Str*>(v.p)->text;
+      break;
+  }
+}
+
+void AppendShown(std::u32string& out, VType type, Slot v) {
+  if (type == VType::kStr) {
+    const auto* s = static_cast<const Str*>(v.p);
+    if (!s || !s->set) {
+      out.push_back('?');
+      return;
+    }
+    out.push_back('"');
+    out += s->text;
+    out.push_back('"');
+    return;
+  }
+  if (IsUnset(type, v)) {
+    out.push_back('?');
+    return;
+  }
+  if (type == VType::kChar) {
+    out.push_back('\'');
+    out.push_back(static_cast<char32_t>(v.i));
+    out.push_back('\'');
+    return;
+  }
+  AppendValue(out, type, v);
+}
+
+std::string ToFileText(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (Breaks(c)) {
+      out.push_back('?');
+      continue;
+    }
+    const int b = console::UnicodeToCp437(c);
+    out.push_back(b < 0 ? '?' : static_cast<char>(b));
+  }
+  return out;
+}
+
+void AppendScreenText(std::string& out, std::u32string_view text) {
+  for (char32_t c : text) {
+    if (Breaks(c))
+      out.push_back('?');
+    else if (c == '\t')
+      out.push_back('\t');
+    else if (c < 32 || c == 127)
+      console::AppendUtf8(out, console::kCp437ToUnicode[c]);
+    else if (c < 128)
+      out.push_back(static_cast<char>(c));
+    else
+      console::AppendUtf8(out, c);
+  }
+}
+
+std::u32string FromUtf8(std::string_view utf8) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b = static_cast<uint8_t>(utf8[i]);
+    const console::Utf8Lead lead = console::Utf8LeadOf(b);
+    if (lead.length == 0 || i + lead.length > utf8.size()) {
+      out.push_back(console::kCp437ToUnicode[b]);
+      ++i;
+      continue;
+    }
+    char32_t c = lead.bits;
+    bool ok = true;
+    for (size_t k = 1; k < lead.length; ++k) {
+      const auto n = static_cast<uint8_t>(utf8[i + k]);
+      const uint8_t lo = k == 1 ? lead.lo : 0x80;
+      const uint8_t hi = k == 1 ? lead.hi : 0xBF;
+      if (n < lo || n > hi) {
+        ok = false;
+        break;
+      }
+      c = (c << 6) | (n & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(console::kCp437ToUnicode[b]);
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    i += lead.length;
+  }
+  return out;
+}
+
+}  // namespace interp

@@ -1,0 +1,44 @@
+// How values are written: by ECRIRE (as the student expects to read them),
+// in the trace and the data file (strings and characters quoted, so that an
+// empty CHAINE or a blank CARACTERE shows), and how a text of code points
+// becomes the CP437 bytes of a work file or the UTF-8 of the terminal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "course/interpreter/values.h"
+
+namespace interp {
+
+// Plain decimal.
+std::string FormatInteger(int64_t v);
+// Six fractional digits at most, without the useless trailing zeros: 2.5, 3,
+// 0.333333, -0.25. Very large or very small magnitudes in exponent form
+// (1.5E20, 1.234568E-7).
+std::string FormatReal(double v);
+const char* FormatBoolean(bool v);
+
+// The ECRIRE form of a value.
+void AppendValue(std::u32string& out, VType type, Slot v);
+// The trace form: CHAINE in double quotes, CARACTERE in single quotes, a
+// value not yet given as "?".
+void AppendShown(std::u32string& out, VType type, Slot v);
+void AppendAscii(std::u32string& out, std::string_view ascii);
+std::u32string AsciiText(std::string_view ascii);
+
+// A line for a work file: CP437, a character the code page lacks as "?".
+// Line ends and byte 26 inside a value would break the file into lines or
+// end it early, so they become "?" too; other control characters keep the
+// byte that the shell draws as a glyph.
+std::string ToFileText(std::u32string_view text);
+// The same line for the terminal, in UTF-8: control characters as the glyph
+// the shell draws for them (nothing a student writes can drive the
+// terminal), the four characters above as "?", tab kept.
+void AppendScreenText(std::string& out, std::u32string_view text);
+
+// Code points of a UTF-8 name or message.
+std::u32string FromUtf8(std::string_view utf8);
+
+}  // namespace interp

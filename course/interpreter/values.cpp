@@ -1,0 +1,79 @@
+// Arrays: allocation under a budget of live cells, copies, release.
+#include "course/interpreter/values.h"
+
+#include <algorithm>
+#include <new>
+
+namespace interp {
+
+namespace {
+
+size_t g_liveCells = 0;
+
+size_t Cost(VType cell, size_t size) { return cell == VType::kStr ? size * 4 : size; }
+
+Array* Allocate(VType cell, int dims, const int64_t low[2], const int64_t count[2]) {
+  const size_t size = static_cast<size_t>(count[0]) * static_cast<size_t>(dims == 2 ? count[1] : 1);
+  const size_t cost = Cost(cell, size);
+  if (cost > kMaxLiveCells || g_liveCells > kMaxLiveCells - cost) return nullptr;
+  auto* a = new (std::nothrow) Array;
+  if (!a) return nullptr;
+  a->cell = cell;
+  a->dims = dims;
+  a->low[0] = low[0];
+  a->low[1] = dims == 2 ? low[1] : 0;
+  a->count[0] = count[0];
+  a->count[1] = dims == 2 ? count[1] : 1;
+  a->size = size;
+  if (cell == VType::kStr) {
+    a->strs = new (std::nothrow) Str[size];
+    if (!a->strs) {
+      delete a;
+      return nullptr;
+    }
+  } else {
+    a->slots = new (std::nothrow) Slot[size];
+    if (!a->slots) {
+      delete a;
+      return nullptr;
+    }
+  }
+  g_liveCells += cost;
+  return a;
+}
+
+}  // namespace
+
+Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2]) {
+  int64_t count[2] = {high[0] - low[0] + 1, dims == 2 ? high[1] - low[1] + 1 : 1};
+  if (count[0] <= 0 || count[1] <= 0) return nullptr;
+  Array* a = Allocate(cell, dims, low, count);
+  if (a && a->slots) std::fill(a->slots, a->slots + a->size, UnsetSlot(cell));
+  return a;
+}
+
+Array* CopyArray(const Array& from) {
+  Array* a = Allocate(from.cell, from.dims, from.low, from.count);
+  if (a) AssignArray(*a, from);
+  return a;
+}
+
+void AssignArray(Array& to, const Array& from) {
+  if (&to == &from) return;
+  if (from.strs)
+    std::copy(from.strs, from.strs + from.size, to.strs);
+  else
+    std::copy(from.slots, from.slots + from.size, to.slots);
+}
+
+void FreeArray(Array* a) {
+  if (!a) return;
+  g_liveCells -= Cost(a->cell, a->size);
+  delete[] a->slots;
+  delete[] a->strs;
+  delete a;
+}
+
+size_t LiveCells() { return g_liveCells; }
+
+}  // namespace interp

@@ -1,0 +1,76 @@
+// The values of a run as the machine holds them. Every scalar lives in one
+// 8-byte slot: ENTIER, BOOLEEN (0 or 1) and CARACTERE (a code point) as an
+// int64, REEL as a double, CHAINE and TABLEAU as a pointer. A variable that
+// has no value yet holds a mark that no computed value can take, so that a
+// read is checked by one comparison and needs no flag beside the value:
+// INT64_MIN for the integer kinds (ENTIER therefore spans
+// -9223372036854775807..9223372036854775807, which also makes negation and ABS
+// safe), a NaN for REEL (every REEL the machine computes is finite).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace interp {
+
+union Slot {
+  int64_t i;
+  double r;
+  void* p;
+};
+
+constexpr int64_t kUnsetInt = INT64_MIN;
+constexpr int64_t kMaxInt = INT64_MAX;
+constexpr uint32_t kMaxCodePoint = 0x10FFFF;
+
+// The value kinds the machine knows; BOOLEEN and CARACTERE are integers
+// underneath but print differently.
+enum class VType : uint8_t { kInt, kReal, kBool, kChar, kStr };
+
+// A CHAINE variable, temporary or constant. set: it has received a value.
+struct Str {
+  std::u32string text;
+  bool set = false;
+};
+
+// Longest CHAINE a run may build: far beyond any exercise, small enough that
+// a doubling loop stops with a message instead of exhausting memory.
+constexpr size_t kMaxStringLength = 16u << 20;
+
+// A TABLEAU of one or two dimensions. Scalar cells are slots holding the
+// unset mark until written; CHAINE cells are Str.
+struct Array {
+  VType cell = VType::kInt;
+  int dims = 1;
+  int64_t low[2] = {0, 0};
+  int64_t count[2] = {1, 1};
+  size_t size = 0;
+  Slot* slots = nullptr;
+  Str* strs = nullptr;
+};
+
+inline Slot UnsetSlot(VType t) {
+  Slot s;
+  if (t == VType::kReal)
+    s.r = __builtin_nan("");
+  else
+    s.i = kUnsetInt;
+  return s;
+}
+
+inline bool IsUnset(VType t, Slot s) { return t == VType::kReal ? s.r != s.r : s.i == kUnsetInt; }
+
+// Arrays alive at once may hold at most this many cells (a CHAINE cell counts
+// as four): a deep recursion copying a large array stops with a message.
+constexpr size_t kMaxLiveCells = 64u << 20;
+
+// nullptr when the live-cell budget would be exceeded.
+Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2]);
+Array* CopyArray(const Array& from);
+// Copies the cells of one array into another of the same shape.
+void AssignArray(Array& to, const Array& from);
+void FreeArray(Array* a);
+size_t LiveCells();
+
+}  // namespace interp

@@ -1,0 +1,921 @@
+// The dispatch loop. Handlers are labels reached by computed goto; the hot
+// ones work on the frame's slots through the local register base R. Anything
+// slow (input, output, traces, errors) is a call out of the loop.
+#include "course/interpreter/vm.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "console/cp437.h"
+#include "course/interpreter/trace_events.h"
+#include "course/interpreter/value_format.h"
+#include "course/interpreter/value_input.h"
+
+namespace interp {
+
+namespace {
+
+// Steps handed to the loop at a time; the interrupt flag is looked at
+// whenever a chunk is used up, which is a fraction of a millisecond.
+constexpr int64_t kBudgetChunk = 1 << 18;
+// A typed line longer than this keeps its beginning only.
+constexpr size_t kMaxInputLine = 1 << 20;
+
+struct Frame {
+  const ModuleCode* mod;
+  const Insn* ret;
+  Slot* base;
+  uint32_t result;
+};
+
+// Memory committed only as it is touched: the stack is sized for the deepest
+// recursion allowed without costing anything for a shallow run.
+struct Region {
+  void* data = nullptr;
+  size_t bytes = 0;
+  explicit Region(size_t want) {
+    for (bytes = want; bytes >= (1u << 20); bytes /= 2) {
+      void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p != MAP_FAILED) {
+        data = p;
+        return;
+      }
+    }
+    bytes = 0;
+  }
+  ~Region() {
+    if (data) ::munmap(data, bytes);
+  }
+  Region(const Region&) = delete;
+  Region& operator=(const Region&) = delete;
+};
+
+inline Str* S(Slot s) { return static_cast<Str*>(s.p); }
+inline Array* A(Slot s) { return static_cast<Array*>(s.p); }
+
+struct Machine {
+  const Program& prog;
+  RunContext& ctx;
+  FaultInfo fault;
+  std::u32string line;  // the ECRIRE line being built
+  std::vector<uint8_t> owns;
+
+  Machine(const Program& p, RunContext& c) : prog(p), ctx(c) {
+    owns.resize(p.modules.size());
+    for (size_t i = 0; i < p.modules.size(); ++i) {
+      const ModuleCode& m = p.modules[i];
+      owns[i] = !m.ownStrings.empty() || !m.ownArrays.empty() || !m.copyStrings.empty() || !m.copyArrays.empty();
+    }
+  }
+
+  int LineOf(const Insn* pc) const { return prog.lines[pc - prog.code.data()]; }
+
+  void Fail(Fault kind, const Insn* pc) {
+    fault = FaultInfo{};
+    fault.kind = kind;
+    fault.line = LineOf(pc);
+  }
+
+  // Fresh CHAINE and TABLEAU variables, and the copies of the parameters
+  // given by value. On failure every slot the frame would release is either
+  // its own or null, so that releasing it stays safe.
+  bool EnterOwned(const ModuleCode& m, Slot* base) {
+    for (uint16_t s : m.ownStrings) base[s].p = nullptr;
+    for (const ArrayDecl& a : m.ownArrays) base[a.slot].p = nullptr;
+    for (size_t k = 0; k < m.copyStrings.size(); ++k) {
+      Slot& s = base[m.copyStrings[k]];
+      s.p = new Str(*S(s));
+    }
+    for (size_t k = 0; k < m.copyArrays.size(); ++k) {
+      Slot& s = base[m.copyArrays[k]];
+      s.p = CopyArray(*A(s));
+      if (!s.p) {
+        for (size_t j = k + 1; j < m.copyArrays.size(); ++j) base[m.copyArrays[j]].p = nullptr;
+        return false;
+      }
+    }
+    for (uint16_t s : m.ownStrings) base[s].p = new Str;
+    for (const ArrayDecl& a : m.ownArrays) {
+      base[a.slot].p = NewArray(a.cell, a.dims, a.low, a.high);
+      if (!base[a.slot].p) return false;
+    }
+    return true;
+  }
+
+  static void ReleaseOwned(const ModuleCode& m, Slot* base) {
+    for (uint16_t s : m.ownStrings) delete S(base[s]);
+    for (const ArrayDecl& a : m.ownArrays) FreeArray(A(base[a.slot]));
+    for (uint16_t s : m.copyStrings) delete S(base[s]);
+    for (uint16_t s : m.copyArrays) FreeArray(A(base[s]));
+  }
+
+  bool Refill(int64_t& budget, int64_t& reserve, const Insn* pc) {
+    if (g_interrupt) {
+      Fail(Fault::kInterrupted, pc);
+      fault.integer = g_interruptSignal;
+      return false;
+    }
+    while (budget < 0 && reserve > 0) {
+      const int64_t take = std::min(reserve, kBudgetChunk);
+      reserve -= take;
+      budget += take;
+    }
+    if (budget < 0) {
+      Fail(Fault::kSteps, pc);
+      return false;
+    }
+    return true;
+  }
+
+  bool Read(const Insn* pc, Slot* R) {
+    const ReadSite& site = prog.reads[pc->d];
+    const NameInfo& n = prog.names[site.name];
+    void* dest = R[pc->a].p;
+    // The target as the data file and the messages name it: "t[3]".
+    std::string target = n.name;
+    if (site.indices > 0) {
+      target += "[" + FormatInteger(R[site.index[0]].i);
+      if (site.indices == 2) target += ", " + FormatInteger(R[site.index[1]].i);
+      target += "]";
+    }
+    std::string raw;
+    InputValue v;
+    for (;;) {
+      if (ctx.screen) ScreenFlush(*ctx.screen);
+      const InputStatus st = ctx.input ? ReadInputLine(*ctx.input, raw, kMaxInputLine) : InputStatus::kEnd;
+      if (st == InputStatus::kInterrupted || g_interrupt) {
+        Fail(Fault::kInterrupted, pc);
+        fault.integer = g_interruptSignal;
+        return false;
+      }
+      if (st == InputStatus::kEnd) {
+        Fail(Fault::kEndOfInput, pc);
+        fault.name = site.name;
+        return false;
+      }
+      v = ParseInput(n.type, InputLineText(raw));
+      if (v.ok) break;
+      if (ctx.screen)
+        ScreenWrite(*ctx.screen,
+                    "Valeur refusée pour " + console::Cp437ToUtf8(target) + " : " + v.reason + ". Retapez-la.\n");
+    }
+    Slot shown;
+    if (n.type == VType::kStr) {
+      Str* s = static_cast<Str*>(dest);
+      s->text = std::move(v.text);
+      s->set = true;
+      shown.p = s;
+    } else {
+      *static_cast<Slot*>(dest) = v.value;
+      shown = v.value;
+    }
+    std::string text = target;
+    std::u32string value;
+    AppendShown(value, n.type, shown);
+    text += " = " + ToFileText(value);
+    if (ctx.data) console::WriteTextLine(*ctx.data, text);
+    if (ctx.trace) TraceRead(*ctx.trace, LineOf(pc), text);
+    return true;
+  }
+
+  void EmitLine(const Insn* pc) {
+    if (ctx.screen) {
+      std::string out;
+      AppendScreenText(out, line);
+      out.push_back('\n');
+      ScreenWrite(*ctx.screen, out);
+    }
+    const std::string file = ToFileText(line);
+    if (ctx.results) console::WriteTextLine(*ctx.results, file);
+    if (ctx.trace) TraceWrite(*ctx.trace, LineOf(pc), file);
+    line.clear();
+  }
+
+  void IndexFault(const Insn* pc, const Array& a, int dim, int64_t value) {
+    Fail(Fault::kIndex, pc);
+    fault.name = pc->d;
+    fault.dim = dim;
+    fault.integer = value;
+    fault.low = a.low[dim];
+    fault.high = a.low[dim] + a.count[dim] - 1;
+  }
+
+  void UnsetCellFault(const Insn* pc, int indices, int64_t i, int64_t j) {
+    Fail(Fault::kUnsetCell, pc);
+    fault.name = pc->d;
+    fault.indices = indices;
+    fault.index[0] = i;
+    fault.index[1] = j;
+  }
+
+  void StringIndexFault(const Insn* pc, int64_t index, size_t length) {
+    Fail(Fault::kStringIndex, pc);
+    fault.name = pc->d;
+    fault.integer = index;
+    fault.high = static_cast<int64_t>(length);
+  }
+};
+
+// The cell offset of index i in dimension dim, or false when out of bounds.
+// Unsigned arithmetic: any index below the low bound wraps above the count.
+inline bool CellOffset(const Array& a, int dim, int64_t i, uint64_t& k) {
+  k = static_cast<uint64_t>(i) - static_cast<uint64_t>(a.low[dim]);
+  return k < static_cast<uint64_t>(a.count[dim]);
+}
+
+inline bool IntFits(int64_t r) { return r != kUnsetInt; }
+
+// The ENTIER nearest below 2^63 in magnitude that a double can reach.
+inline bool RealFitsInt(double f) { return f > -9223372036854775808.0 && f < 9223372036854775808.0; }
+
+}  // namespace
+
+RunOutcome Run(const Program& prog, RunContext& ctx) {
+  Machine m(prog, ctx);
+  RunOutcome outcome;
+  if (prog.code.empty() || prog.modules.empty()) return outcome;
+
+  int maxSlots = 1;
+  for (const ModuleCode& mod : prog.modules) maxSlots = std::max(maxSlots, mod.slots);
+  const size_t wantSlots = std::min<size_t>(static_cast<size_t>(ctx.maxDepth + 2) * maxSlots, size_t{1} << 27);
+  Region stackMem(std::max<size_t>(wantSlots, 1u << 17) * sizeof(Slot));
+  Region frameMem(static_cast<size_t>(ctx.maxDepth + 2) * sizeof(Frame));
+  if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
+    m.Fail(Fault::kMemory, prog.code.data());
+    outcome.fault = m.fault;
+    return outcome;
+  }
+  Slot* const stackEnd = static_cast<Slot*>(stackMem.data) + stackMem.bytes / sizeof(Slot);
+  Frame* const frames = static_cast<Frame*>(frameMem.data);
+  Frame* const framesEnd = frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
+
+  const Insn* const code = prog.code.data();
+  const ModuleCode* const mods = prog.modules.data();
+  const ModuleCode& main = mods[0];
+  Slot* const G = static_cast<Slot*>(stackMem.data);
+  std::memcpy(G, main.init.data(), main.slots * sizeof(Slot));
+  Frame* fp = frames;
+  *fp = Frame{&main, nullptr, G, 0};
+  Slot* R = G;
+  const ModuleCode* cur = &main;
+  const Insn* pc = code + main.entry;
+
+  int64_t budget = 0;
+  int64_t reserve = ctx.stepLimit;
+  TraceWriter* const trace = ctx.trace;
+
+  static const void* const kLabels[] = {
+#define INTERP_OP_LABEL(name) &&L_##name,
+      INTERP_OPS(INTERP_OP_LABEL)
+#undef INTERP_OP_LABEL
+  };
+
+#define DISPATCH() goto* kLabels[pc->op]
+#define NEXT()   \
+  do {           \
+    ++pc;        \
+    DISPATCH();  \
+  } while (0)
+#define JUMP(target)        \
+  do {                      \
+    pc = code + (target);   \
+    DISPATCH();             \
+  } while (0)
+#define FAIL(kind)         \
+  do {                     \
+    m.Fail((kind), pc);    \
+    goto stopped;          \
+  } while (0)
+#define CHARGE(w)                                                     \
+  do {                                                                \
+    budget -= (w);                                                    \
+    if (__builtin_expect(budget < 0, 0) && !m.Refill(budget, reserve, pc)) \
+      goto stopped;                                                   \
+  } while (0)
+#define UNSET_NAME(kind, nameIndex) \
+  do {                              \
+    m.Fail((kind), pc);             \
+    m.fault.name = (nameIndex);     \
+    goto stopped;                   \
+  } while (0)
+
+  if (!m.EnterOwned(main, G)) FAIL(Fault::kMemory);
+  budget = 0;
+  if (!m.Refill(budget, reserve, pc)) goto stopped;
+  DISPATCH();
+
+L_kHalt:
+  goto finished;
+
+L_kMov:
+  R[pc->a] = R[pc->b];
+  NEXT();
+L_kSMov: {
+  Str* to = S(R[pc->a]);
+  const Str* from = S(R[pc->b]);
+  if (to != from) to->text = from->text;
+  to->set = true;
+  NEXT();
+}
+L_kChkI:
+  if (__builtin_expect(R[pc->a].i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  NEXT();
+L_kChkR:
+  if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  NEXT();
+L_kChkS:
+  if (__builtin_expect(!S(R[pc->a])->set, 0)) {
+    if (prog.names[pc->d].result) UNSET_NAME(Fault::kNoResult, pc->d);
+    UNSET_NAME(Fault::kUnset, pc->d);
+  }
+  NEXT();
+L_kGetG:
+  R[pc->a] = G[pc->d];
+  NEXT();
+L_kGetGI: {
+  const Slot v = G[pc->d];
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  R[pc->a] = v;
+  NEXT();
+}
+L_kGetGR: {
+  const Slot v = G[pc->d];
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  R[pc->a] = v;
+  NEXT();
+}
+L_kSetG:
+  G[pc->d] = R[pc->a];
+  NEXT();
+L_kRef:
+  R[pc->a].p = &R[pc->b];
+  NEXT();
+L_kRefG:
+  R[pc->a].p = &G[pc->d];
+  NEXT();
+L_kLdr:
+  R[pc->a] = *static_cast<Slot*>(R[pc->b].p);
+  NEXT();
+L_kLdrI: {
+  const Slot v = *static_cast<Slot*>(R[pc->b].p);
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  R[pc->a] = v;
+  NEXT();
+}
+L_kLdrR: {
+  const Slot v = *static_cast<Slot*>(R[pc->b].p);
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  R[pc->a] = v;
+  NEXT();
+}
+L_kStr:
+  *static_cast<Slot*>(R[pc->b].p) = R[pc->a];
+  NEXT();
+
+L_kAdd: {
+  int64_t r;
+  if (__builtin_expect(__builtin_add_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  NEXT();
+}
+L_kSub: {
+  int64_t r;
+  if (__builtin_expect(__builtin_sub_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  NEXT();
+}
+L_kMul: {
+  int64_t r;
+  if (__builtin_expect(__builtin_mul_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  NEXT();
+}
+L_kIDiv: {
+  const int64_t divisor = R[pc->c].i;
+  if (__builtin_expect(divisor == 0, 0)) FAIL(Fault::kDivisionByZero);
+  R[pc->a].i = R[pc->b].i / divisor;
+  NEXT();
+}
+L_kIMod: {
+  const int64_t divisor = R[pc->c].i;
+  if (__builtin_expect(divisor == 0, 0)) FAIL(Fault::kDivisionByZero);
+  R[pc->a].i = R[pc->b].i % divisor;
+  NEXT();
+}
+L_kNeg:
+  R[pc->a].i = -R[pc->b].i;
+  NEXT();
+
+#define REAL_RESULT(expr)                                              \
+  do {                                                                 \
+    const double r_ = (expr);                                          \
+    if (__builtin_expect(!__builtin_isfinite(r_), 0)) FAIL(Fault::kRealRange); \
+    R[pc->a].r = r_;                                                   \
+    NEXT();                                                            \
+  } while (0)
+
+L_kRAdd:
+  REAL_RESULT(R[pc->b].r + R[pc->c].r);
+L_kRSub:
+  REAL_RESULT(R[pc->b].r - R[pc->c].r);
+L_kRMul:
+  REAL_RESULT(R[pc->b].r * R[pc->c].r);
+L_kRDiv:
+  if (__builtin_expect(R[pc->c].r == 0, 0)) FAIL(Fault::kDivisionByZero);
+  REAL_RESULT(R[pc->b].r / R[pc->c].r);
+L_kRNeg:
+  R[pc->a].r = -R[pc->b].r;
+  NEXT();
+L_kI2R:
+  R[pc->a].r = static_cast<double>(R[pc->b].i);
+  NEXT();
+
+#define COMPARE(field, op)                              \
+  R[pc->a].i = R[pc->b].field op R[pc->c].field;        \
+  NEXT();
+L_kEq:
+  COMPARE(i, ==)
+L_kNe:
+  COMPARE(i, !=)
+L_kLt:
+  COMPARE(i, <)
+L_kLe:
+  COMPARE(i, <=)
+L_kGt:
+  COMPARE(i, >)
+L_kGe:
+  COMPARE(i, >=)
+L_kREq:
+  COMPARE(r, ==)
+L_kRNe:
+  COMPARE(r, !=)
+L_kRLt:
+  COMPARE(r, <)
+L_kRLe:
+  COMPARE(r, <=)
+L_kRGt:
+  COMPARE(r, >)
+L_kRGe:
+  COMPARE(r, >=)
+#undef COMPARE
+
+#define SCOMPARE(op)                                                           \
+  R[pc->a].i = S(R[pc->b])->text.compare(S(R[pc->c])->text) op 0;              \
+  NEXT();
+L_kSEq:
+  SCOMPARE(==)
+L_kSNe:
+  SCOMPARE(!=)
+L_kSLt:
+  SCOMPARE(<)
+L_kSLe:
+  SCOMPARE(<=)
+L_kSGt:
+  SCOMPARE(>)
+L_kSGe:
+  SCOMPARE(>=)
+#undef SCOMPARE
+
+L_kNot:
+  R[pc->a].i = !R[pc->b].i;
+  NEXT();
+
+L_kJmp:
+  JUMP(pc->d);
+L_kJmpB:
+  CHARGE(pc->e);
+  JUMP(pc->d);
+L_kJt:
+  if (R[pc->a].i) JUMP(pc->d);
+  NEXT();
+L_kJf:
+  if (!R[pc->a].i) JUMP(pc->d);
+  NEXT();
+L_kJtB:
+  if (R[pc->a].i) {
+    CHARGE(pc->e);
+    JUMP(pc->d);
+  }
+  NEXT();
+L_kJfB:
+  if (!R[pc->a].i) {
+    CHARGE(pc->e);
+    JUMP(pc->d);
+  }
+  NEXT();
+
+#define CJUMP(field, op)                           \
+  if (R[pc->b].field op R[pc->c].field) JUMP(pc->d); \
+  NEXT();
+#define CJUMPB(field, op)                          \
+  if (R[pc->b].field op R[pc->c].field) {          \
+    CHARGE(pc->e);                                 \
+    JUMP(pc->d);                                   \
+  }                                                \
+  NEXT();
+L_kJEq:
+  CJUMP(i, ==)
+L_kJNe:
+  CJUMP(i, !=)
+L_kJLt:
+  CJUMP(i, <)
+L_kJLe:
+  CJUMP(i, <=)
+L_kJGt:
+  CJUMP(i, >)
+L_kJGe:
+  CJUMP(i, >=)
+L_kJEqB:
+  CJUMPB(i, ==)
+L_kJNeB:
+  CJUMPB(i, !=)
+L_kJLtB:
+  CJUMPB(i, <)
+L_kJLeB:
+  CJUMPB(i, <=)
+L_kJGtB:
+  CJUMPB(i, >)
+L_kJGeB:
+  CJUMPB(i, >=)
+L_kJREq:
+  CJUMP(r, ==)
+L_kJRNe:
+  CJUMP(r, !=)
+L_kJRLt:
+  CJUMP(r, <)
+L_kJRLe:
+  CJUMP(r, <=)
+L_kJRGt:
+  CJUMP(r, >)
+L_kJRGe:
+  CJUMP(r, >=)
+L_kJREqB:
+  CJUMPB(r, ==)
+L_kJRNeB:
+  CJUMPB(r, !=)
+L_kJRLtB:
+  CJUMPB(r, <)
+L_kJRLeB:
+  CJUMPB(r, <=)
+L_kJRGtB:
+  CJUMPB(r, >)
+L_kJRGeB:
+  CJUMPB(r, >=)
+#undef CJUMP
+#undef CJUMPB
+
+  // The loop variable keeps the last value it took: the next one is
+  // computed without overflow and the loop ends when it passes the bound.
+L_kForUp: {
+  int64_t next;
+  if (!__builtin_add_overflow(R[pc->a].i, R[pc->c].i, &next) && next <= R[pc->b].i) {
+    R[pc->a].i = next;
+    CHARGE(pc->e);
+    JUMP(pc->d);
+  }
+  NEXT();
+}
+L_kForDown: {
+  int64_t next;
+  if (!__builtin_add_overflow(R[pc->a].i, R[pc->c].i, &next) && next >= R[pc->b].i && IntFits(next)) {
+    R[pc->a].i = next;
+    CHARGE(pc->e);
+    JUMP(pc->d);
+  }
+  NEXT();
+}
+
+L_kSCat: {
+  Str* to = S(R[pc->a]);
+  const Str* left = S(R[pc->b]);
+  const Str* right = S(R[pc->c]);
+  if (left->text.size() + right->text.size() > kMaxStringLength) FAIL(Fault::kLongString);
+  if (to == left) {
+    to->text.append(right->text);
+  } else if (to == right) {
+    to->text.insert(0, left->text);
+  } else {
+    to->text.assign(left->text);
+    to->text.append(right->text);
+  }
+  to->set = true;
+  NEXT();
+}
+L_kC2S: {
+  Str* to = S(R[pc->a]);
+  to->text.assign(1, static_cast<char32_t>(R[pc->b].i));
+  to->set = true;
+  NEXT();
+}
+L_kSLen:
+  R[pc->a].i = static_cast<int64_t>(S(R[pc->b])->text.size());
+  NEXT();
+L_kSIdx: {
+  const Str* s = S(R[pc->b]);
+  const int64_t k = R[pc->c].i;
+  if (__builtin_expect(k < 1 || static_cast<uint64_t>(k) > s->text.size(), 0)) {
+    m.StringIndexFault(pc, k, s->text.size());
+    goto stopped;
+  }
+  R[pc->a].i = s->text[k - 1];
+  NEXT();
+}
+L_kSSet: {
+  Str* s = S(R[pc->b]);
+  const int64_t k = R[pc->c].i;
+  if (__builtin_expect(k < 1 || static_cast<uint64_t>(k) > s->text.size(), 0)) {
+    m.StringIndexFault(pc, k, s->text.size());
+    goto stopped;
+  }
+  s->text[k - 1] = static_cast<char32_t>(R[pc->a].i);
+  NEXT();
+}
+
+L_kIAbs: {
+  const int64_t v = R[pc->b].i;
+  R[pc->a].i = v < 0 ? -v : v;
+  NEXT();
+}
+L_kRAbs:
+  R[pc->a].r = std::fabs(R[pc->b].r);
+  NEXT();
+L_kSqrt: {
+  const double v = R[pc->b].r;
+  if (v < 0) {
+    m.Fail(Fault::kNegativeRoot, pc);
+    m.fault.real = v;
+    goto stopped;
+  }
+  R[pc->a].r = std::sqrt(v);
+  NEXT();
+}
+L_kEnt:
+L_kRound: {
+  const double v = R[pc->b].r;
+  const double f = pc->op == kEnt ? std::floor(v) : std::round(v);
+  if (!RealFitsInt(f)) {
+    m.Fail(Fault::kConversion, pc);
+    m.fault.real = v;
+    m.fault.integer = pc->op == kEnt ? 0 : 1;
+    goto stopped;
+  }
+  R[pc->a].i = static_cast<int64_t>(f);
+  NEXT();
+}
+L_kChr: {
+  const int64_t v = R[pc->b].i;
+  if (v < 0 || v > static_cast<int64_t>(kMaxCodePoint) || (v >= 0xD800 && v <= 0xDFFF)) {
+    m.Fail(Fault::kCharCode, pc);
+    m.fault.integer = v;
+    goto stopped;
+  }
+  R[pc->a].i = v;
+  NEXT();
+}
+
+#define CELL1(arr, k)                                                   \
+  uint64_t k;                                                           \
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k), 0)) {        \
+    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
+    goto stopped;                                                       \
+  }
+#define CELL2(arr, k)                                                   \
+  uint64_t k##0, k##1;                                                  \
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k##0), 0)) {     \
+    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
+    goto stopped;                                                       \
+  }                                                                     \
+  if (__builtin_expect(!CellOffset(arr, 1, R[pc->e].i, k##1), 0)) {     \
+    m.IndexFault(pc, arr, 1, R[pc->e].i);                               \
+    goto stopped;                                                       \
+  }                                                                     \
+  const uint64_t k = k##0 * static_cast<uint64_t>(arr.count[1]) + k##1;
+
+L_kALdI: {
+  const Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  const Slot v = arr.slots[k];
+  if (__builtin_expect(v.i == kUnsetInt, 0)) {
+    m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
+    goto stopped;
+  }
+  R[pc->a] = v;
+  NEXT();
+}
+L_kALdR: {
+  const Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  const Slot v = arr.slots[k];
+  if (__builtin_expect(v.r != v.r, 0)) {
+    m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
+    goto stopped;
+  }
+  R[pc->a] = v;
+  NEXT();
+}
+L_kALdS: {
+  Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  if (!arr.strs[k].set) {
+    m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
+    goto stopped;
+  }
+  R[pc->a].p = &arr.strs[k];
+  NEXT();
+}
+L_kALd2I: {
+  const Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  const Slot v = arr.slots[k];
+  if (__builtin_expect(v.i == kUnsetInt, 0)) {
+    m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
+    goto stopped;
+  }
+  R[pc->a] = v;
+  NEXT();
+}
+L_kALd2R: {
+  const Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  const Slot v = arr.slots[k];
+  if (__builtin_expect(v.r != v.r, 0)) {
+    m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
+    goto stopped;
+  }
+  R[pc->a] = v;
+  NEXT();
+}
+L_kALd2S: {
+  Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  if (!arr.strs[k].set) {
+    m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
+    goto stopped;
+  }
+  R[pc->a].p = &arr.strs[k];
+  NEXT();
+}
+L_kASt: {
+  Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  arr.slots[k] = R[pc->a];
+  NEXT();
+}
+L_kASt2: {
+  Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  arr.slots[k] = R[pc->a];
+  NEXT();
+}
+L_kAStS: {
+  Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  Str& cell = arr.strs[k];
+  const Str* from = S(R[pc->a]);
+  if (&cell != from) cell.text = from->text;
+  cell.set = true;
+  NEXT();
+}
+L_kASt2S: {
+  Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  Str& cell = arr.strs[k];
+  const Str* from = S(R[pc->a]);
+  if (&cell != from) cell.text = from->text;
+  cell.set = true;
+  NEXT();
+}
+L_kARef: {
+  Array& arr = *A(R[pc->b]);
+  CELL1(arr, k)
+  R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
+  NEXT();
+}
+L_kARef2: {
+  Array& arr = *A(R[pc->b]);
+  CELL2(arr, k)
+  R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
+  NEXT();
+}
+#undef CELL1
+#undef CELL2
+L_kACopy:
+  AssignArray(*A(R[pc->a]), *A(R[pc->b]));
+  NEXT();
+
+L_kCall: {
+  const ModuleCode& callee = mods[pc->d];
+  Slot* const nb = R + cur->slots;
+  if (__builtin_expect(fp + 1 >= framesEnd || nb + callee.slots > stackEnd, 0)) FAIL(Fault::kRecursion);
+  std::memcpy(nb + callee.paramCount, callee.init.data() + callee.paramCount,
+              (callee.slots - callee.paramCount) * sizeof(Slot));
+  std::memcpy(nb, R + pc->a, callee.paramCount * sizeof(Slot));
+  ++fp;
+  *fp = Frame{&callee, pc + 1, nb, pc->c};
+  R = nb;
+  cur = &callee;
+  if (m.owns[pc->d] && !m.EnterOwned(callee, nb)) FAIL(Fault::kMemory);
+  CHARGE(pc->e);
+  JUMP(callee.entry);
+}
+L_kRet:
+L_kRetS:
+L_kRetV: {
+  const Frame done = *fp;
+  Slot* const caller = fp[-1].base;
+  if (pc->op == kRet) {
+    caller[done.result] = R[pc->a];
+  } else if (pc->op == kRetS) {
+    Str* to = S(caller[done.result]);
+    to->text = S(R[pc->a])->text;
+    to->set = true;
+  }
+  if (m.owns[done.mod - mods]) Machine::ReleaseOwned(*done.mod, R);
+  --fp;
+  R = fp->base;
+  cur = fp->mod;
+  pc = done.ret;
+  DISPATCH();
+}
+
+L_kRead:
+  if (!m.Read(pc, R)) goto stopped;
+  NEXT();
+L_kWrite:
+  AppendValue(m.line, static_cast<VType>(pc->d), R[pc->a]);
+  NEXT();
+L_kWriteLn:
+  m.EmitLine(pc);
+  if (g_interrupt) {
+    m.Fail(Fault::kInterrupted, pc);
+    m.fault.integer = g_interruptSignal;
+    goto stopped;
+  }
+  NEXT();
+L_kError:
+  m.Fail(Fault::kStatic, pc);
+  m.fault.integer = pc->d;
+  goto stopped;
+
+L_kTSet:
+  TraceAssign(*trace, prog, m.LineOf(pc), pc->d, R[pc->a]);
+  NEXT();
+L_kTSetEl: {
+  const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
+  TraceAssignCell(*trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
+                  R[pc->a]);
+  NEXT();
+}
+L_kTSetCh: {
+  const int64_t index[2] = {R[pc->c].i, 0};
+  TraceAssignCell(*trace, prog, m.LineOf(pc), pc->d, 1, index, VType::kChar, R[pc->a]);
+  NEXT();
+}
+L_kTCopy:
+  TraceArrayCopy(*trace, prog, m.LineOf(pc), pc->d);
+  NEXT();
+L_kTLoop:
+  TraceLoopStart(*trace, pc->d);
+  NEXT();
+L_kTIter:
+  TraceIteration(*trace, prog.loops[pc->d]);
+  NEXT();
+L_kTLoopEnd:
+  TraceLoopEnd(*trace, prog.loops[pc->d]);
+  NEXT();
+L_kTEnter:
+  TraceEnter(*trace, prog, mods[pc->d], R);
+  NEXT();
+L_kTLeave:
+  TraceLeave(*trace, mods[pc->d]);
+  NEXT();
+L_kTResult:
+  TraceResult(*trace, mods[pc->d], m.LineOf(pc), R[pc->a]);
+  NEXT();
+
+#undef DISPATCH
+#undef NEXT
+#undef JUMP
+#undef FAIL
+#undef CHARGE
+#undef UNSET_NAME
+#undef REAL_RESULT
+
+stopped:
+  outcome.fault = m.fault;
+finished:
+  // A line begun by ECRIRE and cut short by an error is not lost.
+  if (!m.line.empty()) m.EmitLine(pc);
+  for (Frame* f = fp; f >= frames; --f)
+    if (m.owns[f->mod - mods]) Machine::ReleaseOwned(*f->mod, f->base);
+  outcome.steps = ctx.stepLimit - reserve - std::max<int64_t>(budget, 0);
+  return outcome;
+}
+
+}  // namespace interp
