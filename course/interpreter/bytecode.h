@@ -85,14 +85,14 @@ namespace interp {
   /* tracing */                                                              \
   X(kTSet)      /* name d received a */                                      \
   X(kTSetEl)    /* cell c (, e) of array b, named d, received a */           \
-  X(kTSetCh)    /* character c of CHAINE b, named d, received a */           \
   X(kTCopy)     /* array d received a whole array */                         \
   X(kTLoop)     /* loop d starts a run */                                    \
   X(kTIter)     /* loop d starts an iteration */                             \
   X(kTLoopEnd)  /* loop d ends */                                            \
   X(kTEnter)    /* module d entered (its parameters are in the frame) */     \
   X(kTLeave)    /* module d ends */                                          \
-  X(kTResult)   /* function d returns a */
+  X(kTResult)   /* function d returns a */                                  \
+  X(kTCond)     /* a condition was evaluated: d is a ConditionText */
 
 enum Op : uint16_t {
 #define INTERP_OP_ENUM(name) name,
@@ -132,6 +132,18 @@ struct ReadSite {
 };
 
 enum class LoopKind : uint8_t { kFor, kWhile, kRepeat };
+
+// What a condition line of the trace says, for kTCond.
+enum ConditionText : int32_t {
+  kIfTrue,
+  kIfFalse,
+  kElseIfTrue,
+  kElseIfFalse,
+  kWhileTrue,
+  kWhileFalse,
+  kUntilTrue,
+  kUntilFalse,
+};
 
 struct LoopInfo {
   int line = 0;       // the loop's first line: numbers its trace lines

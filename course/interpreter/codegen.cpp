@@ -848,6 +848,7 @@ struct Generator {
       Label next;
       CondJump(br.condition, false, next, false, 0);
       const Known afterCondition = known;
+      if (trace) Emit(kTCond, 0, 0, 0, b == 0 ? kIfTrue : kElseIfTrue);
       Body(br.body);
       merged = Meet(merged, known);
       if (b + 1 < s.branches.size() || s.hasElse) {
@@ -855,6 +856,8 @@ struct Generator {
         EmitJump(kJmp, 0, 0, 0, end, 0);
       }
       Bind(next);
+      line = br.line;
+      if (trace) Emit(kTCond, 0, 0, 0, b == 0 ? kIfFalse : kElseIfFalse);
       known = afterCondition;
     }
     if (s.hasElse) {
@@ -926,17 +929,21 @@ struct Generator {
     const Known afterCondition = known;
     Label body;
     Bind(body);
-    if (trace) Emit(kTIter, 0, 0, 0, loop);
+    if (trace) {
+      Emit(kTIter, 0, 0, 0, loop);
+      Emit(kTCond, 0, 0, 0, kWhileTrue);
+    }
     openLoops.push_back(loop);
     Body(s.body);
     openLoops.pop_back();
     line = s.line;
-    const Mark mark = Save();
     CondJump(s.condition, true, body, true, BodyWeight(s.body) + 1);
-    Restore(mark);
     known = afterCondition;
     Bind(exit);
-    if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
+    if (trace) {
+      Emit(kTCond, 0, 0, 0, kWhileFalse);
+      Emit(kTLoopEnd, 0, 0, 0, loop);
+    }
   }
 
   void Repeat(const lang::Stmt& s) {
@@ -949,9 +956,18 @@ struct Generator {
     Body(s.body);
     openLoops.pop_back();
     line = s.condition.line > 0 ? s.condition.line : s.endLine;
-    const Mark mark = Save();
-    CondJump(s.condition, false, body, true, BodyWeight(s.body) + 1);
-    Restore(mark);
+    const int64_t weight = BodyWeight(s.body) + 1;
+    if (trace) {
+      // Each outcome says so before the loop goes on or ends.
+      Label exit;
+      CondJump(s.condition, true, exit, false, 0);
+      Emit(kTCond, 0, 0, 0, kUntilFalse);
+      EmitJump(kJmpB, 0, 0, 0, body, weight);
+      Bind(exit);
+      Emit(kTCond, 0, 0, 0, kUntilTrue);
+    } else {
+      CondJump(s.condition, false, body, true, weight);
+    }
     line = s.line;
     if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
   }

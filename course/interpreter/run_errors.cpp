@@ -96,7 +96,9 @@ std::string FaultMessage(const Program& p, const FaultInfo& f) {
     if (f.integer == SIGINT) return "Exécution interrompue (Ctrl-C) à la ligne " + line;
     return "Exécution interrompue (signal " + std::to_string(f.integer) + ") à la ligne " + line;
   }
-  return "Erreur d'exécution à la ligne " + line + " : " + FaultReason(p, f) + ".";
+  const std::string reason = FaultReason(p, f);
+  const bool question = !reason.empty() && reason.back() == '?';
+  return "Erreur d'exécution à la ligne " + line + " : " + reason + (question ? "" : ".");
 }
 
 }  // namespace interp

@@ -86,6 +86,16 @@ void TraceResult(TraceWriter& t, const ModuleCode& m, int line, Slot value) {
   TraceText(t, line, m.name + " retourne " + Shown(m.result, value));
 }
 
+void TraceCondition(TraceWriter& t, int line, ConditionText what) {
+  if (TraceQuiet(t)) return;
+  static const char* const kTexts[] = {
+      "SI : condition vraie",      "SI : condition fausse",      "SINONSI : condition vraie",
+      "SINONSI : condition fausse", "TANTQUE : condition vraie", "TANTQUE : condition fausse",
+      "JUSQUA : condition vraie",  "JUSQUA : condition fausse",
+  };
+  TraceText(t, line, kTexts[what]);
+}
+
 void TraceRead(TraceWriter& t, int line, std::string_view dataLine) {
   if (TraceQuiet(t)) return;
   TraceText(t, line, "Lecture : " + std::string(dataLine));

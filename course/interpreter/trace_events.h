@@ -24,6 +24,8 @@ void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slo
 void TraceLeave(TraceWriter& t, const ModuleCode& m);
 // "Fact retourne 120".
 void TraceResult(TraceWriter& t, const ModuleCode& m, int line, Slot value);
+// "SI : condition vraie", "TANTQUE : condition fausse"...
+void TraceCondition(TraceWriter& t, int line, ConditionText what);
 // "Lecture : n = 5" (the data file's line, CP437).
 void TraceRead(TraceWriter& t, int line, std::string_view dataLine);
 // "Écriture : La somme vaut 15" (the line as written, CP437).

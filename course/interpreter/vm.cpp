@@ -194,6 +194,13 @@ struct Machine {
     line.clear();
   }
 
+  // A variable without a value; the result of a function checked at its
+  // end says that the function gave none.
+  void UnsetFault(const Insn* pc, int name) {
+    Fail(prog.names[name].result ? Fault::kNoResult : Fault::kUnset, pc);
+    fault.name = name;
+  }
+
   void IndexFault(const Insn* pc, const Array& a, int dim, int64_t value) {
     Fail(Fault::kIndex, pc);
     fault.name = pc->d;
@@ -297,8 +304,7 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   } while (0)
 #define UNSET_NAME(kind, nameIndex) \
   do {                              \
-    m.Fail((kind), pc);             \
-    m.fault.name = (nameIndex);     \
+    m.UnsetFault(pc, (nameIndex));  \
     goto stopped;                   \
   } while (0)
 
@@ -327,10 +333,7 @@ L_kChkR:
   if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
   NEXT();
 L_kChkS:
-  if (__builtin_expect(!S(R[pc->a])->set, 0)) {
-    if (prog.names[pc->d].result) UNSET_NAME(Fault::kNoResult, pc->d);
-    UNSET_NAME(Fault::kUnset, pc->d);
-  }
+  if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(Fault::kUnset, pc->d);
   NEXT();
 L_kGetG:
   R[pc->a] = G[pc->d];
@@ -872,11 +875,6 @@ L_kTSetEl: {
                   R[pc->a]);
   NEXT();
 }
-L_kTSetCh: {
-  const int64_t index[2] = {R[pc->c].i, 0};
-  TraceAssignCell(*trace, prog, m.LineOf(pc), pc->d, 1, index, VType::kChar, R[pc->a]);
-  NEXT();
-}
 L_kTCopy:
   TraceArrayCopy(*trace, prog, m.LineOf(pc), pc->d);
   NEXT();
@@ -897,6 +895,9 @@ L_kTLeave:
   NEXT();
 L_kTResult:
   TraceResult(*trace, mods[pc->d], m.LineOf(pc), R[pc->a]);
+  NEXT();
+L_kTCond:
+  TraceCondition(*trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));
   NEXT();
 
 #undef DISPATCH
