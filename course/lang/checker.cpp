@@ -38,7 +38,7 @@ void Wrap(Expr& e, Conversion conv, BaseType to) {
   e = std::move(outer);
 }
 
-std::string Quoted(const std::string& name) { return "« " + name + " »"; }
+std::string Quoted(const std::string& name) { return "« " + ShortName(name) + " »"; }
 
 std::string Plural(size_t n, const char* word) {
   if (n == 0) return std::string("aucun ") + word;
@@ -182,7 +182,7 @@ struct Checker {
       }
       if (lo > hi) {
         Error(spec.line, spec.column,
-              "les bornes du tableau " + name + " sont à l'envers : " + std::to_string(lo) + ".." +
+              "les bornes du tableau " + ShortName(name) + " sont à l'envers : " + std::to_string(lo) + ".." +
                   std::to_string(hi) + " (la première est la plus petite)");
         ok = false;
         continue;
@@ -194,7 +194,7 @@ struct Checker {
     }
     if (ok && cells > kMaxArrayCells) {
       Error(spec.line, spec.column,
-            "le tableau " + name + " a trop de cases : au plus " + std::to_string(kMaxArrayCells));
+            "le tableau " + ShortName(name) + " a trop de cases : au plus " + std::to_string(kMaxArrayCells));
       ok = false;
     }
     if (!ok) t.base = BaseType::kNone;
@@ -215,7 +215,7 @@ struct Checker {
         v.real = static_cast<double>(v.integer);
         v.type = BaseType::kReel;
       } else if (s.spec.base != v.type) {
-        Error(init, "la constante " + s.name + " est déclarée " + BaseName(s.spec.base) +
+        Error(init, "la constante " + ShortName(s.name) + " est déclarée " + BaseName(s.spec.base) +
                         " mais reçoit " + WithArticle(Scalar(v.type)));
         return;
       }
@@ -420,7 +420,7 @@ struct Checker {
     if (base.type.IsArray() && variable) {
       if (static_cast<int>(count) != base.type.dims) {
         if (base.type.dims == 2 && count == 1)
-          Error(e, "le tableau " + Quoted(base.name) + " a deux dimensions : écrivez " + base.name +
+          Error(e, "le tableau " + Quoted(base.name) + " a deux dimensions : écrivez " + ShortName(base.name) +
                        "[i, j]");
         else
           Error(e, "le tableau " + Quoted(base.name) + " a " +
@@ -700,7 +700,7 @@ struct Checker {
                      " n'est pas déclarée");
       else if (statement && !e.hasParens)
         Error(e, Quoted(e.name) + " seul n'est pas une instruction : pour lui donner une valeur, "
-                                  "écrivez " + e.name + " <- valeur");
+                                  "écrivez " + ShortName(e.name) + " <- valeur");
       else
         Error(e, Quoted(e.name) + " est une " +
                      (Sym(f).kind == SymbolKind::kConstant ? "constante" : "variable") +
@@ -713,7 +713,7 @@ struct Checker {
     if (statement && m.isFunction) {
       Error(e, "la fonction " + Quoted(m.name) +
                    " rend une valeur : utilisez-la dans une expression, par exemple x <- " +
-                   m.name + "(...)");
+                   ShortName(m.name) + "(...)");
       return;
     }
     if (!statement && !m.isFunction) {
@@ -793,8 +793,8 @@ struct Checker {
       return "à une case de " + Quoted(t.name) + ", de type " + TypeName(t.type);
     }
     if (mod && mod->isFunction && t.ref.slot == mod->resultSlot && !t.ref.global)
-      return "au résultat de la fonction " + t.name + ", de type " + TypeName(t.type);
-    return "à la variable " + t.name + " de type " + TypeName(t.type);
+      return "au résultat de la fonction " + ShortName(t.name) + ", de type " + TypeName(t.type);
+    return "à la variable " + ShortName(t.name) + " de type " + TypeName(t.type);
   }
 
   bool IsResult(const Expr& t) {
@@ -838,7 +838,7 @@ struct Checker {
         Error(a, "LIRE ne range pas une valeur dans un caractère d'une CHAINE : lisez la CHAINE "
                  "entière");
       } else if (a.type.IsArray()) {
-        Error(a, "on ne peut pas LIRE le tableau " + a.name +
+        Error(a, "on ne peut pas LIRE le tableau " + ShortName(a.name) +
                      " en entier : lisez ses cases une à une, dans une boucle");
       }
     }
@@ -891,12 +891,12 @@ struct Checker {
     sawResult = true;
     if (!s.hasValue) {
       Error(s.line, s.column,
-            "RETOURNER doit donner la valeur de la fonction " + mod->name + " : RETOURNER valeur");
+            "RETOURNER doit donner la valeur de la fonction " + ShortName(mod->name) + " : RETOURNER valeur");
       return;
     }
     CheckExpr(s.value);
     if (!Coerce(s.value, mod->resultType))
-      Error(s.value, "la fonction " + mod->name + " rend " + WithArticle(mod->resultType) +
+      Error(s.value, "la fonction " + ShortName(mod->name) + " rend " + WithArticle(mod->resultType) +
                          " : on ne peut pas RETOURNER " + WithArticle(s.value.type));
   }
 
@@ -956,8 +956,9 @@ struct Checker {
       Module& m = p.modules[i];
       if (m.isFunction && !sawResult && !stopped)
         Error(m.line, m.column,
-              "la fonction " + m.name + " ne rend jamais de valeur : écrivez RETOURNER valeur (ou " +
-                  m.name + " <- valeur)");
+              "la fonction " + ShortName(m.name) +
+                  " ne rend jamais de valeur : écrivez RETOURNER valeur (ou " + ShortName(m.name) +
+                  " <- valeur)");
       mod = nullptr;
       modIndex = -1;
     }

@@ -22,7 +22,10 @@ struct Lexer {
   char32_t At(size_t i) const { return i < Text().size() ? Text()[i] : 0; }
   bool Has(size_t i) const { return i < Text().size(); }
 
+  int invalidLine = 0;  // the line whose stray characters are already reported
+
   void Error(int ln, int col, std::string message) {
+    if (diags.size() >= kMaxDiagnostics) return;
     diags.push_back({ln, col, std::move(message)});
   }
 
@@ -330,7 +333,9 @@ struct Lexer {
     } else {
       message = "caractères « " + ToUtf8(t.text) + " » inattendus";
     }
-    Error(t.line, t.column, std::move(message));
+    // One message a line: a line of garbage is one mistake.
+    if (t.line != invalidLine) Error(t.line, t.column, std::move(message));
+    invalidLine = t.line;
     pos = i;
   }
 

@@ -336,12 +336,15 @@ struct Parser {
     bool first = true;
     while (ComparisonAhead(op, split)) {
       const Token at = T();
-      if (!first)
+      const bool chained = !first;
+      if (chained)
         ErrorAt(at, "les comparaisons ne s'enchaînent pas : écrivez a < b ET b < c");
       first = false;
       Advance();
       pendingNeg = split;
       left = Binary(op, at, std::move(left), ParseAdditive());
+      // Reported once: the chain is no value the checker should judge.
+      if (chained) left = ErrorExpr(at);
     }
     return left;
   }
@@ -636,7 +639,7 @@ struct Parser {
     if (AtSym(Symbol::kEq)) {
       Advance();
     } else {
-      ErrorAt(T(), "« = » attendu après le nom de la constante " + s.name + " (MAX = 100)" + Found());
+      ErrorAt(T(), "« = » attendu après le nom de la constante " + ShortName(s.name) + " (MAX = 100)" + Found());
       SkipToStatementEnd();
       out.push_back(std::move(s));
       return;
@@ -661,7 +664,7 @@ struct Parser {
       Advance();
     }
     if (!AtSym(Symbol::kColon)) {
-      ErrorAt(T(), "« : » et le type attendus après " + ToUtf8(names.back().text) +
+      ErrorAt(T(), "« : » et le type attendus après " + ShortName(ToUtf8(names.back().text)) +
                        " (n : ENTIER)" + Found());
       return;
     }
@@ -861,11 +864,11 @@ struct Parser {
     if (AtSym(Symbol::kAssign)) {
       Advance();
     } else if (AtSym(Symbol::kEq)) {
-      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + s.target.name +
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target.name) +
                        ", trouvé « = » (qui compare deux valeurs)");
       Advance();
     } else {
-      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + s.target.name + Found());
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target.name) + Found());
       SkipToStatementEnd();
       s.kind = StmtKind::kError;
       return s;
@@ -970,6 +973,26 @@ struct Parser {
     s.endLine = T().line;
     ErrorAt(T(), std::string(KeywordName(closer)) + " attendu pour fermer le " + opener +
                      " de la ligne " + std::to_string(s.line) + Found());
+    // A FIN with more statements after it was meant to close this block:
+    // taken as such, the real FIN still ends the algorithm.
+    if (AtKw(Keyword::kFin) && !LastFin()) {
+      Advance();
+      EndStatement();
+    }
+  }
+
+  // The FIN here is the one of the body: only the end of the file, or a
+  // module, or the algorithm's DEBUT comes after it.
+  bool LastFin() {
+    size_t n = 1;
+    while (IsNewlineToken(Ahead(n)) ||
+           (Ahead(n).kind == TokenKind::kSymbol && Ahead(n).symbol == Symbol::kSemicolon))
+      ++n;
+    const Token& t = Ahead(n);
+    return t.kind == TokenKind::kEnd ||
+           (t.kind == TokenKind::kKeyword &&
+            (t.keyword == Keyword::kProcedure || t.keyword == Keyword::kFonction ||
+             t.keyword == Keyword::kDebut));
   }
 
   void Header(Keyword word, const char* what) {
@@ -1183,7 +1206,7 @@ struct Parser {
       m.resultSpec = ParseType(true);
     } else if (m.isFunction) {
       ErrorAt(T(), "« : » et le type du résultat attendus après les paramètres de la fonction " +
-                       m.name + Found());
+                       ShortName(m.name) + Found());
     }
     if (m.isFunction) {
       SymbolInfo r;
@@ -1197,7 +1220,7 @@ struct Parser {
     EndLine("l'en-tête de la fonction ou procédure");
     ParseDeclarations(m.symbols);
     SkipSeparators();
-    ParseMain(m.body, m.bodyLine, m.endLine, std::string("la ") + kind + " " + m.name);
+    ParseMain(m.body, m.bodyLine, m.endLine, std::string("la ") + kind + " " + ShortName(m.name));
     c.program.modules.push_back(std::move(m));
   }
 

@@ -231,6 +231,15 @@ std::string Describe(const Token& t) {
   return "« " + ToUtf8(shown) + " »";
 }
 
+std::string ShortName(std::string_view utf8Name) {
+  size_t chars = 0;
+  for (size_t i = 0; i < utf8Name.size(); ++i) {
+    if ((static_cast<uint8_t>(utf8Name[i]) & 0xC0) == 0x80) continue;
+    if (++chars > 40) return std::string(utf8Name.substr(0, i)) + "…";
+  }
+  return std::string(utf8Name);
+}
+
 std::string BaseName(BaseType b) {
   switch (b) {
     case BaseType::kEntier:

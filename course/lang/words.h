@@ -38,5 +38,7 @@ std::string Describe(const Token& t);
 // "un ENTIER", "une CHAINE", "un TABLEAU[1..10] DE REEL".
 std::string WithArticle(const Type& t);
 std::string BaseName(BaseType b);
+// A name as a message shows it: cut after 40 characters ("…" added).
+std::string ShortName(std::string_view utf8Name);
 
 }  // namespace lang

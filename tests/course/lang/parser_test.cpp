@@ -1,0 +1,390 @@
+// The parser: every accepted form of the language, the messages of the
+// mistakes students make (one pass, each at its line), the level of every
+// line for the indenter, and the limits on nesting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "course/lang/front_end.h"
+#include "lang_test_util.h"
+
+namespace {
+
+using lang_test::AllMessages;
+using lang_test::Messages;
+using lang_test::Program;
+
+constexpr const char* kVars =
+    "   a, b, de, pas, n, i : ENTIER\n   x : REEL\n   ok : BOOLEEN\n   c : CARACTERE\n"
+    "   s : CHAINE\n   t : TABLEAU[1..10] DE ENTIER\n   m : TABLEAU[0..2, 1..3] DE REEL";
+
+// Bodies that compile without a message, over the VAR part above.
+TEST(Parser, AcceptedStatementForms) {
+  const char* bodies[] = {
+      "a <- 1", "a ← 1", "a := 1", "a <- 1; b <- 2", "a<-1;b<-2;",
+      "LIRE(a)", "LIRE a, b", "lire(t[1], m[0, 1], s)", "SAISIR n",
+      "ECRIRE(a, \" \", x)", "ECRIRE a, b", "ECRIRE", "ECRIRE()", "AFFICHER(\"x\")", "écrire(1)",
+      "SI ok ALORS a <- 1 FINSI",
+      "SI ok ALORS\n a <- 1\nSINON\n a <- 2\nFINSI",
+      "SI a = 1 ALORS\n b <- 1\nSINONSI a = 2 ALORS\n b <- 2\nSINON SI a = 3 ALORS\n b <- 3\nSINON\n b <- 4\nFIN SI",
+      "SI ok\nALORS\n a <- 1\nFINSI",
+      "POUR i <- 1 A 10 FAIRE\n a <- a + i\nFINPOUR",
+      "POUR a <- 1 A b FAIRE\n de <- a\nFINPOUR",
+      "POUR i DE 1 A n FAIRE\nFIN POUR",
+      "pour i de 1 à n faire\nfin pour",
+      "POUR i <- 10 A 1 PAS -1 FAIRE\nFINPOUR",
+      "POUR de <- pas A a PAS 2 FAIRE\nFINPOUR",
+      "POUR i <- 1 A 3\nFAIRE\nFINPOUR",
+      "TANTQUE a < 10 FAIRE\n a <- a + 1\nFINTANTQUE",
+      "TANT QUE a < 10 FAIRE a <- a + 1 FIN TANT QUE",
+      "tantque a < 10 faire a <- a + 1 fin tantque",
+      "REPETER\n a <- a + 1\nJUSQUA a >= 10",
+      "RÉPÉTER a <- a + 1 JUSQU'À a >= 10",
+      "repeter a <- a + 1 jusqu'a a >= 10",
+      "ok <- x > 0 ET a > 0 OU NON b = 1",
+      "ok <- NON ok ET (a ≠ b) ET a ≤ b ET a ≥ b ET a <> b",
+      "SI a<-1 ALORS a <- 0 FINSI",
+      "x <- -9223372036854775808",
+      "a <- -9223372036854775808",
+      "x <- 1 / 2 + 3.5 * a - -a",
+      "a <- 7 DIV 2 + 7 MOD 2",
+      "s <- \"a\" + s + c",
+      "c <- s[1]", "s[2] <- 'z'",
+      "a <- ABS(-3) + ENT(2.5) + ARRONDI(x) + LONGUEUR(s) + ORD(c)",
+      "x <- RACINE(2) + ABS(x)", "c <- CHR(65)",
+      "{ commentaire } a <- 1 // fin\n/* sur\n deux lignes */ b <- 2",
+      "a <- 1 { un commentaire\nsur deux lignes } b <- 2",
+      "",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    const lang::Compilation c = lang::CompileText(Program(kVars, body));
+    EXPECT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  }
+}
+
+TEST(Parser, AcceptedProgramForms) {
+  const char* programs[] = {
+      // Every part, constants in bounds, a typed constant.
+      "ALGORITHME Tout\nCONST\n   N = 5\n   PI : REEL = 3.14\n   NOM = \"x\"\n   C = 'c'\n"
+      "   OUI = VRAI\n   M = -N\nVAR\n   t : TABLEAU[M..N] DE CHAINE\n   r : REEL\nDEBUT\n"
+      "   r <- PI * N\n   t[M] <- NOM + C\nFIN",
+      // Synonyms of the parts, accents, lower case, no parts at all.
+      "algorithme a\nconstantes\n  k = 1\nvariables\n  v : entier\ndébut\n  v <- k\nfin",
+      "ALGORITHME Vide\nDEBUT\nFIN",
+      // Parameters by value and by reference, in every grouping.
+      "ALGORITHME P\nVAR\n u, v : ENTIER\n t : TABLEAU[1..3] DE ENTIER\n"
+      "PROCEDURE Echanger(VAR x, y : ENTIER)\nVAR\n z : ENTIER\nDEBUT\n z <- x\n x <- y\n y <- z\nFIN\n"
+      "PROCEDURE Q(E/S x : ENTIER; y : ENTIER, VAR w : TABLEAU[1..3] DE ENTIER)\nDEBUT\n x <- y\n w[1] <- y\nFIN\n"
+      "PROCEDURE R\nDEBUT\n RETOURNER\nFIN\n"
+      "PROCEDURE S()\nDEBUT\nFIN\n"
+      "DEBUT\n Echanger(u, v)\n Echanger(t[1], t[2])\n Q(u, 3, t)\n R\n R()\n S\nFIN",
+      // Functions: RETOURNER, assigning the name, recursion, mutual calls
+      // before the callee is written, no parameters.
+      "ALGORITHME F\nVAR\n n : ENTIER\n"
+      "FONCTION Pair(k : ENTIER) : BOOLEEN\nDEBUT\n SI k = 0 ALORS\n  RETOURNER VRAI\n FINSI\n RETOURNER Impair(k - 1)\nFIN\n"
+      "FONCTION Impair(k : ENTIER) : BOOLEEN\nDEBUT\n SI k = 0 ALORS\n  Impair <- FAUX\n SINON\n  Impair <- Pair(k - 1)\n FINSI\nFIN\n"
+      "FONCTION Fact(k : ENTIER) : ENTIER\nDEBUT\n SI k <= 1 ALORS\n  RETOURNER 1\n FINSI\n RETOURNER k * Fact(k - 1)\nFIN\n"
+      "FONCTION Dix : ENTIER\nDEBUT\n RETOURNER 10\nFIN\n"
+      "FONCTION Moitie(x : REEL) : REEL\nCONST\n D = 2\nVAR\n r : REEL\nDEBUT\n r <- x / D\n Moitie <- r\n Moitie <- Moitie + 0\nFIN\n"
+      "DEBUT\n n <- Fact(5) + Dix + Dix()\n SI Pair(n) ALORS\n  ECRIRE(Moitie(n))\n FINSI\nFIN",
+      // A local hides a global of the same name.
+      "ALGORITHME H\nVAR\n x : CHAINE\nPROCEDURE P\nVAR\n x : ENTIER\nDEBUT\n x <- 1\nFIN\nDEBUT\n x <- \"a\"\n P\nFIN",
+      // CR LF, a byte order mark, a UTF-8 arrow, a CP437 accent.
+      "\xEF\xBB\xBF" "ALGORITHME W\r\nVAR\r\n  n : ENTIER\r\nD\x90" "BUT\r\n  n \xE2\x86\x90 1\r\nFIN\r\n",
+  };
+  for (const char* p : programs) {
+    SCOPED_TRACE(p);
+    const lang::Compilation c = lang::CompileText(p);
+    EXPECT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  }
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string source;
+  std::vector<std::pair<int, std::string>> expected;
+};
+
+TEST(Parser, SyntaxErrorsEachAtItsLine) {
+  const ErrorCase cases[] = {
+      {"FIN for FINPOUR",
+       "ALGORITHME A\nVAR\n i, s : ENTIER\nDEBUT\n POUR i <- 1 A 3 FAIRE\n  s <- s + i\n FIN\n ECRIRE(s)\nFIN",
+       {{7, "FINPOUR attendu pour fermer le POUR de la ligne 5, trouvé FIN"}}},
+      {"missing FINSI at the end",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0 ALORS\n  n <- 0\nFIN",
+       {{7, "FINSI attendu pour fermer le SI de la ligne 5, trouvé FIN"}}},
+      {"wrong closer closes the outer block",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n POUR n <- 1 A 2 FAIRE\n  SI n > 0 ALORS\n   n <- 0\n FINPOUR\nFIN",
+       {{8, "FINSI attendu pour fermer le SI de la ligne 6, trouvé FINPOUR"}}},
+      {"stray closers",
+       "ALGORITHME A\nDEBUT\n FINSI\n FINPOUR\n FINTANTQUE\n JUSQUA\n SINON\nFIN",
+       {{3, "FINSI sans SI ouvert"}, {4, "FINPOUR sans POUR ouvert"},
+        {5, "FINTANTQUE sans TANTQUE ouvert"}, {6, "JUSQUA sans REPETER ouvert"},
+        {7, "SINON sans SI ouvert"}}},
+      {"two SINON",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0 ALORS\n  n <- 1\n SINON\n  n <- 2\n SINON\n  n <- 3\n FINSI\nFIN",
+       {{9, "SINON de trop : le SI de la ligne 5 a déjà son SINON"}}},
+      {"missing ALORS and FAIRE",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0\n  n <- 1\n FINSI\n TANTQUE n > 0\n  n <- n - 1\n FINTANTQUE\nFIN",
+       {{5, "ALORS attendu après la condition du SI, trouvé la fin de la ligne"},
+        {8, "FAIRE attendu après la condition du TANTQUE, trouvé la fin de la ligne"}}},
+      {"POUR headers",
+       "ALGORITHME A\nVAR\n i : ENTIER\nDEBUT\n POUR i = 1 A 3 FAIRE\n FINPOUR\n POUR i <- 1 JUSQUA 3 FAIRE\n FINPOUR\n POUR 3 FAIRE\n FINPOUR\nFIN",
+       {{5, "« <- » attendu après la variable du POUR (POUR i <- 1 A n FAIRE), trouvé « = »"},
+        {7, "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE), trouvé JUSQUA"},
+        {9, "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE), trouvé « 3 »"}}},
+      {"= for <- and incomplete statements",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n n = 1\n n 1\n n <-\n 3 <- n\nFIN",
+       {{5, "« <- » attendu pour donner une valeur à n, trouvé « = » (qui compare deux valeurs)"},
+        {6, "« <- » attendu pour donner une valeur à n, trouvé « 1 »"},
+        {7, "expression attendue, trouvé la fin de la ligne"},
+        {8, "instruction attendue, trouvé « 3 »"}}},
+      {"parentheses and brackets",
+       "ALGORITHME A\nVAR\n n : ENTIER\n t : TABLEAU[1..3] DE ENTIER\nDEBUT\n ECRIRE(n\n n <- (1 + 2\n n <- t[1\n n <- 1 +* 2\nFIN",
+       {{6, "« ) » attendu pour fermer la parenthèse de la colonne 8, trouvé la fin de la ligne"},
+        {7, "« ) » attendu pour fermer la parenthèse de la colonne 7, trouvé la fin de la ligne"},
+        {8, "« ] » attendu pour fermer le « [ » de la colonne 8, trouvé la fin de la ligne"},
+        {9, "expression attendue, trouvé « * »"}}},
+      {"chained comparison, trailing words",
+       "ALGORITHME A\nVAR\n n : ENTIER\n ok : BOOLEEN\nDEBUT\n ok <- 1 < n < 3\n n <- 1 2\nFIN",
+       {{6, "les comparaisons ne s'enchaînent pas : écrivez a < b ET b < c"},
+        {7, "fin de l'instruction attendue, trouvé « 2 »"}}},
+      {"declarations",
+       "ALGORITHME A\nVAR\n n ENTIER\n m : ENTEIR\n t : TABLEAU[1..3] ENTIER\n u : TABLEAU[1..3] DE TABLEAU[1..2] DE ENTIER\nCONST\n K 3\nDEBUT\nFIN",
+       {{3, "« : » et le type attendus après n (n : ENTIER), trouvé ENTIER"},
+        {4, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU), trouvé « ENTEIR »"},
+        {5, "DE attendu après les bornes du tableau (TABLEAU[1..10] DE ENTIER), trouvé ENTIER"},
+        {6, "les cases d'un tableau sont d'un type simple (ENTIER, REEL, BOOLEEN, CARACTERE ou CHAINE) : écrivez TABLEAU[a..b, c..d] DE type pour deux dimensions"},
+        {7, "la partie CONST se place avant la partie VAR"},
+        {8, "« = » attendu après le nom de la constante K (MAX = 100), trouvé « 3 »"}}},
+      {"structure",
+       "VAR\n n : ENTIER\n n <- 1\nFIN\nECRIRE(n)",
+       {{1, "ALGORITHME attendu au début du fichier (ALGORITHME Nom), trouvé VAR"},
+        {3, "DEBUT attendu pour commencer les instructions de l'algorithme, trouvé « n »"},
+        {5, "rien n'est attendu après le FIN de l'algorithme, trouvé ECRIRE"}}},
+      {"modules after the algorithm, procedure with a type",
+       "ALGORITHME A\nDEBUT\n P\nFIN\nPROCEDURE P : ENTIER\nDEBUT\nFIN",
+       {{5, "les fonctions et procédures se placent avant le DEBUT de l'algorithme"}}},
+      {"function header",
+       "ALGORITHME A\nFONCTION F(x ENTIER)\nDEBUT\n RETOURNER 1\nFIN\nDEBUT\nFIN",
+       {{2, "« : » et le type attendus après x (n : ENTIER), trouvé ENTIER"}}},
+      {"missing FIN of a module",
+       "ALGORITHME A\nPROCEDURE P\nDEBUT\n ECRIRE(1)\nPROCEDURE Q\nDEBUT\nFIN\nDEBUT\n P\n Q\nFIN",
+       {{5, "FIN attendu pour fermer le DEBUT de la ligne 3, trouvé PROCEDURE"}}},
+      {"missing final FIN",
+       "ALGORITHME A\nDEBUT\n ECRIRE(1)\n",
+       {{3, "FIN attendu pour fermer le DEBUT de la ligne 2, trouvé la fin du fichier"}}},
+      {"declarations after the modules, in the body",
+       "ALGORITHME A\nPROCEDURE P\nDEBUT\nFIN\nVAR\n n : ENTIER\nDEBUT\n VAR\n n <- 1\nFIN",
+       {{5, "les déclarations de l'algorithme se placent avant ses fonctions et procédures"},
+        {8, "les déclarations (VAR) se placent avant le DEBUT"}}},
+      {"one-line blocks recover",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > ALORS n <- 1 FINSI\n n <- 2 +\nFIN",
+       {{5, "expression attendue, trouvé ALORS"}, {6, "expression attendue, trouvé la fin de la ligne"}}},
+      {"big integer without its sign",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n n <- 9223372036854775808\nFIN",
+       {{5, "ce nombre est trop grand pour un ENTIER (au plus 9223372036854775807)"}}},
+      {"LIRE without a variable",
+       "ALGORITHME A\nDEBUT\n LIRE\n LIRE()\nFIN",
+       {{3, "LIRE demande la variable où ranger la valeur lue : LIRE(n)"},
+        {4, "LIRE demande la variable où ranger la valeur lue : LIRE(n)"}}},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const lang::Compilation comp = lang::CompileText(c.source);
+    EXPECT_EQ(Messages(comp), c.expected) << AllMessages(comp);
+  }
+}
+
+TEST(Parser, MessagesAreFormattedWithTheLineAndColumn) {
+  const lang::Compilation c = lang::CompileText("ALGORITHME A\nDEBUT\n  total <- 1\nFIN");
+  ASSERT_EQ(c.diagnostics.size(), 1u);
+  EXPECT_EQ(lang::FormatDiagnostic(c.diagnostics[0]),
+            "ligne 3, colonne 3 : la variable « total » n'est pas déclarée");
+  EXPECT_EQ(lang::FormatDiagnostic({0, 0, "le fichier est vide"}), "le fichier est vide");
+  EXPECT_EQ(lang::FormatDiagnostic({4, 0, "x"}), "ligne 4 : x");
+}
+
+TEST(Parser, ContextualWordsBecomeKeywordsWhereRead) {
+  const lang::Compilation c = lang::CompileText(
+      "ALGORITHME A\nVAR\n a, de, pas : ENTIER\n t : TABLEAU[1..2] DE ENTIER\n"
+      "PROCEDURE P(E/S x : ENTIER)\nDEBUT\nFIN\n"
+      "DEBUT\n POUR a DE de A pas PAS 2 FAIRE\n FINPOUR\nFIN");
+  ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  std::vector<std::pair<std::u32string, lang::Keyword>> seen;
+  for (const lang::Token& t : c.tokens)
+    if (t.line == 9 || t.line == 4 || t.line == 5)
+      seen.emplace_back(t.text, t.kind == lang::TokenKind::kKeyword ? t.keyword : lang::Keyword::kNone);
+  const std::vector<std::pair<std::u32string, lang::Keyword>> expected = {
+      {U"t", lang::Keyword::kNone},      {U":", lang::Keyword::kNone},
+      {U"TABLEAU", lang::Keyword::kTableau}, {U"[", lang::Keyword::kNone},
+      {U"1", lang::Keyword::kNone},      {U"..", lang::Keyword::kNone},
+      {U"2", lang::Keyword::kNone},      {U"]", lang::Keyword::kNone},
+      {U"DE", lang::Keyword::kDe},       {U"ENTIER", lang::Keyword::kEntier},
+      {U"", lang::Keyword::kNone},
+      {U"PROCEDURE", lang::Keyword::kProcedure}, {U"P", lang::Keyword::kNone},
+      {U"(", lang::Keyword::kNone},      {U"E", lang::Keyword::kEs},
+      {U"/", lang::Keyword::kNone},      {U"S", lang::Keyword::kEs},
+      {U"x", lang::Keyword::kNone},      {U":", lang::Keyword::kNone},
+      {U"ENTIER", lang::Keyword::kEntier}, {U")", lang::Keyword::kNone},
+      {U"", lang::Keyword::kNone},
+      {U"POUR", lang::Keyword::kPour},   {U"a", lang::Keyword::kNone},
+      {U"DE", lang::Keyword::kDe},       {U"de", lang::Keyword::kNone},
+      {U"A", lang::Keyword::kA},         {U"pas", lang::Keyword::kNone},
+      {U"PAS", lang::Keyword::kPas},     {U"2", lang::Keyword::kNone},
+      {U"FAIRE", lang::Keyword::kFaire}, {U"", lang::Keyword::kNone},
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(Parser, LineLevelsForTheIndenter) {
+  const char* text =
+      "ALGORITHME A\n"          // 0
+      "{ en-tête }\n"           // 0
+      "CONST\n"                 // 0
+      "N = 3\n"                 // 1
+      "VAR\n"                   // 0
+      "i : ENTIER\n"            // 1
+      "\n"                      // -1
+      "FONCTION F(k : ENTIER) : ENTIER\n"  // 0
+      "VAR\n"                   // 0
+      "r : ENTIER\n"            // 1
+      "DEBUT\n"                 // 0
+      "r <- k\n"                // 1
+      "RETOURNER r\n"           // 1
+      "FIN\n"                   // 0
+      "DEBUT\n"                 // 0
+      "POUR i <- 1 A N\n"       // 1
+      "FAIRE\n"                 // 1
+      "SI i > 1 ALORS\n"        // 2
+      "// dans le SI\n"         // 3
+      "ECRIRE(i)\n"             // 3
+      "SINON\n"                 // 2
+      "{ sur\n"                 // 3
+      "deux lignes }\n"         // -1
+      "FINSI\n"                 // 2
+      "FINPOUR\n"               // 1
+      "REPETER\n"               // 1
+      "i <- i - 1\n"            // 2
+      "JUSQUA i = 0\n"          // 1
+      "FIN\n"                   // 0
+      "{ après }\n";            // 0
+  const lang::Compilation c = lang::CompileText(text);
+  ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  const std::vector<int> expected = {0, 0, 0, 1, 0, 1, -1, 0, 0, 1, 0, 1, 1, 0, 0,
+                                     1, 1, 2, 3, 3, 2, 3, -1, 2, 1, 1, 2, 1, 0, 0};
+  EXPECT_EQ(c.lineDepth, expected);
+}
+
+TEST(Parser, TreeAsWritten) {
+  const lang::Compilation c = lang::CompileText(
+      "ALGORITHME Somme\nVAR\n n, i, s : ENTIER\nDEBUT\n LIRE(n)\n s <- 0\n"
+      " POUR i <- 1 A n PAS 2 FAIRE\n  s <- s + i\n FINPOUR\n"
+      " SI s > 10 ALORS\n  ECRIRE(\"grand\")\n SINONSI s > 5 ALORS\n  ECRIRE(\"moyen\")\n SINON\n  ECRIRE(s)\n FINSI\nFIN\n");
+  ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  const lang::Program& p = c.program;
+  EXPECT_EQ(p.name, "Somme");
+  EXPECT_EQ(p.line, 1);
+  EXPECT_EQ(p.bodyLine, 4);
+  EXPECT_EQ(p.endLine, 17);
+  ASSERT_EQ(p.globals.size(), 3u);
+  ASSERT_EQ(p.body.size(), 4u);
+  EXPECT_EQ(p.body[0].kind, lang::StmtKind::kRead);
+  const lang::Stmt& loop = p.body[2];
+  EXPECT_EQ(loop.kind, lang::StmtKind::kFor);
+  EXPECT_EQ(loop.line, 7);
+  EXPECT_EQ(loop.endLine, 9);
+  EXPECT_EQ(loop.step, 2);
+  EXPECT_EQ(loop.target.name, "i");
+  ASSERT_EQ(loop.body.size(), 1u);
+  EXPECT_EQ(loop.body[0].line, 8);
+  const lang::Stmt& cond = p.body[3];
+  EXPECT_EQ(cond.kind, lang::StmtKind::kIf);
+  ASSERT_EQ(cond.branches.size(), 2u);
+  EXPECT_EQ(cond.branches[1].line, 12);
+  EXPECT_TRUE(cond.hasElse);
+  EXPECT_EQ(cond.elseLine, 14);
+  EXPECT_EQ(cond.endLine, 16);
+}
+
+TEST(Parser, PrecedenceLoosestFirstOuEtNonComparisonsSumsProducts) {
+  const lang::Compilation c =
+      lang::CompileText(Program("a, b : ENTIER\n ok : BOOLEEN", "ok <- NON a > 1 ET b < 2 OU a = b * 2 + 1"));
+  ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  const lang::Expr& e = c.program.body[0].value;
+  using lang::BinaryOp;
+  ASSERT_EQ(e.binaryOp, BinaryOp::kOr);
+  const lang::Expr& et = e.operands[0];
+  ASSERT_EQ(et.binaryOp, BinaryOp::kAnd);
+  EXPECT_EQ(et.operands[0].unaryOp, lang::UnaryOp::kNot);
+  EXPECT_EQ(et.operands[0].operands[0].binaryOp, BinaryOp::kGt);
+  const lang::Expr& eq = e.operands[1];
+  ASSERT_EQ(eq.binaryOp, BinaryOp::kEq);
+  ASSERT_EQ(eq.operands[1].binaryOp, BinaryOp::kAdd);
+  EXPECT_EQ(eq.operands[1].operands[0].binaryOp, BinaryOp::kMul);
+  // Left to right: 10 - 3 - 2 is (10 - 3) - 2.
+  const lang::Compilation d = lang::CompileText(Program("a : ENTIER", "a <- 10 - 3 - 2"));
+  const lang::Expr& sub = d.program.body[0].value;
+  ASSERT_EQ(sub.binaryOp, BinaryOp::kSub);
+  EXPECT_EQ(sub.operands[0].binaryOp, BinaryOp::kSub);
+  EXPECT_EQ(sub.operands[1].value.integer, 2);
+}
+
+TEST(Parser, DepthLimitsGiveOneMessage) {
+  std::string deepBlocks;
+  for (int i = 0; i < 200; ++i) deepBlocks += "SI VRAI ALORS\n";
+  for (int i = 0; i < 200; ++i) deepBlocks += "FINSI\n";
+  std::string deepParens = "n <- " + std::string(5000, '(') + "1" + std::string(5000, ')');
+  std::string longSum = "n <- 1";
+  for (int i = 0; i < 5000; ++i) longSum += " + 1";
+  std::string deepNot = "ok <- " + [] {
+    std::string s;
+    for (int i = 0; i < 5000; ++i) s += "NON ";
+    return s;
+  }() + "VRAI";
+  const struct {
+    const char* name;
+    std::string body;
+    const char* start;
+  } cases[] = {
+      {"blocks", deepBlocks, "trop de blocs imbriqués (plus de 64)"},
+      {"parentheses", deepParens, "expression trop imbriquée (plus de 200 niveaux)"},
+      {"long sum", longSum, "expression trop longue ou trop imbriquée (plus de 200 niveaux)"},
+      {"NON", deepNot, "expression trop longue ou trop imbriquée (plus de 200 niveaux)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const lang::Compilation c = lang::CompileText(Program("n : ENTIER\n ok : BOOLEEN", k.body));
+    ASSERT_EQ(lang::ErrorCount(c), 1u) << AllMessages(c);
+    EXPECT_EQ(c.diagnostics[0].message.rfind(k.start, 0), 0u) << c.diagnostics[0].message;
+  }
+}
+
+TEST(Parser, ManyErrorsAreCappedWithALastWord) {
+  std::string body;
+  for (int i = 0; i < 3000; ++i) body += "inconnu" + std::to_string(i) + " <- 1\n";
+  const lang::Compilation c = lang::CompileText(Program("n : ENTIER", body));
+  EXPECT_EQ(lang::ErrorCount(c), lang::kMaxDiagnostics + 1);
+  EXPECT_EQ(c.diagnostics.front().message, "trop d'erreurs : les suivantes ne sont pas signalées");
+}
+
+// The course folder's samples: all compile, but the one that shows errors.
+TEST(Parser, DemoAlgorithmsCompile) {
+  size_t seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(DEMO_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".ALG") continue;
+    SCOPED_TRACE(name);
+    ++seen;
+    const lang::Compilation c = lang::CompileFile(entry.path().string());
+    ASSERT_TRUE(c.source.loaded);
+    if (name.rfind("ERREUR", 0) == 0)
+      EXPECT_GT(lang::ErrorCount(c), 0u);
+    else
+      EXPECT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  }
+  EXPECT_GT(seen, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Fuzz target: the course language's front end (reading, lexing, parsing,
+// checking and the listing) on any bytes. It must return, never crash, and
+// keep its own promises about the tree it hands out.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "course/lang/front_end.h"
+#include "course/lang/listing.h"
+
+namespace {
+
+void Require(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  lang::Compilation c = lang::CompileText(bytes);
+  if (c.source.loaded) {
+    Require(c.lineDepth.size() == c.source.lines.size());
+    Require(!c.tokens.empty() && c.tokens.back().kind == lang::TokenKind::kEnd);
+    for (const lang::Diagnostic& d : c.diagnostics)
+      Require(d.line >= 0 && static_cast<size_t>(d.line) <= c.source.lines.size() + 1);
+    // A CP437 or ASCII line comes back byte for byte from its code points.
+    for (const lang::SourceLine& line : c.source.lines)
+      Require(lang::EncodeText(line.text, line.encoding) == line.raw);
+  }
+  const auto listing = lang::ListingLines(c);
+  Require(listing.size() >= c.source.lines.size() + 1);
+  return 0;
+}
