@@ -1220,12 +1220,14 @@ struct Parser {
     EndLine("l'en-tête de la fonction ou procédure");
     ParseDeclarations(m.symbols);
     SkipSeparators();
-    ParseMain(m.body, m.bodyLine, m.endLine, std::string("la ") + kind + " " + ShortName(m.name));
+    ParseMain(m.body, m.bodyLine, m.endLine, std::string("la ") + kind + " " + ShortName(m.name),
+              true);
     c.program.modules.push_back(std::move(m));
   }
 
   // DEBUT body FIN of a module or of the algorithm.
-  void ParseMain(std::vector<Stmt>& body, int& bodyLine, int& endLine, const std::string& owner) {
+  void ParseMain(std::vector<Stmt>& body, int& bodyLine, int& endLine, const std::string& owner,
+                 bool inModule) {
     const Token t = T();
     if (AtKw(Keyword::kDebut)) {
       bodyLine = t.line;
@@ -1238,7 +1240,11 @@ struct Parser {
       if (!statement) return;
       bodyLine = t.line;
     }
-    blocks.push_back({Keyword::kDebut, bodyLine, {Keyword::kFin, Keyword::kProcedure, Keyword::kFonction}});
+    // A module whose FIN is missing ends where the next module or the
+    // algorithm's DEBUT begins.
+    std::vector<Keyword> closers = {Keyword::kFin, Keyword::kProcedure, Keyword::kFonction};
+    if (inModule) closers.push_back(Keyword::kDebut);
+    blocks.push_back({Keyword::kDebut, bodyLine, std::move(closers)});
     const int base = depth;
     depth = base + 1;
     ParseBody(body);
@@ -1284,7 +1290,7 @@ struct Parser {
         break;
       }
     }
-    ParseMain(p.body, p.bodyLine, p.endLine, "l'algorithme");
+    ParseMain(p.body, p.bodyLine, p.endLine, "l'algorithme", false);
     for (;;) {
       SkipSeparators();
       if (AtEnd() || stopped) break;
