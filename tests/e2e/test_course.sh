@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real course programs from the shell, in the course folder: Simuler on a
+# sample with its input typed in the terminal, Arranger on a badly indented
+# sample, eXécuter on a sample with compile errors.
+source "$(dirname "$0")/lib.sh" "$@"
+
+BIN=$(dirname "$VORTELIAN")
+for p in M-T-P.Exe Indent.Exe; do [ -x "$BIN/$p" ] || fail "$p not built"; done
+
+start_pane xterm-256color
+type_line "clear; PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc"
+wait_for 'Appuyer sur une touche' 10 || fail "no splash"
+keys Space
+wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+
+# Simuler SOMME.ALG with n = 5.
+keys M-s
+wait_for 'Nom du fichier' 5 || fail "no prompt for Simuler"
+tm send-keys -t "$SESSION" -l "somme"
+keys Enter
+wait_for 'Donner n' 10 || fail "the algorithm did not ask for n"
+type_line 5
+wait_for "Fin de l'exécution" 10 || fail "no end message"
+screen | grep -q 'La somme vaut 15' || fail "the result was not written on the terminal"
+keys Enter
+wait_for '╔1 somme.ALG' 5 || fail "window 1 not active after the simulation"
+screen | grep -q '║0007     LIRE(n)' || fail "no listing in window 1"
+screen | grep -q 'Lecture : n = 5' || fail "no trace in window 4"
+keys M-F3
+wait_gone 'VORTELIAN I' 5 || fail "the presentation window did not close"
+keys F6
+wait_for '║n = 5' 5 || fail "no data in window 2"
+keys F6
+wait_for '║La somme vaut 15' 5 || fail "no results in window 3"
+
+# Arranger ARRANGER.ALG: a new mask empties the name, so the prompt comes.
+keys M-m
+wait_for 'M a s q u e' 5 || fail "no mask prompt"
+tm send-keys -t "$SESSION" -l "*.alg"
+keys Enter
+keys M-a
+wait_for 'I  N  D  E  N  T  A  T  I  O  N' 5 || fail "no prompt for Arranger"
+tm send-keys -t "$SESSION" -l "arranger"
+keys Enter
+# Arranger leaves the active window as it was (window 3 here).
+wait_for '┌1 arranger.ALG' 10 || fail "window 1 not showing the arranged file"
+wait_for '│    nb <- 0 ' 5 || fail "window 1 does not show the arranged text"
+[ -f "$WORK/course/ARRANGER.BAK" ] || fail "no ARRANGER.BAK"
+grep -q '^    nb <- 0' "$WORK/course/ARRANGER.ALG" || fail "ARRANGER.ALG not arranged"
+
+# eXécuter ERREUR.ALG: the messages on the terminal, then the listing.
+keys M-m
+wait_for 'M a s q u e' 5 || fail "no mask prompt"
+tm send-keys -t "$SESSION" -l "*.alg"
+keys Enter
+keys M-x
+wait_for 'E  X  E  C  U  T  I  O  N' 5 || fail "no prompt for eXécuter"
+tm send-keys -t "$SESSION" -l "erreur"
+keys Enter
+wait_for 'compilation de erreur.ALG a échoué' 10 || fail "no compile errors on the terminal"
+keys Enter
+wait_for '╔1 erreur.ALG' 5 || fail "window 1 not showing the listing"
+screen | grep -q '║0008     s = 0' || fail "line 8 not in the listing"
+keys PageDown  # the message is the next line
+wait_for '║      \*\*\* ligne 8, colonne 6' 5 || fail "no message under line 8"
+
+quit_with O
+echo ok
