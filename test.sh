@@ -11,9 +11,9 @@ cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nul
 cmake --build "$top/build-test" -j"$jobs"
 (cd "$top/build-test" && ctest --output-on-failure -j"$jobs")
 
-echo "== unit tests under the sanitizers"
+echo "== unit and course-program tests under the sanitizers"
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVORTELIAN_SANITIZE=ON >/dev/null
-cmake --build "$top/build-asan" -j"$jobs" --target unit_tests
+cmake --build "$top/build-asan" -j"$jobs"
 (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs" -LE e2e)
 
