@@ -45,6 +45,18 @@
 // - Calls with no argument may omit the parentheses (P alone on its line).
 // - Bounds: at most kMaxBlockDepth nested blocks and kMaxExprDepth levels in
 //   an expression, each with a message rather than a deep recursion.
+// - Words: a two-word form (FIN SI, FIN POUR, TANT QUE, FIN TANTQUE,
+//   FIN TANT QUE, SINON SI on one line) and JUSQU'A / JUSQU'À are one token
+//   spanning all its words. "SINON SI" on one line is therefore SINONSI (one
+//   FINSI for the chain); a SI nested in a SINON starts on its own line.
+// - A statement ends at the line end or at ";" (a comment over several lines
+//   counts as a line end); ALORS and FAIRE may stand on the next line. LIRE and
+//   ECRIRE followed by "(" take their list in the parentheses.
+// - 'c' is a CARACTERE; 'abc' is an error that names the double quotes of a
+//   CHAINE. A doubled quote stands for one inside a literal ("a""b", '''').
+// - Messages: at most one syntax message a line (the rest of the line is
+//   skipped); the checker reports every name and type error, once each (an
+//   unknown type silences what is built on it).
 #pragma once
 
 #include <cstddef>
