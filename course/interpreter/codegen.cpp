@@ -851,7 +851,9 @@ struct Generator {
       if (trace) Emit(kTCond, 0, 0, 0, b == 0 ? kIfTrue : kElseIfTrue);
       Body(br.body);
       merged = Meet(merged, known);
-      if (b + 1 < s.branches.size() || s.hasElse) {
+      // Jump over what follows; when tracing, the last branch too, over the
+      // line that says its condition was false.
+      if (b + 1 < s.branches.size() || s.hasElse || trace) {
         line = s.endLine;
         EmitJump(kJmp, 0, 0, 0, end, 0);
       }
@@ -1096,7 +1098,9 @@ struct Generator {
     line = m.line;
     if (trace) Emit(kTEnter, 0, 0, 0, modIndex);
     Body(m.body);
-    line = m.endLine;
+    // The end of a module is numbered with its first line, like its end
+    // marker: FIN holds no statement.
+    line = m.line;
     if (m.isFunction) {
       lang::VarRef r;
       r.slot = m.resultSlot;

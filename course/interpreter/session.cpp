@@ -153,8 +153,10 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
     Line(results, message);
     if (trace.file) TraceAlways(trace, outcome.fault.line, console::ToCp437("*** " + message));
   }
+  // The stepper never shows the last line: this one closes the trace, on
+  // the algorithm's first line.
   if (trace.file)
-    TraceAlways(trace, c.program.endLine,
+    TraceAlways(trace, c.program.line,
                 console::ToCp437(stopped ? "Fin de la simulation : l'exécution a été arrêtée."
                                          : "Fin de l'algorithme ") +
                     (stopped ? "" : algorithm));

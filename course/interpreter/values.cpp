@@ -9,13 +9,14 @@ namespace interp {
 namespace {
 
 size_t g_liveCells = 0;
+size_t g_budget = kMaxLiveCells;
 
 size_t Cost(VType cell, size_t size) { return cell == VType::kStr ? size * 4 : size; }
 
 Array* Allocate(VType cell, int dims, const int64_t low[2], const int64_t count[2]) {
   const size_t size = static_cast<size_t>(count[0]) * static_cast<size_t>(dims == 2 ? count[1] : 1);
   const size_t cost = Cost(cell, size);
-  if (cost > kMaxLiveCells || g_liveCells > kMaxLiveCells - cost) return nullptr;
+  if (cost > g_budget || g_liveCells > g_budget - cost) return nullptr;
   auto* a = new (std::nothrow) Array;
   if (!a) return nullptr;
   a->cell = cell;
@@ -75,5 +76,11 @@ void FreeArray(Array* a) {
 }
 
 size_t LiveCells() { return g_liveCells; }
+
+size_t SetLiveCellBudget(size_t cells) {
+  const size_t former = g_budget;
+  g_budget = cells;
+  return former;
+}
 
 }  // namespace interp

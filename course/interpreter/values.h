@@ -63,7 +63,10 @@ inline bool IsUnset(VType t, Slot s) { return t == VType::kReal ? s.r != s.r : s
 
 // Arrays alive at once may hold at most this many cells (a CHAINE cell counts
 // as four): a deep recursion copying a large array stops with a message.
-constexpr size_t kMaxLiveCells = 64u << 20;
+constexpr size_t kMaxLiveCells = 32u << 20;
+// The budget in force (kMaxLiveCells unless a test lowers it); returns the
+// former one.
+size_t SetLiveCellBudget(size_t cells);
 
 // nullptr when the live-cell budget would be exceeded.
 Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2]);

@@ -18,8 +18,7 @@ namespace interp {
 
 namespace {
 
-// Steps handed to the loop at a time; the interrupt flag is looked at
-// whenever a chunk is used up, which is a fraction of a millisecond.
+// Steps handed to the loop at a time.
 constexpr int64_t kBudgetChunk = 1 << 18;
 // A typed line longer than this keeps its beginning only.
 constexpr size_t kMaxInputLine = 1 << 20;
@@ -296,11 +295,15 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     m.Fail((kind), pc);    \
     goto stopped;          \
   } while (0)
-#define CHARGE(w)                                                     \
-  do {                                                                \
-    budget -= (w);                                                    \
-    if (__builtin_expect(budget < 0, 0) && !m.Refill(budget, reserve, pc)) \
-      goto stopped;                                                   \
+  // Every backward jump and call pays for the statements it repeats and
+  // looks at the interrupt flag: one statement may be long (a copy of a
+  // large CHAINE or TABLEAU), so waiting for the end of a chunk could be
+  // seconds.
+#define CHARGE(w)                                                               \
+  do {                                                                          \
+    budget -= (w);                                                              \
+    if (__builtin_expect((budget < 0) | g_interrupt, 0) && !m.Refill(budget, reserve, pc)) \
+      goto stopped;                                                             \
   } while (0)
 #define UNSET_NAME(kind, nameIndex) \
   do {                              \

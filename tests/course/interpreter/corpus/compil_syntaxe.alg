@@ -1,0 +1,12 @@
+ALGORITHME Syntaxe
+VAR
+   n, s : ENTIER
+DEBUT
+   s = 0
+   POUR n <- 1 A 10
+      s <- s + n
+   FINPOUR
+   SI s > 10 ALORS
+      ECRIRE("grand"
+   FINSI
+FIN

@@ -1,0 +1,7 @@
+ALGORITHME Code
+VAR
+   n : ENTIER
+DEBUT
+   LIRE(n)
+   ECRIRE(CHR(n))
+FIN

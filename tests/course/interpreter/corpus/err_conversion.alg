@@ -1,0 +1,7 @@
+ALGORITHME Conversion
+VAR
+   x : REEL
+DEBUT
+   x <- 10000000000.0 * 10000000000.0
+   ECRIRE(ENT(x))
+FIN

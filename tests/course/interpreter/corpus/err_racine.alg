@@ -1,0 +1,7 @@
+ALGORITHME Racine
+VAR
+   x : REEL
+DEBUT
+   LIRE(x)
+   ECRIRE(RACINE(x))
+FIN

@@ -1,0 +1,8 @@
+ALGORITHME Recursion
+FONCTION Somme(n : ENTIER) : ENTIER
+DEBUT
+   RETOURNER n + Somme(n - 1)
+FIN
+DEBUT
+   ECRIRE(Somme(10))
+FIN

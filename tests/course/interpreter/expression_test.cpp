@@ -1,0 +1,263 @@
+// Expressions, conversions and statements, each run by the machine and read
+// back from what ECRIRE wrote.
+#include <gtest/gtest.h>
+
+#include "interp_test_util.h"
+
+using interp_test::Algorithm;
+using interp_test::InProcess;
+using interp_test::RunText;
+
+namespace {
+
+// The single line that ECRIRE(expression) writes.
+std::string Eval(const std::string& declarations, const std::string& prelude, const std::string& expression) {
+  const InProcess r = RunText(Algorithm(declarations, prelude + "\nECRIRE(" + expression + ")"));
+  if (!r.compiled) {
+    std::string all = "[compilation:";
+    for (const std::string& d : r.diagnostics) all += " " + d;
+    return all + "]";
+  }
+  if (!r.message.empty()) return "[" + r.message + "]";
+  return r.results.size() == 1 ? r.results[0] : "[" + std::to_string(r.results.size()) + " lignes]";
+}
+
+}  // namespace
+
+TEST(Expressions, ArithmeticAndPrecedence) {
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {"1 + 2 * 3", "7"},
+      {"(1 + 2) * 3", "9"},
+      {"10 - 4 - 3", "3"},
+      {"-3 + 5", "2"},
+      {"-(2 + 3)", "-5"},
+      {"7 DIV 2", "3"},
+      {"-7 DIV 2", "-3"},
+      {"7 MOD 3", "1"},
+      {"-7 MOD 3", "-1"},
+      {"7 MOD -3", "1"},
+      {"2 * 3 MOD 4", "2"},
+      {"7 / 2", "3.5"},
+      {"1 / 3", "0.333333"},
+      {"6 / 3", "2"},
+      {"1 + 0.5", "1.5"},
+      {"2 * 0.5", "1"},
+      {"0.1 + 0.2", "0.3"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"3037000499 * 3037000499", "9223372030926249001"},
+      {"-9223372036854775807 + 0", "-9223372036854775807"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
+TEST(Expressions, ComparisonsAndLogic) {
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {"3 < 5", "VRAI"},        {"5 <= 4", "FAUX"},         {"2.5 >= 2.5", "VRAI"},
+      {"3 = 3.0", "VRAI"},      {"2 <> 2", "FAUX"},         {"1 < 1.5", "VRAI"},
+      {"\"abc\" < \"abd\"", "VRAI"}, {"\"ab\" < \"abc\"", "VRAI"}, {"\"b\" > \"abc\"", "VRAI"},
+      {"\"\" < \"a\"", "VRAI"}, {"'a' = \"a\"", "VRAI"},     {"'a' < 'b'", "VRAI"},
+      {"\"Z\" < \"a\"", "VRAI"}, {"VRAI <> FAUX", "VRAI"},    {"VRAI = VRAI", "VRAI"},
+      {"VRAI ET FAUX", "FAUX"}, {"VRAI OU FAUX", "VRAI"},   {"NON VRAI", "FAUX"},
+      {"NON 3 > 4", "VRAI"},    {"1 < 2 ET 2 < 3", "VRAI"}, {"1 > 2 OU 2 > 3", "FAUX"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
+TEST(Expressions, BuiltinsAndStrings) {
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {"ABS(-5)", "5"},
+      {"ABS(-2.5)", "2.5"},
+      {"ABS(-9223372036854775807)", "9223372036854775807"},
+      {"RACINE(16)", "4"},
+      {"RACINE(2)", "1.414214"},
+      {"ENT(2.7)", "2"},
+      {"ENT(-2.1)", "-3"},
+      {"ENT(5)", "5"},
+      {"ARRONDI(2.5)", "3"},
+      {"ARRONDI(-2.5)", "-3"},
+      {"ARRONDI(2.4)", "2"},
+      {"LONGUEUR(\"été\")", "3"},
+      {"LONGUEUR(\"\")", "0"},
+      {"ORD('A')", "65"},
+      {"ORD('é')", "233"},
+      {"CHR(97)", "a"},
+      {"CHR(ORD('a') + 1)", "b"},
+      {"\"ab\" + \"cd\"", "abcd"},
+      {"'x' + 'y'", "xy"},
+      {"\"a\" + 'b' + \"c\"", "abc"},
+      {"\"n = \" + \"\" + \"!\"", "n = !"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
+TEST(Expressions, EcrireJoinsItsValues) {
+  const InProcess r = RunText(Algorithm("VAR x : REEL\n b : BOOLEEN\n c : CARACTERE",
+                                        "x <- 2\nb <- x > 1\nc <- 'q'\n"
+                                        "ECRIRE(\"x=\", x, \" b=\", b, \" c=\", c, 7)\nECRIRE()\nECRIRE(\"fin\")"));
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"x=2 b=VRAI c=q7", "", "fin"}));
+}
+
+TEST(Expressions, ShortCircuitProtectsTheSecondOperand) {
+  // The cell is only read when the index is inside the bounds.
+  const InProcess r = RunText(Algorithm("VAR t : TABLEAU[1..3] DE ENTIER\n i : ENTIER",
+                                        "t[1] <- 1\nt[2] <- 2\nt[3] <- 3\ni <- 1\n"
+                                        "TANTQUE i <= 3 ET t[i] > 0 FAIRE\n i <- i + 1\nFINTANTQUE\n"
+                                        "SI i > 3 OU t[i] = 0 ALORS\n ECRIRE(\"fin \", i)\nFINSI"));
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, (std::vector<std::string>{"fin 4"}));
+}
+
+TEST(Statements, StringCharactersReadAndWritten) {
+  const InProcess r = RunText(Algorithm("VAR s : CHAINE\n n : TABLEAU[1..2] DE CHAINE\n i : ENTIER",
+                                        "s <- \"bonjour\"\ns[1] <- 'B'\nn[2] <- s\nn[2][7] <- 'S'\n"
+                                        "POUR i <- LONGUEUR(s) A 1 PAS -1 FAIRE\n ECRIRE(s[i])\nFINPOUR\n"
+                                        "ECRIRE(s, \" \", n[2], \" \", n[2][2])"));
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.message, "");
+  ASSERT_EQ(r.results.size(), 8u);
+  EXPECT_EQ(r.results[0], "r");
+  EXPECT_EQ(r.results[6], "B");
+  EXPECT_EQ(r.results[7], "Bonjour BonjouS o");
+}
+
+TEST(Statements, ForLoopBoundsStepsAndTheVariableAfterwards) {
+  const struct {
+    const char* header;
+    const char* written;
+  } cases[] = {
+      {"POUR i <- 1 A 5 PAS 2 FAIRE", "1 3 5 | 5"},
+      {"POUR i <- 5 A 1 PAS -2 FAIRE", "5 3 1 | 1"},
+      {"POUR i <- 1 A 6 PAS 2 FAIRE", "1 3 5 | 5"},
+      {"POUR i <- 3 A 1 FAIRE", "| 3"},
+      {"POUR i DE 2 A 2 FAIRE", "2 | 2"},
+      // The bound is evaluated once: changing n in the body does not stop it.
+      {"POUR i <- 1 A n FAIRE\n n <- 1", "1 2 3 | 3"},
+      // Near the end of the ENTIER range the step does not overflow.
+      {"POUR i <- 9223372036854775806 A 9223372036854775807 FAIRE", "9223372036854775806 9223372036854775807 | "
+                                                                   "9223372036854775807"},
+  };
+  for (const auto& c : cases) {
+    const InProcess r = RunText(Algorithm("VAR i, n : ENTIER\n s : CHAINE",
+                                          std::string("n <- 3\ns <- \"\"\n") + c.header +
+                                              "\n s <- s + \"x\"\n ECRIRE(i)\nFINPOUR\nECRIRE(\"| \", i)"));
+    ASSERT_TRUE(r.compiled) << c.header;
+    EXPECT_EQ(r.message, "") << c.header;
+    std::string all;
+    for (const std::string& l : r.results) all += (all.empty() ? "" : " ") + l;
+    EXPECT_EQ(all, c.written) << c.header;
+  }
+}
+
+TEST(Statements, ModulesParametersAndGlobals) {
+  const std::string source =
+      "ALGORITHME M\n"
+      "VAR g, a, b : ENTIER\n"
+      "    t : TABLEAU[1..3] DE ENTIER\n"
+      "    s : CHAINE\n"
+      "PROCEDURE Echange(VAR x, y : ENTIER)\n"
+      "VAR z : ENTIER\n"
+      "DEBUT\n z <- x\n x <- y\n y <- z\nFIN\n"
+      "PROCEDURE Copie(v : TABLEAU[1..3] DE ENTIER)\n"
+      "DEBUT\n v[1] <- 100\n g <- g + v[1]\nFIN\n"
+      "PROCEDURE Remplit(VAR v : TABLEAU[1..3] DE ENTIER; VAR c : CHAINE)\n"
+      "VAR i : ENTIER\n"
+      "DEBUT\n POUR i <- 1 A 3 FAIRE\n  v[i] <- i * 10\n FINPOUR\n c <- c + \"!\"\nFIN\n"
+      "FONCTION Double(n : ENTIER) : ENTIER\n"
+      "DEBUT\n Double <- n * 2\nFIN\n"
+      "FONCTION Cherche(v : TABLEAU[1..3] DE ENTIER; x : ENTIER) : ENTIER\n"
+      "VAR i : ENTIER\n"
+      "DEBUT\n POUR i <- 1 A 3 FAIRE\n  SI v[i] = x ALORS\n   RETOURNER i\n  FINSI\n FINPOUR\n RETOURNER 0\nFIN\n"
+      "DEBUT\n"
+      " g <- 1\n a <- 1\n b <- 2\n s <- \"oui\"\n"
+      " Echange(a, b)\n ECRIRE(a, \" \", b)\n"
+      " Remplit(t, s)\n ECRIRE(t[1], \" \", t[3], \" \", s)\n"
+      " Echange(t[1], t[3])\n ECRIRE(t[1], \" \", t[3])\n"
+      " Copie(t)\n ECRIRE(t[1], \" \", g)\n"
+      " ECRIRE(Double(Double(3)), \" \", Cherche(t, 20), \" \", Cherche(t, 7))\n"
+      "FIN\n";
+  const InProcess r = RunText(source);
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, (std::vector<std::string>{"2 1", "10 30 oui!", "30 10", "30 101", "12 2 0"}));
+}
+
+TEST(Statements, ArgumentsAreTakenBeforeACallChangesThem) {
+  // Left to right: g and s are read before a call changes them, in an
+  // expression, an ECRIRE and an argument list alike.
+  const std::string source =
+      "ALGORITHME O\n"
+      "VAR g, r : ENTIER\n"
+      "    s : CHAINE\n"
+      "FONCTION Incr() : ENTIER\n"
+      "DEBUT\n g <- g + 1\n RETOURNER g\nFIN\n"
+      "FONCTION Marque() : CHAINE\n"
+      "DEBUT\n s <- s + \"+\"\n RETOURNER \"!\"\nFIN\n"
+      "FONCTION Somme(a, b : ENTIER) : ENTIER\n"
+      "DEBUT\n RETOURNER a * 10 + b\nFIN\n"
+      "DEBUT\n"
+      " g <- 1\n s <- \"a\"\n"
+      " r <- g + Incr()\n ECRIRE(r)\n"
+      " ECRIRE(g, \" \", Incr(), \" \", s, \" \", s + Marque(), \" \", s)\n"
+      " ECRIRE(Somme(g, Incr()))\n"
+      "FIN\n";
+  const InProcess r = RunText(source);
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, (std::vector<std::string>{"3", "2 3 a a! a+", "34"}));
+}
+
+TEST(Statements, RecursionAndWholeArrayCopy) {
+  const std::string source =
+      "ALGORITHME R\n"
+      "VAR t, u : TABLEAU[0..4] DE ENTIER\n"
+      "    i : ENTIER\n"
+      "FONCTION Fib(n : ENTIER) : ENTIER\n"
+      "DEBUT\n SI n < 2 ALORS\n  RETOURNER n\n SINON\n  RETOURNER Fib(n - 1) + Fib(n - 2)\n FINSI\nFIN\n"
+      "DEBUT\n"
+      " POUR i <- 0 A 4 FAIRE\n  t[i] <- Fib(i + 10)\n FINPOUR\n"
+      " u <- t\n t[0] <- 0\n"
+      " ECRIRE(u[0], \" \", u[4], \" \", t[0])\n"
+      "FIN\n";
+  const InProcess r = RunText(source);
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"55 377 0"}));
+}
+
+TEST(Statements, LireTakesOneValueALineAndAsksAgain) {
+  const InProcess r = RunText(Algorithm("VAR n : ENTIER\n x : REEL\n c : CARACTERE\n s : CHAINE\n b : BOOLEEN\n"
+                                        " t : TABLEAU[1..2, 1..2] DE ENTIER",
+                                        "LIRE(n, x)\nLIRE c, s\nLIRE(b)\nLIRE(t[2, 1])\n"
+                                        "ECRIRE(n, \"|\", x, \"|\", c, \"|\", s, \"|\", b, \"|\", t[2, 1])"),
+                              "abc\n12\n3,25\nxy\nz\n  deux mots\npeut-être\nvrai\n2.5\n-4\n");
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, (std::vector<std::string>{"12|3.25|z|  deux mots|VRAI|-4"}));
+  EXPECT_EQ(r.data, (std::vector<std::string>{"n = 12", "x = 3.25", "c = 'z'", "s = \"  deux mots\"", "b = VRAI",
+                                              "t[2, 1] = -4"}));
+  // Each refused line is answered on the screen with its reason.
+  EXPECT_NE(r.screen.find("Valeur refusée pour n : « abc » n'est pas un nombre entier"), std::string::npos);
+  EXPECT_NE(r.screen.find("Valeur refusée pour c : « xy » : un seul CARACTERE est attendu"), std::string::npos);
+  EXPECT_NE(r.screen.find("Valeur refusée pour b"), std::string::npos);
+  EXPECT_NE(r.screen.find("Valeur refusée pour t[2, 1] : « 2.5 » est un REEL"), std::string::npos);
+}
+
+TEST(Statements, WrittenTextsKeepTheirCharacters) {
+  const InProcess r = RunText(Algorithm("VAR s : CHAINE", "LIRE(s)\nECRIRE(\"Élève : \", s, \" €\")"),
+                              "Zoé\n");
+  ASSERT_TRUE(r.compiled);
+  // The screen shows UTF-8; the work file holds CP437, "?" for what it lacks.
+  EXPECT_NE(r.screen.find("Élève : Zoé €\n"), std::string::npos);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé ?"}));
+  EXPECT_EQ(r.data, (std::vector<std::string>{"s = \"Zoé\""}));
+}

@@ -1,0 +1,241 @@
+// The real M-T-P.Exe: its name, its command tail, the work files it leaves
+// whatever happens, Ctrl-C, and the limits of a simulation.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+
+#include "interp_test_util.h"
+
+namespace fs = std::filesystem;
+using interp_test::FileExists;
+using interp_test::ProgramRun;
+using interp_test::ReadFile;
+using interp_test::RunProgram;
+using interp_test::ScratchDir;
+using interp_test::WorkLines;
+using interp_test::WriteFile;
+
+namespace {
+
+const char* const kSum =
+    "ALGORITHME Somme\n"
+    "VAR n, i, s : ENTIER\n"
+    "DEBUT\n"
+    "   ECRIRE(\"Donner n : \")\n"
+    "   LIRE(n)\n"
+    "   s <- 0\n"
+    "   POUR i <- 1 A n FAIRE\n"
+    "      s <- s + i\n"
+    "   FINPOUR\n"
+    "   ECRIRE(\"La somme vaut \", s)\n"
+    "FIN\n";
+
+std::string WithInput(const std::string& dir, const std::string& text) {
+  const std::string path = dir + "/.input";
+  WriteFile(path, text);
+  return path;
+}
+
+size_t CountWithText(const std::vector<std::string>& lines, const std::string& part) {
+  size_t n = 0;
+  for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+  return n;
+}
+
+}  // namespace
+
+TEST(Program, IsNamedAsTheShellCallsIt) {
+  EXPECT_EQ(fs::path(MTP_EXE).filename().string(), "M-T-P.Exe");
+  EXPECT_TRUE(FileExists(MTP_EXE));
+}
+
+TEST(Program, BadCommandTailsGetTheUsageAndTouchNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{}, "il manque le nom du fichier"},
+      {{"--"}, "il manque le nom du fichier"},
+      {{""}, "il manque le nom du fichier"},
+      {{"a.alg", "X"}, "le mode « X » est inconnu"},
+      {{"a.alg", "S", "PEUT"}, "« PEUT » : OUI"},
+      {{"a.alg", "S", "NON", "0"}, "la limite « 0 »"},
+      {{"a.alg", "S", "NON", "trois"}, "la limite « trois »"},
+      {{"a.alg", "S", "NON", "3", "4"}, "trop d'arguments"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = ScratchDir("usage");
+    WriteFile(dir + "/a.alg", kSum);
+    const ProgramRun r = RunProgram(dir, c.args, "");
+    EXPECT_EQ(r.status, 3) << c.reason;
+    EXPECT_NE(r.stderrText.find(c.reason), std::string::npos) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("Usage : M-T-P.Exe FICHIER"), std::string::npos);
+    EXPECT_FALSE(FileExists(dir + "/Fcompil.Vtn"));
+    EXPECT_FALSE(FileExists(dir + "/Resultats.Vtn"));
+  }
+}
+
+TEST(Program, MissingOptionsTakeTheirDefaults) {
+  const std::string dir = ScratchDir("defaults");
+  WriteFile(dir + "/somme.alg", kSum);
+  // The file alone: a run, no trace.
+  ProgramRun r = RunProgram(dir, {"somme.alg"}, WithInput(dir, "4\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", "La somme vaut 10"}));
+  EXPECT_FALSE(FileExists(dir + "/Simulation.Vtn"));
+  // S alone traces every iteration.
+  r = RunProgram(dir, {"somme.alg", "s"}, WithInput(dir, "12\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(CountWithText(WorkLines(dir + "/Simulation.Vtn"), "i <- "), 12u);
+  // S NON keeps three iterations of each loop run.
+  r = RunProgram(dir, {"somme.alg", "S", "non"}, WithInput(dir, "12\n"));
+  EXPECT_EQ(CountWithText(WorkLines(dir + "/Simulation.Vtn"), "i <- "), 3u);
+}
+
+TEST(Program, TheFileIsTakenByPositionEvenWithADash) {
+  const std::string dir = ScratchDir("dash");
+  WriteFile(dir + "/-n.alg", kSum);
+  ProgramRun r = RunProgram(dir, {"-n.alg", "N", "OUI", "3"}, WithInput(dir, "3\n"));
+  EXPECT_EQ(r.status, 0) << r.stderrText;
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn").back(), "La somme vaut 6");
+  r = RunProgram(dir, {"--", "-n.alg", "S", "NON", "5"}, WithInput(dir, "2\n"));
+  EXPECT_EQ(r.status, 0) << r.stderrText;
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn").back(), "La somme vaut 3");
+  EXPECT_TRUE(FileExists(dir + "/Simulation.Vtn"));
+}
+
+TEST(Program, FileNamesAreMatchedWithoutRegardToCase) {
+  const std::string dir = ScratchDir("case");
+  WriteFile(dir + "/somme.alg", kSum);
+  // A work file that exists in another case is the one written.
+  WriteFile(dir + "/RESULTATS.VTN", "ancien\r\n");
+  const ProgramRun r = RunProgram(dir, {"SOMME.ALG", "N", "OUI", "3"}, WithInput(dir, "2\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(WorkLines(dir + "/RESULTATS.VTN").back(), "La somme vaut 3");
+  EXPECT_FALSE(FileExists(dir + "/Resultats.Vtn"));
+}
+
+TEST(Program, CompilationErrorsLeaveEveryWorkFile) {
+  const std::string dir = ScratchDir("errors");
+  WriteFile(dir + "/faux.alg", "ALGORITHME F\nVAR n : ENTIER\nDEBUT\n n <- x\n LIRE(n\nFIN\n");
+  const ProgramRun r = RunProgram(dir, {"faux.alg", "S", "OUI", "3"}, "");
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> listing = WorkLines(dir + "/Fcompil.Vtn");
+  ASSERT_FALSE(listing.empty());
+  EXPECT_EQ(listing.back(), "2 erreurs");
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn")[0], "La compilation a échoué : 2 erreurs.");
+  EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+  EXPECT_EQ(WorkLines(dir + "/Simulation.Vtn"),
+            std::vector<std::string>{"000Pas de trace : la compilation a échoué (voir Fcompil.Vtn)."});
+  EXPECT_NE(r.stdoutText.find("La compilation de faux.alg a échoué : 2 erreurs."), std::string::npos);
+  EXPECT_NE(r.stdoutText.find("ligne 4"), std::string::npos);
+}
+
+TEST(Program, AMissingFileIsACompilationError) {
+  const std::string dir = ScratchDir("missing");
+  const ProgramRun r = RunProgram(dir, {"absent.alg", "N", "OUI", "3"}, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(FileExists(dir + "/Fcompil.Vtn"));
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn")[0], "La compilation a échoué : 1 erreur.");
+}
+
+TEST(Program, NothingWaitsWhenTheInputIsNotATerminal) {
+  const std::string dir = ScratchDir("nowait");
+  WriteFile(dir + "/somme.alg", kSum);
+  const ProgramRun r = RunProgram(dir, {"somme.alg", "N", "OUI", "3"}, WithInput(dir, "5"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.stdoutText.find("La somme vaut 15\n"), std::string::npos);
+  EXPECT_NE(r.stdoutText.find("Fin de l'exécution"), std::string::npos);
+  EXPECT_EQ(r.stdoutText.find("Entrée"), std::string::npos);
+  // No screen clearing for a screen that is not a terminal.
+  EXPECT_EQ(r.stdoutText.find("\x1b["), std::string::npos);
+}
+
+TEST(Program, RunTimeErrorsEndEveryWorkFile) {
+  const std::string dir = ScratchDir("runerror");
+  WriteFile(dir + "/div.alg",
+            "ALGORITHME D\nVAR a, i : ENTIER\nDEBUT\n LIRE(a)\n POUR i <- 2 A -2 PAS -1 FAIRE\n"
+            "  ECRIRE(a DIV i)\n FINPOUR\nFIN\n");
+  const ProgramRun r = RunProgram(dir, {"div.alg", "S", "NON", "2"}, WithInput(dir, "8\n"));
+  EXPECT_EQ(r.status, 2);
+  const std::string message = "Erreur d'exécution à la ligne 6 : division par zéro.";
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"4", "8", message}));
+  EXPECT_EQ(WorkLines(dir + "/Donnees.Vtn"), std::vector<std::string>{"a = 8"});
+  const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
+  ASSERT_GE(trace.size(), 2u);
+  // The error line comes even inside a loop past its traced iterations; the
+  // stepper never shows the last line, so a closing line follows it.
+  EXPECT_EQ(trace[trace.size() - 2], "006*** " + message);
+  EXPECT_EQ(trace.back(), "001Fin de la simulation : l'exécution a été arrêtée.");
+  EXPECT_NE(r.stdoutText.find(message), std::string::npos);
+}
+
+TEST(Program, CtrlCDuringLireStopsCleanly) {
+  const std::string dir = ScratchDir("ctrlc_read");
+  WriteFile(dir + "/somme.alg", kSum);
+  interp_test::LiveProgram p = interp_test::StartProgram(dir, {"somme.alg", "S", "OUI", "3"});
+  ASSERT_GT(p.pid, 0);
+  ASSERT_TRUE(interp_test::WaitForOutput(p, "Donner n", 10000));
+  ::kill(p.pid, SIGINT);
+  const ProgramRun r = interp_test::Finish(p);
+  EXPECT_EQ(r.status, 2);
+  const std::string message = "Exécution interrompue (Ctrl-C) à la ligne 5";
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", message}));
+  EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+  const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_EQ(trace[trace.size() - 2], "005*** " + message);
+}
+
+TEST(Program, CtrlCDuringALongComputationStopsCleanly) {
+  // Each iteration copies a CHAINE of a million characters: long steps, so
+  // that the stop cannot wait for a batch of statements.
+  const std::string dir = ScratchDir("ctrlc_run");
+  WriteFile(dir + "/long.alg",
+            "ALGORITHME L\nVAR s, u : CHAINE\n i, n : ENTIER\nDEBUT\n s <- \"x\"\n POUR i <- 1 A 20 FAIRE\n"
+            "  s <- s + s\n FINPOUR\n ECRIRE(\"prêt\")\n LIRE(n)\n REPETER\n  u <- s\n  n <- n + 1\n"
+            " JUSQUA n < 0\n ECRIRE(\"jamais\")\nFIN\n");
+  interp_test::LiveProgram p = interp_test::StartProgram(dir, {"long.alg", "N", "OUI", "3"});
+  ASSERT_GT(p.pid, 0);
+  ASSERT_TRUE(interp_test::WaitForOutput(p, "prêt", 10000));
+  interp_test::Send(p, "1\n");
+  ::usleep(300000);
+  ::kill(p.pid, SIGINT);
+  const ProgramRun r = interp_test::Finish(p);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
+            (std::vector<std::string>{"prêt", "Exécution interrompue (Ctrl-C) à la ligne 14"}));
+  EXPECT_EQ(WorkLines(dir + "/Donnees.Vtn"), std::vector<std::string>{"n = 1"});
+}
+
+TEST(Program, LongAlgorithmsRunWithoutATrace) {
+  const std::string dir = ScratchDir("long");
+  std::string source = "ALGORITHME Long\nVAR n : ENTIER\nDEBUT\n n <- 0\n";
+  for (int i = 0; i < 1000; ++i) source += " n <- n + 1\n";
+  source += " ECRIRE(n)\nFIN\n";
+  WriteFile(dir + "/long.alg", source);
+  const ProgramRun r = RunProgram(dir, {"long.alg", "S", "OUI", "3"}, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), std::vector<std::string>{"1000"});
+  const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0], "000Pas de trace : l'algorithme a 1006 lignes ; une simulation en suit 999 au plus.");
+  EXPECT_EQ(trace[1].substr(0, 3), "000");
+}
+
+TEST(Program, TheTraceStopsAtItsCapAndTheRunGoesOn) {
+  const std::string dir = ScratchDir("cap");
+  WriteFile(dir + "/cap.alg",
+            "ALGORITHME Cap\nVAR i, s : ENTIER\nDEBUT\n s <- 0\n POUR i <- 1 A 150000 FAIRE\n  s <- s + i\n "
+            "FINPOUR\n ECRIRE(s)\nFIN\n");
+  const ProgramRun r = RunProgram(dir, {"cap.alg", "S", "OUI", "3"}, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), std::vector<std::string>{"11250075000"});
+  const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
+  // The start, 200000 lines, the cut, and the closing line.
+  ASSERT_EQ(trace.size(), 200002u);
+  EXPECT_EQ(trace[200000], "005... Trace arrêtée ici : plus de 200000 lignes. L'exécution continue sans trace.");
+  EXPECT_EQ(trace.back(), "001Fin de l'algorithme Cap");
+}

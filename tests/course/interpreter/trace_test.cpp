@@ -1,0 +1,254 @@
+// The simulation trace: numbering, the stepper's markers, the loop limit
+// with NON, the length cap, and that a plain run carries no tracing at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "course/interpreter/codegen.h"
+#include "course/interpreter/trace_writer.h"
+#include "course/lang/front_end.h"
+#include "interp_test_util.h"
+
+using interp_test::InProcess;
+using interp_test::RunText;
+using interp_test::TraceSettings;
+
+namespace {
+
+int StepOf(const std::string& line) { return std::stoi(line.substr(0, 3)); }
+std::string TextOf(const std::string& line) { return line.substr(3); }
+
+size_t Count(const std::vector<std::string>& trace, const std::string& part) {
+  return static_cast<size_t>(std::count_if(trace.begin(), trace.end(), [&](const std::string& l) {
+    return TextOf(l).find(part) != std::string::npos;
+  }));
+}
+
+// The line numbers of the first trace line holding part.
+int LineOf(const std::vector<std::string>& trace, const std::string& part) {
+  for (const std::string& l : trace)
+    if (TextOf(l).find(part) != std::string::npos) return StepOf(l);
+  return -1;
+}
+
+const char* const kLoops =
+    "ALGORITHME Boucles\n"          // 1
+    "VAR i, j, n : ENTIER\n"        // 2
+    "PROCEDURE P(k : ENTIER)\n"     // 3
+    "DEBUT\n"                       // 4
+    "   n <- k\n"                   // 5
+    "FIN\n"                         // 6
+    "DEBUT\n"                       // 7
+    "   POUR i <- 1 A 20 FAIRE\n"   // 8
+    "      n <- i\n"                // 9
+    "   FINPOUR\n"                  // 10
+    "   j <- 0\n"                   // 11
+    "   TANTQUE j < 20 FAIRE\n"     // 12
+    "      j <- j + 1\n"            // 13
+    "   FINTANTQUE\n"               // 14
+    "   P(30)\n"                    // 15
+    "FIN\n";                        // 16
+
+}  // namespace
+
+TEST(Trace, MarkersAreNumberedWithTheLoopsAndModulesFirstLine) {
+  const TraceSettings all;
+  const InProcess r = RunText(kLoops, "", &all);
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(LineOf(r.trace, interp::kForExitMarker), 8);
+  EXPECT_EQ(LineOf(r.trace, interp::kWhileExitMarker), 12);
+  EXPECT_EQ(LineOf(r.trace, ">>> Entrée module P(k = 30)"), 3);
+  EXPECT_EQ(LineOf(r.trace, "<<< Fin module P"), 3);
+  EXPECT_EQ(LineOf(r.trace, "n <- 30"), 5);
+  EXPECT_EQ(LineOf(r.trace, "n <- 7"), 9);
+  EXPECT_EQ(LineOf(r.trace, "i <- 7"), 8);
+  // The markers' texts are exact: the stepper looks for these.
+  EXPECT_EQ(Count(r.trace, "+++ Sortie boucle \"POUR\""), 1u);
+  EXPECT_EQ(Count(r.trace, "+++ Sortie boucle \"TANTQUE\""), 1u);
+  // OUI: every iteration.
+  EXPECT_EQ(Count(r.trace, "i <- "), 20u);
+  EXPECT_EQ(Count(r.trace, "j <- "), 21u);
+  EXPECT_EQ(Count(r.trace, "pas tracées"), 0u);
+}
+
+TEST(Trace, NonTracesTheFirstIterationsOfEachLoopRun) {
+  for (int limit : {3, 5, 10}) {
+    TraceSettings non;
+    non.everyIteration = false;
+    non.limit = limit;
+    const InProcess r = RunText(kLoops, "", &non);
+    ASSERT_TRUE(r.compiled);
+    EXPECT_EQ(Count(r.trace, "i <- "), static_cast<size_t>(limit)) << limit;
+    EXPECT_EQ(Count(r.trace, "n <- "), static_cast<size_t>(limit) + 1) << limit;  // and P's
+    EXPECT_EQ(Count(r.trace, "TANTQUE : condition vraie"), static_cast<size_t>(limit)) << limit;
+    EXPECT_EQ(Count(r.trace, "pas tracées"), 2u) << limit;
+    // The exit markers still come, after the note.
+    const int note = LineOf(r.trace, "pas tracées");
+    EXPECT_EQ(note, 8);
+    EXPECT_EQ(LineOf(r.trace, interp::kForExitMarker), 8);
+    EXPECT_EQ(LineOf(r.trace, interp::kWhileExitMarker), 12);
+    EXPECT_EQ(Count(r.trace, "<<< Fin module P"), 1u);
+    EXPECT_EQ(LineOf(r.trace, "n <- 30"), 5);
+  }
+}
+
+TEST(Trace, NestedLoopsPastTheLimitAreSilentInside) {
+  TraceSettings non;
+  non.everyIteration = false;
+  non.limit = 3;
+  const InProcess r = RunText(
+      "ALGORITHME N\nVAR i, j, s : ENTIER\nDEBUT\n s <- 0\n POUR i <- 1 A 6 FAIRE\n  POUR j <- 1 A 6 FAIRE\n"
+      "   s <- s + 1\n  FINPOUR\n FINPOUR\n ECRIRE(s)\nFIN\n",
+      "", &non);
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.results, std::vector<std::string>{"36"});
+  // Three outer iterations traced, each with three inner ones, its note and
+  // its marker; the rest of the outer run is silent, its marker comes.
+  EXPECT_EQ(Count(r.trace, "i <- "), 3u);
+  EXPECT_EQ(Count(r.trace, "j <- "), 9u);
+  EXPECT_EQ(Count(r.trace, "pas tracées"), 4u);
+  EXPECT_EQ(Count(r.trace, interp::kForExitMarker), 4u);
+  ASSERT_GE(r.trace.size(), 2u);
+  EXPECT_EQ(r.trace[r.trace.size() - 2], std::string("005") + interp::kForExitMarker);
+}
+
+TEST(Trace, ReturnFromInsideLoopsClosesThemThenTheModule) {
+  const TraceSettings all;
+  const InProcess r = RunText(
+      "ALGORITHME R\n"                           // 1
+      "VAR x : ENTIER\n"                         // 2
+      "FONCTION F(n : ENTIER) : ENTIER\n"        // 3
+      "VAR i, j : ENTIER\n"                      // 4
+      "DEBUT\n"                                  // 5
+      " POUR i <- 1 A n FAIRE\n"                 // 6
+      "  j <- 0\n"                               // 7
+      "  TANTQUE j < n FAIRE\n"                  // 8
+      "   j <- j + 1\n"                          // 9
+      "   SI i * j = 6 ALORS\n"                  // 10
+      "    RETOURNER i * 10 + j\n"               // 11
+      "   FINSI\n"                               // 12
+      "  FINTANTQUE\n"                           // 13
+      " FINPOUR\n"                               // 14
+      " RETOURNER 0\n"                           // 15
+      "FIN\n"                                    // 16
+      "DEBUT\n x <- F(4)\n ECRIRE(x)\nFIN\n",
+      "", &all);
+  ASSERT_TRUE(r.compiled);
+  EXPECT_EQ(r.results, std::vector<std::string>{"23"});
+  const auto at = std::find(r.trace.begin(), r.trace.end(), "011F retourne 23");
+  ASSERT_NE(at, r.trace.end());
+  ASSERT_GE(r.trace.end() - at, 4);
+  EXPECT_EQ(at[1], std::string("008") + interp::kWhileExitMarker);
+  EXPECT_EQ(at[2], std::string("006") + interp::kForExitMarker);
+  EXPECT_EQ(at[3], "003<<< Fin module F");
+  EXPECT_EQ(at[4], "018x <- 23");
+}
+
+TEST(Trace, CapCutsTheTraceAndTheRunGoesOn) {
+  TraceSettings capped;
+  capped.maxLines = 50;
+  const InProcess r = RunText("ALGORITHME C\nVAR i : ENTIER\nDEBUT\n POUR i <- 1 A 100 FAIRE\n  ECRIRE(i)\n "
+                              "FINPOUR\nFIN\n",
+                              "", &capped);
+  ASSERT_TRUE(r.compiled);
+  ASSERT_EQ(r.trace.size(), 51u);
+  EXPECT_EQ(TextOf(r.trace.back()),
+            "... Trace arrêtée ici : plus de 50 lignes. L'exécution continue sans trace.");
+  EXPECT_EQ(r.results.size(), 100u);
+  EXPECT_EQ(r.results.back(), "100");
+}
+
+TEST(Trace, LongLinesAreCutForTheStepper) {
+  const TraceSettings all;
+  const InProcess r = RunText("ALGORITHME L\nVAR s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"\"\n POUR i <- 1 A 300 FAIRE\n"
+                              "  s <- s + \"x\"\n FINPOUR\nFIN\n",
+                              "", &all);
+  ASSERT_TRUE(r.compiled);
+  for (const std::string& l : r.trace) EXPECT_LE(l.size(), 3 + interp::kMaxTraceText);
+  EXPECT_EQ(r.trace[r.trace.size() - 2].substr(r.trace[r.trace.size() - 2].size() - 3), "...");
+}
+
+TEST(Trace, APlainRunCarriesNoTracing) {
+  const lang::Compilation c = lang::CompileText(kLoops);
+  ASSERT_EQ(lang::ErrorCount(c), 0u);
+  std::string message;
+  interp::Program plain, traced;
+  ASSERT_TRUE(interp::CompileProgram(c.program, interp::CompileOptions{false}, plain, message));
+  ASSERT_TRUE(interp::CompileProgram(c.program, interp::CompileOptions{true}, traced, message));
+  auto tracing = [](const interp::Program& p) {
+    return std::count_if(p.code.begin(), p.code.end(),
+                         [](const interp::Insn& i) { return i.op >= interp::kTSet && i.op <= interp::kTCond; });
+  };
+  EXPECT_EQ(tracing(plain), 0);
+  EXPECT_GT(tracing(traced), 0);
+}
+
+namespace {
+
+void AddLines(const std::vector<lang::Stmt>& body, std::set<int>& lines) {
+  for (const lang::Stmt& s : body) {
+    lines.insert(s.line);
+    for (const lang::Branch& b : s.branches) {
+      lines.insert(b.line);
+      AddLines(b.body, lines);
+    }
+    AddLines(s.elseBody, lines);
+    AddLines(s.body, lines);
+    if (s.kind == lang::StmtKind::kRepeat) {
+      lines.insert(s.condition.line);
+      lines.insert(s.endLine);
+    }
+  }
+}
+
+// Lines that may number a trace line: those holding a statement, the
+// headers of the algorithm and of its modules.
+std::set<int> StatementLines(const lang::Program& p) {
+  std::set<int> lines{p.line};
+  AddLines(p.body, lines);
+  for (const lang::Module& m : p.modules) {
+    lines.insert(m.line);
+    AddLines(m.body, lines);
+  }
+  return lines;
+}
+
+}  // namespace
+
+// Every algorithm of the course folder and of the corpus, simulated: each
+// step number is a line of the algorithm that holds a statement (or a loop
+// or module header for the markers).
+TEST(Trace, StepNumbersAreStatementLines) {
+  std::vector<std::filesystem::path> files;
+  for (const char* dir : {DEMO_DIR, CORPUS_DIR})
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".ALG" || ext == ".alg") files.push_back(e.path());
+    }
+  ASSERT_FALSE(files.empty());
+  size_t checked = 0;
+  for (const auto& f : files) {
+    const std::string source = interp_test::ReadFile(f.string());
+    const lang::Compilation c = lang::CompileText(source);
+    if (lang::ErrorCount(c) > 0) continue;
+    std::string input = "3\n5\n2\n7\n1\n4\n6\n-1\n";
+    std::filesystem::path in = f;
+    in.replace_extension(".in");
+    if (std::filesystem::exists(in)) input = interp_test::ReadFile(in.string());
+    for (bool every : {true, false}) {
+      TraceSettings t;
+      t.everyIteration = every;
+      const InProcess r = RunText(source, input, &t);
+      ASSERT_TRUE(r.compiled) << f;
+      const std::set<int> lines = StatementLines(c.program);
+      for (const std::string& l : r.trace) {
+        ASSERT_GE(l.size(), 3u) << f;
+        EXPECT_TRUE(lines.count(StepOf(l))) << f << ": " << l;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10u);
+}
