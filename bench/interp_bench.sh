@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The interpreter of M-T-P.Exe against python3 and Lua 5.4 on the same three
+# algorithms (bench/interp/): a counting loop, nested loops over an array, a
+# double recursion. Each runs with its standard input not a terminal, in a
+# scratch folder; the best of a few runs counts. Prints the times and the
+# ratios of the peers' times to ours (above 1: we are faster).
+#
+#   bench/interp_bench.sh [runs]     BUILD_DIR=... to reuse a Release build
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-3}
+build=${BUILD_DIR:-$top/build-bench}
+
+if ! command -v lua5.4 >/dev/null 2>&1; then
+  echo "lua5.4 is missing: installing Debian's package"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get install -y lua5.4 >/dev/null 2>&1 || {
+    $sudo apt-get update >/dev/null && $sudo apt-get install -y lua5.4 >/dev/null
+  }
+fi
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "python3 is missing" >&2
+  exit 1
+fi
+# The interpreter itself, not a version manager's wrapper script in front.
+python=$(python3 -c 'import sys; print(sys.executable)')
+lua=$(command -v lua5.4)
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
+cmake --build "$build" --target mtp -j"$(nproc)" >/dev/null
+mtp="$build/bin/M-T-P.Exe"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$top"/bench/interp/* "$scratch"/
+cd "$scratch"
+
+now() { date +%s%N; }
+
+# best_of NAME CMD...: the shortest wall time in ms over the runs; the
+# command's first output line goes to NAME.out.
+best_of() {
+  local name=$1
+  shift
+  local best=""
+  for ((k = 0; k < runs; k++)); do
+    local t0 t1 ms
+    t0=$(now)
+    "$@" </dev/null >"$name.out" 2>/dev/null || true
+    t1=$(now)
+    ms=$(( (t1 - t0) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "$best"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.1f", a / b }'; }
+
+printf "%-8s %12s %12s %12s %10s %10s\n" "" "M-T-P.Exe" "python3" "lua5.4" "py/ours" "lua/ours"
+for algo in loop array fib; do
+  ours=$(best_of "$algo.mtp" "$mtp" "$algo.alg" N OUI 3)
+  py=$(best_of "$algo.py" "$python" "$algo.py")
+  lu=$(best_of "$algo.lua" "$lua" "$algo.lua")
+  # Our output ends with the closing message; the result is its first line.
+  mine=$(head -n 1 "$algo.mtp.out")
+  if [ "$mine" != "$(head -n 1 "$algo.py.out")" ] || [ "$mine" != "$(head -n 1 "$algo.lua.out")" ]; then
+    echo "warning: $algo gives different results: '$mine', '$(head -n 1 "$algo.py.out")', '$(head -n 1 "$algo.lua.out")'" >&2
+  fi
+  printf "%-8s %10s ms %10s ms %10s ms %10s %10s\n" "$algo" "$ours" "$py" "$lu" "$(ratio "$py" "$ours")" \
+    "$(ratio "$lu" "$ours")"
+done
