@@ -19,8 +19,8 @@
 namespace interp {
 
 // X(name): every instruction. Registers are a, b, c; "J" in a comment is the
-// target in d, "W" the statement count in e that a taken backward jump or a
-// call charges to the step budget.
+// target in d, relative to the instruction, "W" the statement count in e that
+// a taken backward jump or a call charges to the step budget.
 #define INTERP_OPS(X)                                                        \
   X(kHalt)      /* end of the algorithm */                                   \
   X(kMov)       /* a = b (any slot) */                                       \
@@ -74,8 +74,8 @@ namespace interp {
   X(kARef)      /* a = address of b[c] (slot or CHAINE); d: name */          \
   X(kARef2)     /* a = address of b[c, e] */                                 \
   X(kACopy)     /* cells of a = cells of b */                                \
-  X(kCall)      /* module d, arguments from a, result to c, W */             \
-  X(kRet)       /* return a */                                               \
+  X(kCall)      /* module d, arguments from a, result to c, W; b: frame size */ \
+  X(kRet)       /* return a; b: the frame has slots to release */            \
   X(kRetS)      /* return the CHAINE a */                                    \
   X(kRetV)      /* return (procedure) */                                     \
   X(kRead)      /* LIRE into the address in a; d: read site */               \
@@ -174,14 +174,16 @@ struct ModuleCode {
   VType result = VType::kInt;
   uint32_t entry = 0;
   int slots = 0;      // frame size
+  int initialized = 0;  // slots paramCount..initialized-1 take their start value from init on entry
   int paramCount = 0;
   std::vector<ParamInfo> params;
-  std::vector<Slot> init;              // every slot's start value
+  std::vector<Slot> init;              // the start values (temporaries need none)
   std::vector<uint16_t> ownStrings;    // slots given a fresh, unset CHAINE
   std::vector<ArrayDecl> ownArrays;
   std::vector<uint16_t> copyStrings;   // CHAINE parameters by value: copied on entry
   std::vector<uint16_t> copyArrays;    // TABLEAU parameters by value
   int64_t weight = 1;                  // statements of one call, for the step budget
+  bool owns = false;                   // some slot is created on entry and released on return
 };
 
 struct Program {

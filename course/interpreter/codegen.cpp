@@ -129,6 +129,7 @@ struct Generator {
   size_t blockTop = 0;
   Known known;
   std::vector<int> openLoops;         // LoopInfo indices, innermost last
+  std::vector<size_t> calls;          // kCall instructions: b gets the frame size
   int line = 0;
 
   Generator(const lang::Program& s, Program& o, bool t) : src(s), out(o), trace(t) {}
@@ -148,14 +149,18 @@ struct Generator {
     return out.code.size() - 1;
   }
 
+  // Targets are stored relative to the jump.
   void EmitJump(Op op, int a, int b, int c, Label& target, int64_t weight) {
-    const size_t at = Emit(op, a, b, c, target.pos, static_cast<int32_t>(std::min<int64_t>(weight, INT32_MAX)));
-    if (target.pos < 0) target.refs.push_back(at);
+    const size_t at = Emit(op, a, b, c, 0, static_cast<int32_t>(std::min<int64_t>(weight, INT32_MAX)));
+    if (target.pos < 0)
+      target.refs.push_back(at);
+    else
+      out.code[at].d = target.pos - static_cast<int32_t>(at);
   }
 
   void Bind(Label& l) {
     l.pos = static_cast<int32_t>(out.code.size());
-    for (size_t at : l.refs) out.code[at].d = l.pos;
+    for (size_t at : l.refs) out.code[at].d = l.pos - static_cast<int32_t>(at);
     l.refs.clear();
   }
 
@@ -630,8 +635,8 @@ struct Generator {
     int result = 0;
     if (callee.isFunction)
       result = dst >= 0 ? dst : (callee.resultType.base == BaseType::kChaine ? StringTemp() : ScalarTemp());
-    Emit(kCall, block, 0, result, e.module + 1,
-         static_cast<int32_t>(std::min<int64_t>(weights[e.module], INT32_MAX)));
+    calls.push_back(Emit(kCall, block, 0, result, e.module + 1,
+                         static_cast<int32_t>(std::min<int64_t>(weights[e.module], INT32_MAX))));
     return result;
   }
 
@@ -1012,6 +1017,7 @@ struct Generator {
     blocks.clear();
     blockTop = 0;
     openLoops.clear();
+    calls.clear();
     const std::vector<lang::SymbolInfo>& symbols = m ? m->symbols : src.globals;
     locals = m ? m->frameSize : src.globalFrameSize;
     if (locals > kMaxSlots) {
@@ -1080,9 +1086,51 @@ struct Generator {
       mc->line = src.line;
     }
     mc->entry = static_cast<uint32_t>(out.code.size());
+    ReserveConstants(m ? m->body : src.body);
   }
 
-  void FinishModule() { mc->slots = static_cast<int>(mc->init.size()); }
+  // The constants take the slots right after the variables, so that a call
+  // copies one short run of start values: the temporaries after them need
+  // none. A constant met later only lengthens that run.
+  void ReserveConstants(const lang::Expr& e) {
+    if (e.kind == ExprKind::kLiteral) {
+      const VType t = TypeOf(e.type.base);
+      const bool valid = t == VType::kReal ? std::isfinite(e.value.type == BaseType::kEntier
+                                                              ? static_cast<double>(e.value.integer)
+                                                              : e.value.real)
+                                           : !(t == VType::kInt && e.value.integer == kUnsetInt);
+      if (valid) Literal(e);
+    }
+    for (const lang::Expr& o : e.operands) ReserveConstants(o);
+  }
+
+  void ReserveConstants(const std::vector<lang::Stmt>& body) {
+    for (const lang::Stmt& s : body) {
+      for (const lang::Expr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.call}) ReserveConstants(*e);
+      for (const lang::Expr& a : s.args) ReserveConstants(a);
+      for (const lang::Branch& b : s.branches) {
+        ReserveConstants(b.condition);
+        ReserveConstants(b.body);
+      }
+      if (s.kind == StmtKind::kFor) ConstInt(s.step);
+      ReserveConstants(s.elseBody);
+      ReserveConstants(s.body);
+    }
+  }
+
+  void FinishModule() {
+    mc->slots = static_cast<int>(mc->init.size());
+    int initialized = locals;
+    for (const auto& [key, slot] : constants) initialized = std::max(initialized, slot + 1);
+    mc->initialized = initialized;
+    for (size_t at : calls) out.code[at].b = static_cast<uint16_t>(mc->slots);
+    mc->owns = !mc->ownStrings.empty() || !mc->ownArrays.empty() || !mc->copyStrings.empty() ||
+               !mc->copyArrays.empty();
+    for (size_t at = mc->entry; at < out.code.size(); ++at) {
+      Insn& i = out.code[at];
+      if (i.op == kRet || i.op == kRetS || i.op == kRetV) i.b = mc->owns ? 1 : 0;
+    }
+  }
 
   void CompileMain() {
     StartModule(nullptr, 0);

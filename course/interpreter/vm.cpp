@@ -60,19 +60,23 @@ struct Machine {
   RunContext& ctx;
   FaultInfo fault;
   std::u32string line;  // the ECRIRE line being built
-  std::vector<uint8_t> owns;
+  // State the dispatch loop needs less often than pc, R and the budget: kept
+  // here so that those three stay in registers.
+  const Insn* code = nullptr;
+  const ModuleCode* mods = nullptr;
+  Slot* globals = nullptr;
+  Frame* fp = nullptr;
+  Frame* frames = nullptr;
+  Frame* framesEnd = nullptr;
+  Slot* stackEnd = nullptr;
+  TraceWriter* trace = nullptr;
+  int64_t reserve = 0;  // steps not yet handed to the loop
 
-  Machine(const Program& p, RunContext& c) : prog(p), ctx(c) {
-    owns.resize(p.modules.size());
-    for (size_t i = 0; i < p.modules.size(); ++i) {
-      const ModuleCode& m = p.modules[i];
-      owns[i] = !m.ownStrings.empty() || !m.ownArrays.empty() || !m.copyStrings.empty() || !m.copyArrays.empty();
-    }
-  }
+  Machine(const Program& p, RunContext& c) : prog(p), ctx(c) {}
 
   int LineOf(const Insn* pc) const { return prog.lines[pc - prog.code.data()]; }
 
-  void Fail(Fault kind, const Insn* pc) {
+  __attribute__((noinline, cold)) void Fail(Fault kind, const Insn* pc) {
     fault = FaultInfo{};
     fault.kind = kind;
     fault.line = LineOf(pc);
@@ -81,7 +85,7 @@ struct Machine {
   // Fresh CHAINE and TABLEAU variables, and the copies of the parameters
   // given by value. On failure every slot the frame would release is either
   // its own or null, so that releasing it stays safe.
-  bool EnterOwned(const ModuleCode& m, Slot* base) {
+  __attribute__((noinline)) bool EnterOwned(const ModuleCode& m, Slot* base) {
     for (uint16_t s : m.ownStrings) base[s].p = nullptr;
     for (const ArrayDecl& a : m.ownArrays) base[a.slot].p = nullptr;
     for (size_t k = 0; k < m.copyStrings.size(); ++k) {
@@ -104,18 +108,20 @@ struct Machine {
     return true;
   }
 
-  static void ReleaseOwned(const ModuleCode& m, Slot* base) {
+  static __attribute__((noinline)) void ReleaseOwned(const ModuleCode& m, Slot* base) {
     for (uint16_t s : m.ownStrings) delete S(base[s]);
     for (const ArrayDecl& a : m.ownArrays) FreeArray(A(base[a.slot]));
     for (uint16_t s : m.copyStrings) delete S(base[s]);
     for (uint16_t s : m.copyArrays) FreeArray(A(base[s]));
   }
 
-  bool Refill(int64_t& budget, int64_t& reserve, const Insn* pc) {
+  // The budget after a chunk is used up, or -1 when the run must stop (the
+  // fault says why).
+  __attribute__((noinline)) int64_t Refill(int64_t budget, const Insn* pc) {
     if (g_interrupt) {
       Fail(Fault::kInterrupted, pc);
       fault.integer = g_interruptSignal;
-      return false;
+      return -1;
     }
     while (budget < 0 && reserve > 0) {
       const int64_t take = std::min(reserve, kBudgetChunk);
@@ -124,21 +130,25 @@ struct Machine {
     }
     if (budget < 0) {
       Fail(Fault::kSteps, pc);
-      return false;
+      return -1;
     }
-    return true;
+    return budget;
   }
 
-  bool Read(const Insn* pc, Slot* R) {
+  __attribute__((noinline, cold)) bool Read(const Insn* pc, Slot* R) {
     const ReadSite& site = prog.reads[pc->d];
     const NameInfo& n = prog.names[site.name];
     void* dest = R[pc->a].p;
     // The target as the data file and the messages name it: "t[3]".
     std::string target = n.name;
     if (site.indices > 0) {
-      target += "[" + FormatInteger(R[site.index[0]].i);
-      if (site.indices == 2) target += ", " + FormatInteger(R[site.index[1]].i);
-      target += "]";
+      target += '[';
+      target += FormatInteger(R[site.index[0]].i);
+      if (site.indices == 2) {
+        target += ", ";
+        target += FormatInteger(R[site.index[1]].i);
+      }
+      target += ']';
     }
     std::string raw;
     InputValue v;
@@ -180,7 +190,7 @@ struct Machine {
     return true;
   }
 
-  void EmitLine(const Insn* pc) {
+  __attribute__((noinline, cold)) void EmitLine(const Insn* pc) {
     if (ctx.screen) {
       std::string out;
       AppendScreenText(out, line);
@@ -195,12 +205,12 @@ struct Machine {
 
   // A variable without a value; the result of a function checked at its
   // end says that the function gave none.
-  void UnsetFault(const Insn* pc, int name) {
+  __attribute__((noinline, cold)) void UnsetFault(const Insn* pc, int name) {
     Fail(prog.names[name].result ? Fault::kNoResult : Fault::kUnset, pc);
     fault.name = name;
   }
 
-  void IndexFault(const Insn* pc, const Array& a, int dim, int64_t value) {
+  __attribute__((noinline, cold)) void IndexFault(const Insn* pc, const Array& a, int dim, int64_t value) {
     Fail(Fault::kIndex, pc);
     fault.name = pc->d;
     fault.dim = dim;
@@ -209,7 +219,7 @@ struct Machine {
     fault.high = a.low[dim] + a.count[dim] - 1;
   }
 
-  void UnsetCellFault(const Insn* pc, int indices, int64_t i, int64_t j) {
+  __attribute__((noinline, cold)) void UnsetCellFault(const Insn* pc, int indices, int64_t i, int64_t j) {
     Fail(Fault::kUnsetCell, pc);
     fault.name = pc->d;
     fault.indices = indices;
@@ -217,7 +227,7 @@ struct Machine {
     fault.index[1] = j;
   }
 
-  void StringIndexFault(const Insn* pc, int64_t index, size_t length) {
+  __attribute__((noinline, cold)) void StringIndexFault(const Insn* pc, int64_t index, size_t length) {
     Fail(Fault::kStringIndex, pc);
     fault.name = pc->d;
     fault.integer = index;
@@ -233,6 +243,28 @@ inline bool CellOffset(const Array& a, int dim, int64_t i, uint64_t& k) {
 }
 
 inline bool IntFits(int64_t r) { return r != kUnsetInt; }
+
+// A call copies a few slots: short counts without a library call.
+inline void CopySlots(Slot* to, const Slot* from, int n) {
+  switch (n) {
+    case 4:
+      to[3] = from[3];
+      [[fallthrough]];
+    case 3:
+      to[2] = from[2];
+      [[fallthrough]];
+    case 2:
+      to[1] = from[1];
+      [[fallthrough]];
+    case 1:
+      to[0] = from[0];
+      [[fallthrough]];
+    case 0:
+      return;
+    default:
+      std::memcpy(to, from, static_cast<size_t>(n) * sizeof(Slot));
+  }
+}
 
 // The ENTIER nearest below 2^63 in magnitude that a double can reach.
 inline bool RealFitsInt(double f) { return f > -9223372036854775808.0 && f < 9223372036854775808.0; }
@@ -254,24 +286,23 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     outcome.fault = m.fault;
     return outcome;
   }
-  Slot* const stackEnd = static_cast<Slot*>(stackMem.data) + stackMem.bytes / sizeof(Slot);
-  Frame* const frames = static_cast<Frame*>(frameMem.data);
-  Frame* const framesEnd = frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
+  m.stackEnd = static_cast<Slot*>(stackMem.data) + stackMem.bytes / sizeof(Slot);
+  m.frames = static_cast<Frame*>(frameMem.data);
+  m.framesEnd = m.frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
+  m.code = prog.code.data();
+  m.mods = prog.modules.data();
+  m.trace = ctx.trace;
+  m.reserve = ctx.stepLimit;
+  const ModuleCode& main = m.mods[0];
+  m.globals = static_cast<Slot*>(stackMem.data);
+  std::memcpy(m.globals, main.init.data(), main.slots * sizeof(Slot));
+  m.fp = m.frames;
+  *m.fp = Frame{&main, nullptr, m.globals, 0};
 
-  const Insn* const code = prog.code.data();
-  const ModuleCode* const mods = prog.modules.data();
-  const ModuleCode& main = mods[0];
-  Slot* const G = static_cast<Slot*>(stackMem.data);
-  std::memcpy(G, main.init.data(), main.slots * sizeof(Slot));
-  Frame* fp = frames;
-  *fp = Frame{&main, nullptr, G, 0};
-  Slot* R = G;
-  const ModuleCode* cur = &main;
-  const Insn* pc = code + main.entry;
-
+  // The hot state.
+  const Insn* pc = m.code + main.entry;
+  Slot* R = m.globals;
   int64_t budget = 0;
-  int64_t reserve = ctx.stepLimit;
-  TraceWriter* const trace = ctx.trace;
 
   static const void* const kLabels[] = {
 #define INTERP_OP_LABEL(name) &&L_##name,
@@ -285,9 +316,10 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     ++pc;        \
     DISPATCH();  \
   } while (0)
-#define JUMP(target)        \
+  // Jump targets are relative to the jumping instruction.
+#define JUMP(offset)        \
   do {                      \
-    pc = code + (target);   \
+    pc += (offset);         \
     DISPATCH();             \
   } while (0)
 #define FAIL(kind)         \
@@ -299,11 +331,13 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   // looks at the interrupt flag: one statement may be long (a copy of a
   // large CHAINE or TABLEAU), so waiting for the end of a chunk could be
   // seconds.
-#define CHARGE(w)                                                               \
-  do {                                                                          \
-    budget -= (w);                                                              \
-    if (__builtin_expect((budget < 0) | g_interrupt, 0) && !m.Refill(budget, reserve, pc)) \
-      goto stopped;                                                             \
+#define CHARGE(w)                                               \
+  do {                                                          \
+    budget -= (w);                                              \
+    if (__builtin_expect((budget < 0) | g_interrupt, 0)) {      \
+      budget = m.Refill(budget, pc);                            \
+      if (budget < 0) goto stopped;                             \
+    }                                                           \
   } while (0)
 #define UNSET_NAME(kind, nameIndex) \
   do {                              \
@@ -311,9 +345,9 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     goto stopped;                   \
   } while (0)
 
-  if (!m.EnterOwned(main, G)) FAIL(Fault::kMemory);
-  budget = 0;
-  if (!m.Refill(budget, reserve, pc)) goto stopped;
+  if (!m.EnterOwned(main, m.globals)) FAIL(Fault::kMemory);
+  budget = m.Refill(-1, pc) + 1;
+  if (budget <= 0) goto stopped;
   DISPATCH();
 
 L_kHalt:
@@ -339,28 +373,28 @@ L_kChkS:
   if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(Fault::kUnset, pc->d);
   NEXT();
 L_kGetG:
-  R[pc->a] = G[pc->d];
+  R[pc->a] = m.globals[pc->d];
   NEXT();
 L_kGetGI: {
-  const Slot v = G[pc->d];
+  const Slot v = m.globals[pc->d];
   if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->e);
   R[pc->a] = v;
   NEXT();
 }
 L_kGetGR: {
-  const Slot v = G[pc->d];
+  const Slot v = m.globals[pc->d];
   if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->e);
   R[pc->a] = v;
   NEXT();
 }
 L_kSetG:
-  G[pc->d] = R[pc->a];
+  m.globals[pc->d] = R[pc->a];
   NEXT();
 L_kRef:
   R[pc->a].p = &R[pc->b];
   NEXT();
 L_kRefG:
-  R[pc->a].p = &G[pc->d];
+  R[pc->a].p = &m.globals[pc->d];
   NEXT();
 L_kLdr:
   R[pc->a] = *static_cast<Slot*>(R[pc->b].p);
@@ -815,38 +849,46 @@ L_kACopy:
   AssignArray(*A(R[pc->a]), *A(R[pc->b]));
   NEXT();
 
+  // b holds the caller's frame size: the callee's frame follows it.
 L_kCall: {
-  const ModuleCode& callee = mods[pc->d];
-  Slot* const nb = R + cur->slots;
-  if (__builtin_expect(fp + 1 >= framesEnd || nb + callee.slots > stackEnd, 0)) FAIL(Fault::kRecursion);
-  std::memcpy(nb + callee.paramCount, callee.init.data() + callee.paramCount,
-              (callee.slots - callee.paramCount) * sizeof(Slot));
-  std::memcpy(nb, R + pc->a, callee.paramCount * sizeof(Slot));
-  ++fp;
-  *fp = Frame{&callee, pc + 1, nb, pc->c};
+  const ModuleCode& callee = m.mods[pc->d];
+  Slot* const nb = R + pc->b;
+  if (__builtin_expect(m.fp + 1 >= m.framesEnd || nb + callee.slots > m.stackEnd, 0)) FAIL(Fault::kRecursion);
+  CopySlots(nb + callee.paramCount, callee.init.data() + callee.paramCount,
+            callee.initialized - callee.paramCount);
+  CopySlots(nb, R + pc->a, callee.paramCount);
+  Frame* const f = ++m.fp;
+  *f = Frame{&callee, pc + 1, nb, pc->c};
   R = nb;
-  cur = &callee;
-  if (m.owns[pc->d] && !m.EnterOwned(callee, nb)) FAIL(Fault::kMemory);
+  if (callee.owns && !m.EnterOwned(callee, nb)) FAIL(Fault::kMemory);
   CHARGE(pc->e);
-  JUMP(callee.entry);
+  pc = m.code + callee.entry;
+  DISPATCH();
 }
-L_kRet:
+  // b is set when the module has slots to release.
+L_kRet: {
+  Frame* const f = m.fp;
+  Slot* const caller = f[-1].base;
+  caller[f->result] = R[pc->a];
+  if (pc->b) Machine::ReleaseOwned(*f->mod, R);
+  m.fp = f - 1;
+  R = caller;
+  pc = f->ret;
+  DISPATCH();
+}
 L_kRetS:
 L_kRetV: {
-  const Frame done = *fp;
-  Slot* const caller = fp[-1].base;
-  if (pc->op == kRet) {
-    caller[done.result] = R[pc->a];
-  } else if (pc->op == kRetS) {
-    Str* to = S(caller[done.result]);
+  Frame* const f = m.fp;
+  Slot* const caller = f[-1].base;
+  if (pc->op == kRetS) {
+    Str* to = S(caller[f->result]);
     to->text = S(R[pc->a])->text;
     to->set = true;
   }
-  if (m.owns[done.mod - mods]) Machine::ReleaseOwned(*done.mod, R);
-  --fp;
-  R = fp->base;
-  cur = fp->mod;
-  pc = done.ret;
+  if (pc->b) Machine::ReleaseOwned(*f->mod, R);
+  m.fp = f - 1;
+  R = caller;
+  pc = f->ret;
   DISPATCH();
 }
 
@@ -870,37 +912,37 @@ L_kError:
   goto stopped;
 
 L_kTSet:
-  TraceAssign(*trace, prog, m.LineOf(pc), pc->d, R[pc->a]);
+  TraceAssign(*m.trace, prog, m.LineOf(pc), pc->d, R[pc->a]);
   NEXT();
 L_kTSetEl: {
   const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
-  TraceAssignCell(*trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
+  TraceAssignCell(*m.trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
                   R[pc->a]);
   NEXT();
 }
 L_kTCopy:
-  TraceArrayCopy(*trace, prog, m.LineOf(pc), pc->d);
+  TraceArrayCopy(*m.trace, prog, m.LineOf(pc), pc->d);
   NEXT();
 L_kTLoop:
-  TraceLoopStart(*trace, pc->d);
+  TraceLoopStart(*m.trace, pc->d);
   NEXT();
 L_kTIter:
-  TraceIteration(*trace, prog.loops[pc->d]);
+  TraceIteration(*m.trace, prog.loops[pc->d]);
   NEXT();
 L_kTLoopEnd:
-  TraceLoopEnd(*trace, prog.loops[pc->d]);
+  TraceLoopEnd(*m.trace, prog.loops[pc->d]);
   NEXT();
 L_kTEnter:
-  TraceEnter(*trace, prog, mods[pc->d], R);
+  TraceEnter(*m.trace, prog, m.mods[pc->d], R);
   NEXT();
 L_kTLeave:
-  TraceLeave(*trace, mods[pc->d]);
+  TraceLeave(*m.trace, m.mods[pc->d]);
   NEXT();
 L_kTResult:
-  TraceResult(*trace, mods[pc->d], m.LineOf(pc), R[pc->a]);
+  TraceResult(*m.trace, m.mods[pc->d], m.LineOf(pc), R[pc->a]);
   NEXT();
 L_kTCond:
-  TraceCondition(*trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));
+  TraceCondition(*m.trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));
   NEXT();
 
 #undef DISPATCH
@@ -916,9 +958,9 @@ stopped:
 finished:
   // A line begun by ECRIRE and cut short by an error is not lost.
   if (!m.line.empty()) m.EmitLine(pc);
-  for (Frame* f = fp; f >= frames; --f)
-    if (m.owns[f->mod - mods]) Machine::ReleaseOwned(*f->mod, f->base);
-  outcome.steps = ctx.stepLimit - reserve - std::max<int64_t>(budget, 0);
+  for (Frame* f = m.fp; f >= m.frames; --f)
+    if (f->mod->owns) Machine::ReleaseOwned(*f->mod, f->base);
+  outcome.steps = ctx.stepLimit - m.reserve - std::max<int64_t>(budget, 0);
   return outcome;
 }
 
