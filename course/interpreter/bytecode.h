@@ -182,7 +182,6 @@ struct ModuleCode {
   std::vector<ArrayDecl> ownArrays;
   std::vector<uint16_t> copyStrings;   // CHAINE parameters by value: copied on entry
   std::vector<uint16_t> copyArrays;    // TABLEAU parameters by value
-  int64_t weight = 1;                  // statements of one call, for the step budget
   bool owns = false;                   // some slot is created on entry and released on return
 };
 
@@ -195,7 +194,6 @@ struct Program {
   std::vector<LoopInfo> loops;
   std::vector<std::string> errors;     // kError messages (UTF-8)
   std::deque<Str> strings;             // CHAINE constants; slots point into it
-  bool traced = false;
   int endLine = 0;                     // the algorithm's FIN
 };
 

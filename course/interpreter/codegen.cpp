@@ -1080,7 +1080,6 @@ struct Generator {
         mc->params.push_back(ParamInfo{NameOf(r), sym.byReference ? ParamKind::kReference : ParamKind::kValue,
                                        sym.type.IsArray()});
       }
-      mc->weight = weights[index - 1];
     } else {
       mc->name = console::ToCp437(src.name);
       mc->line = src.line;
@@ -1188,7 +1187,6 @@ int64_t BodyWeight(const std::vector<lang::Stmt>& body) {
 bool CompileProgram(const lang::Program& source, const CompileOptions& options, Program& out,
                     std::string& message) {
   out = Program{};
-  out.traced = options.trace;
   out.endLine = source.endLine;
   Generator g(source, out, options.trace);
   for (const lang::Module& m : source.modules) g.weights.push_back(BodyWeight(m.body) + 1);

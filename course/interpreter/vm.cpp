@@ -291,7 +291,10 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   m.framesEnd = m.frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
   m.code = prog.code.data();
   m.mods = prog.modules.data();
-  m.trace = ctx.trace;
+  // A traced program run without a trace file (it could not be created)
+  // traces into nothing.
+  TraceWriter silent;
+  m.trace = ctx.trace ? ctx.trace : &silent;
   m.reserve = ctx.stepLimit;
   const ModuleCode& main = m.mods[0];
   m.globals = static_cast<Slot*>(stackMem.data);

@@ -2,7 +2,13 @@
 // whatever happens, Ctrl-C, and the limits of a simulation.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -44,7 +50,61 @@ size_t CountWithText(const std::vector<std::string>& lines, const std::string& p
   return n;
 }
 
+// Reads what the program wrote to the terminal until text shows, for at most
+// timeoutMs; returns everything read so far.
+bool ReadUntil(int master, std::string& seen, const std::string& text, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs && seen.find(text) == std::string::npos; waited += 20) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 20) > 0) {
+      char buf[4096];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n > 0) seen.append(buf, static_cast<size_t>(n));
+    }
+  }
+  return seen.find(text) != std::string::npos;
+}
+
 }  // namespace
+
+extern char** environ;
+
+// In a terminal: the screen is cleared, the typed line is read, and at the
+// end the program waits for Enter, its work files already complete.
+TEST(Program, InATerminalItClearsTheScreenAndWaitsForEnterAtTheEnd) {
+  const std::string dir = ScratchDir("terminal");
+  WriteFile(dir + "/somme.alg", kSum);
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slave = ::ptsname(master);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_addopen(&fa, fd, slave.c_str(), O_RDWR, 0);
+  posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+  std::string exe = MTP_EXE, file = "somme.alg", mode = "N";
+  char* argv[] = {exe.data(), file.data(), mode.data(), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&fa);
+
+  std::string seen;
+  ASSERT_TRUE(ReadUntil(master, seen, "Donner n : ", 10000)) << seen;
+  EXPECT_EQ(seen.find("\x1b[H\x1b[2J"), 0u) << "the screen is cleared first";
+  ASSERT_EQ(::write(master, "5\n", 2), 2);
+  ASSERT_TRUE(ReadUntil(master, seen, "Appuyez sur Entrée pour revenir.", 10000)) << seen;
+  EXPECT_NE(seen.find("La somme vaut 15"), std::string::npos);
+  EXPECT_NE(seen.find("Fin de l'exécution"), std::string::npos);
+  // Still waiting, and the files are there already.
+  ::usleep(200000);
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", "La somme vaut 15"}));
+  ASSERT_EQ(::write(master, "\n", 1), 1);
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(master);
+}
 
 TEST(Program, IsNamedAsTheShellCallsIt) {
   EXPECT_EQ(fs::path(MTP_EXE).filename().string(), "M-T-P.Exe");
@@ -131,6 +191,16 @@ TEST(Program, CompilationErrorsLeaveEveryWorkFile) {
             std::vector<std::string>{"000Pas de trace : la compilation a échoué (voir Fcompil.Vtn)."});
   EXPECT_NE(r.stdoutText.find("La compilation de faux.alg a échoué : 2 erreurs."), std::string::npos);
   EXPECT_NE(r.stdoutText.find("ligne 4"), std::string::npos);
+}
+
+TEST(Program, AWorkFileThatCannotBeWrittenDoesNotStopTheRun) {
+  const std::string dir = ScratchDir("unwritable");
+  WriteFile(dir + "/somme.alg", kSum);
+  fs::create_directory(dir + "/Simulation.Vtn");
+  const ProgramRun r = RunProgram(dir, {"somme.alg", "S", "NON", "3"}, WithInput(dir, "4\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", "La somme vaut 10"}));
+  EXPECT_NE(r.stdoutText.find("Attention : impossible de créer Simulation.Vtn."), std::string::npos) << r.stdoutText;
 }
 
 TEST(Program, AMissingFileIsACompilationError) {
