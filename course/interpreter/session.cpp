@@ -1,6 +1,7 @@
 // Compile, run, and the work files.
 #include "course/interpreter/session.h"
 
+#include <new>
 #include <string>
 
 #include "console/cp437.h"
@@ -143,7 +144,16 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   ctx.results = results.open ? &results.writer : nullptr;
   ctx.data = data.open ? &data.writer : nullptr;
   ctx.trace = trace.file ? &trace : nullptr;
-  const RunOutcome outcome = Run(program, ctx);
+  RunOutcome outcome;
+  try {
+    outcome = Run(program, ctx);
+  } catch (const std::bad_alloc&) {
+    // The one failure no check foresees: the machine itself out of memory.
+    // The run stops like any other, and the work files still say why.
+    outcome.fault.kind = Fault::kMemory;
+    outcome.fault.integer = 1;
+    outcome.fault.line = c.program.line;
+  }
 
   const bool stopped = outcome.fault.kind != Fault::kNone;
   if (stopped) {
