@@ -94,6 +94,7 @@ std::string FaultMessage(const Program& p, const FaultInfo& f) {
   const std::string line = std::to_string(f.line);
   if (f.kind == Fault::kInterrupted) {
     if (f.integer == SIGINT) return "Exécution interrompue (Ctrl-C) à la ligne " + line;
+    if (f.integer == SIGQUIT) return "Exécution interrompue (Ctrl-\\) à la ligne " + line;
     return "Exécution interrompue (signal " + std::to_string(f.integer) + ") à la ligne " + line;
   }
   const std::string reason = FaultReason(p, f);

@@ -9,8 +9,9 @@
 
 namespace interp {
 
-// Set by SIGINT (and SIGTERM, SIGHUP); the machine looks at it often enough
-// to stop within a few milliseconds.
+// Set by SIGINT (and SIGQUIT, SIGTERM, SIGHUP: whatever stops the run, the
+// work files are finished); the machine looks at it at every backward jump,
+// call, read and written line.
 extern volatile std::sig_atomic_t g_interrupt;
 // The signal that set it (SIGINT for Ctrl-C).
 extern volatile std::sig_atomic_t g_interruptSignal;

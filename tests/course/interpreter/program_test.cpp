@@ -242,21 +242,27 @@ TEST(Program, RunTimeErrorsEndEveryWorkFile) {
   EXPECT_NE(r.stdoutText.find(message), std::string::npos);
 }
 
-TEST(Program, CtrlCDuringLireStopsCleanly) {
-  const std::string dir = ScratchDir("ctrlc_read");
-  WriteFile(dir + "/somme.alg", kSum);
-  interp_test::LiveProgram p = interp_test::StartProgram(dir, {"somme.alg", "S", "OUI", "3"});
-  ASSERT_GT(p.pid, 0);
-  ASSERT_TRUE(interp_test::WaitForOutput(p, "Donner n", 10000));
-  ::kill(p.pid, SIGINT);
-  const ProgramRun r = interp_test::Finish(p);
-  EXPECT_EQ(r.status, 2);
-  const std::string message = "Exécution interrompue (Ctrl-C) à la ligne 5";
-  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", message}));
-  EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
-  const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
-  ASSERT_GE(trace.size(), 2u);
-  EXPECT_EQ(trace[trace.size() - 2], "005*** " + message);
+TEST(Program, CtrlCAndOtherStopSignalsDuringLireStopCleanly) {
+  const struct {
+    int signal;
+    const char* how;
+  } cases[] = {{SIGINT, "(Ctrl-C)"}, {SIGQUIT, "(Ctrl-\\)"}, {SIGTERM, "(signal 15)"}, {SIGHUP, "(signal 1)"}};
+  for (const auto& c : cases) {
+    const std::string dir = ScratchDir("stop" + std::to_string(c.signal));
+    WriteFile(dir + "/somme.alg", kSum);
+    interp_test::LiveProgram p = interp_test::StartProgram(dir, {"somme.alg", "S", "OUI", "3"});
+    ASSERT_GT(p.pid, 0);
+    ASSERT_TRUE(interp_test::WaitForOutput(p, "Donner n", 10000));
+    ::kill(p.pid, c.signal);
+    const ProgramRun r = interp_test::Finish(p);
+    EXPECT_EQ(r.status, 2) << c.how;
+    const std::string message = std::string("Exécution interrompue ") + c.how + " à la ligne 5";
+    EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", message}));
+    EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+    const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[trace.size() - 2], "005*** " + message);
+  }
 }
 
 TEST(Program, CtrlCDuringALongComputationStopsCleanly) {
