@@ -73,6 +73,7 @@ int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutpu
   }
   Close(data, problems);
   Close(results, problems);
+  if (con.outTerminal) ClearScreen(screen);
   Say(screen, "La compilation de " + console::Cp437ToUtf8(console::FileLineToCp437(args.file)) +
                   " a échoué : " + lang::ErrorCountText(errors) + ".");
   for (size_t i = 0; i < c.diagnostics.size() && i < kDiagnosticsShown; ++i)
