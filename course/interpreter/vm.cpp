@@ -3,11 +3,11 @@
 // slow (input, output, traces, errors) is a call out of the loop.
 #include "course/interpreter/vm.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "console/cp437.h"
 #include "course/interpreter/trace_events.h"
@@ -30,26 +30,20 @@ struct Frame {
   uint32_t result;
 };
 
-// Memory committed only as it is touched: the stack is sized for the deepest
-// recursion allowed without costing anything for a shallow run.
+// Memory the system commits only as it is touched (a large allocation is
+// mapped, not filled): the stack is sized for the deepest recursion allowed
+// without costing anything for a shallow run. Halved until it can be had.
 struct Region {
-  void* data = nullptr;
+  std::unique_ptr<unsigned char[]> data;
   size_t bytes = 0;
   explicit Region(size_t want) {
-    for (bytes = want; bytes >= (1u << 20); bytes /= 2) {
-      void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (p != MAP_FAILED) {
-        data = p;
-        return;
-      }
+    for (bytes = want;; bytes /= 2) {
+      data.reset(new (std::nothrow) unsigned char[bytes]);
+      if (data) return;
+      if (bytes < (2u << 20)) break;
     }
     bytes = 0;
   }
-  ~Region() {
-    if (data) ::munmap(data, bytes);
-  }
-  Region(const Region&) = delete;
-  Region& operator=(const Region&) = delete;
 };
 
 inline Str* S(Slot s) { return static_cast<Str*>(s.p); }
@@ -286,8 +280,8 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     outcome.fault = m.fault;
     return outcome;
   }
-  m.stackEnd = static_cast<Slot*>(stackMem.data) + stackMem.bytes / sizeof(Slot);
-  m.frames = static_cast<Frame*>(frameMem.data);
+  m.stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
+  m.frames = reinterpret_cast<Frame*>(frameMem.data.get());
   m.framesEnd = m.frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
   m.code = prog.code.data();
   m.mods = prog.modules.data();
@@ -297,7 +291,7 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   m.trace = ctx.trace ? ctx.trace : &silent;
   m.reserve = ctx.stepLimit;
   const ModuleCode& main = m.mods[0];
-  m.globals = static_cast<Slot*>(stackMem.data);
+  m.globals = reinterpret_cast<Slot*>(stackMem.data.get());
   std::memcpy(m.globals, main.init.data(), main.slots * sizeof(Slot));
   m.fp = m.frames;
   *m.fp = Frame{&main, nullptr, m.globals, 0};
