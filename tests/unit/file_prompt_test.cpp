@@ -448,3 +448,29 @@ TEST_F(FilePromptPick, ListFileEmptiedSinceItWasLoaded) {
   EXPECT_EQ(WindowTable[5].lineCount, 0);
   EXPECT_EQ(console::PendingKeys(), 0u);
 }
+
+TEST_F(FilePrompt, RandomKeysNeverRunPastTheFieldOrTheKeys) {
+  // Every key the prompts know, and some they do not, in long random runs;
+  // a final Esc must always end the prompt (an Esc inside the pick mode ends
+  // it too), with no key left and the name within its bounds.
+  const uint8_t plain[] = {'a', 'Z', '7', '_', '.', ':', '-', '\\', '/', '*', '?', ' ', 8, 9, 200};
+  const uint8_t scans[] = {59, 61, 63, 71, 72, 73, 75, 77, 79, 80, 81, 83, 119};
+  LastFileName = std::string(40, 'L');  // a recalled name longer than the field
+  std::srand(7);
+  for (int run = 0; run < 30; ++run) {
+    for (int k = 0; k < 200; ++k) {
+      if (std::rand() % 3 == 0)
+        console::PushExtended(scans[std::rand() % std::size(scans)]);
+      else
+        console::PushKey(plain[std::rand() % std::size(plain)]);
+    }
+    console::PushKey(27);
+    AskFileName("XSA"[run % 3]);
+    EXPECT_TRUE(NoCurrentFile);
+    EXPECT_EQ(console::PendingKeys(), 0u) << "run " << run;
+    EXPECT_LE(CurrentFile.size(), std::max<size_t>(40, dialogs::FileListDir.size() + 12))
+        << "run " << run;
+    EXPECT_EQ(WindowTable[5].x1, windows::InitialLayoutOf(5).x1);  // the list given back
+    EXPECT_EQ(console::WhereY(), 11) << "run " << run;
+  }
+}
