@@ -46,6 +46,9 @@ struct FaultInfo {
 
 constexpr int64_t kStepLimit = 100'000'000;
 constexpr int kMaxCallDepth = 100'000;
+// "Resultats.Vtn" keeps this many written lines; an endless ECRIRE loop
+// would otherwise fill the disk before the step limit stops it.
+constexpr int64_t kResultLineCap = 100'000;
 
 // The reason alone: "division par zéro".
 std::string FaultReason(const Program& p, const FaultInfo& f);

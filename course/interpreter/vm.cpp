@@ -54,6 +54,7 @@ struct Machine {
   RunContext& ctx;
   FaultInfo fault;
   std::u32string line;  // the ECRIRE line being built
+  int64_t resultLines = 0;  // lines written to "Resultats.Vtn"
   // State the dispatch loop needs less often than pc, R and the budget: kept
   // here so that those three stay in registers.
   const Insn* code = nullptr;
@@ -192,7 +193,16 @@ struct Machine {
       ScreenWrite(*ctx.screen, out);
     }
     const std::string file = ToFileText(line);
-    if (ctx.results) console::WriteTextLine(*ctx.results, file);
+    if (ctx.results) {
+      if (resultLines < ctx.resultLineCap)
+        console::WriteTextLine(*ctx.results, file);
+      else if (resultLines == ctx.resultLineCap)
+        console::WriteTextLine(*ctx.results,
+                               console::ToCp437("... les lignes écrites après la " +
+                                                std::to_string(ctx.resultLineCap) +
+                                                "e ne sont pas gardées dans ce fichier"));
+      ++resultLines;
+    }
     if (ctx.trace) TraceWrite(*ctx.trace, LineOf(pc), file);
     line.clear();
   }

@@ -22,6 +22,7 @@ struct RunContext {
   TraceWriter* trace = nullptr;             // the program must be compiled traced
   int64_t stepLimit = kStepLimit;
   int maxDepth = kMaxCallDepth;
+  int64_t resultLineCap = kResultLineCap;
 };
 
 // What a run came to: kNone when it reached the end of the algorithm.

@@ -219,3 +219,16 @@ TEST(RunErrors, ReadBeforeValueOnEveryPath) {
     }
   }
 }
+
+TEST(RunErrors, AnEndlessWriterDoesNotFillTheDisk) {
+  // The results file keeps its first lines and says that the rest is left
+  // out; the screen still gets every line and the run goes on to its end.
+  const InProcess r = RunText(interp_test::Algorithm("VAR i : ENTIER", "POUR i <- 1 A 100005 FAIRE\n ECRIRE(i)\nFINPOUR\nECRIRE(\"fin\")"));
+  ASSERT_TRUE(r.compiled);
+  EXPECT_TRUE(r.message.empty()) << r.message;
+  ASSERT_EQ(r.results.size(), static_cast<size_t>(interp::kResultLineCap) + 1);
+  EXPECT_EQ(r.results[interp::kResultLineCap - 1], "100000");
+  EXPECT_EQ(r.results.back(),
+            "... les lignes écrites après la 100000e ne sont pas gardées dans ce fichier");
+  EXPECT_NE(r.screen.find("100005\nfin\n"), std::string::npos);
+}
