@@ -81,16 +81,15 @@ int StartErrorOf(int err) {
   }
 }
 
-int RunChild(const std::string& path, const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  words.reserve(args.size() + 1);
-  words.push_back(path);
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+int SpawnAndWait(const std::string& program, const std::vector<std::string>& argv,
+                 bool searchPath, int* status) {
+  std::vector<std::string> words = argv;
+  std::vector<char*> args;
+  for (std::string& w : words) args.push_back(w.data());
+  args.push_back(nullptr);
 
-  // Ctrl-C and Ctrl-\ are meant for the course program while it runs.
+  // Ignored before the start, so that a Ctrl-C typed as the child comes up
+  // cannot end the parent and leave the child behind.
   struct sigaction ignore {}, oldInt {}, oldQuit {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -101,9 +100,8 @@ int RunChild(const std::string& path, const std::vector<std::string>& args) {
   posix_spawnattr_init(&attr);
   sigset_t defaults;
   sigemptyset(&defaults);
-  // A signal the shell itself was started with ignored stays ignored.
-  if (oldInt.sa_handler != SIG_IGN) sigaddset(&defaults, SIGINT);
-  if (oldQuit.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
   sigaddset(&defaults, SIGPIPE);
   sigset_t none;
   sigemptyset(&none);
@@ -111,19 +109,31 @@ int RunChild(const std::string& path, const std::vector<std::string>& args) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-  SuspendTerminal();
   pid_t pid = -1;
-  const int err = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  const int err = searchPath
+                      ? posix_spawnp(&pid, program.c_str(), nullptr, &attr, args.data(), environ)
+                      : posix_spawn(&pid, program.c_str(), nullptr, &attr, args.data(), environ);
   posix_spawnattr_destroy(&attr);
+  int waited = 0;
   if (err == 0) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &waited, 0) < 0 && errno == EINTR) {
     }
   }
-  ResumeTerminal();
+  if (status) *status = waited;
 
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
+  return err;
+}
+
+int RunChild(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<std::string> argv;
+  argv.reserve(args.size() + 1);
+  argv.push_back(path);
+  argv.insert(argv.end(), args.begin(), args.end());
+  SuspendTerminal();
+  const int err = SpawnAndWait(path, argv, false, nullptr);
+  ResumeTerminal();
   return StartErrorOf(err);
 }
 

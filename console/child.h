@@ -35,6 +35,14 @@ enum StartError : int {
 // The code for the errno of a failed start.
 int StartErrorOf(int err);
 
+// Starts argv[0] with argv (program names it: a path, or with searchPath a
+// name looked for along PATH), never through a shell, and waits for it to
+// end. Ctrl-C and Ctrl-\ are ignored meanwhile and at their defaults in the
+// child, whatever the caller was started with: they are the child's keys.
+// Returns 0, or the errno of a failed start; *status gets the wait status.
+int SpawnAndWait(const std::string& program, const std::vector<std::string>& argv,
+                 bool searchPath, int* status);
+
 // Starts path with the arguments (argv[0] is added), never through a shell,
 // and waits for it to end. The terminal is handed over in its ordinary state
 // for the run and taken back afterwards, to be repainted whole; the shell
