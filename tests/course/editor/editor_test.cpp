@@ -19,23 +19,19 @@
 #include <thread>
 #include <vector>
 
+#include "tests/course/program_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
 using Env = std::map<std::string, std::string>;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using course_test::Child;
+using course_test::Finish;
+using course_test::Outcome;
+using course_test::ReadAll;
+using course_test::WriteAll;
 
 // A scratch folder with a bin/ of fake editors and a work/ folder to run in.
 struct Scene {
@@ -77,90 +73,16 @@ struct Scene {
   Env BaseEnv() const { return {{"PATH", bin}}; }
 };
 
-struct Outcome {
-  int status = -1;  // wait status
-  std::string output;
-  bool timedOut = false;
-};
-
-struct Child {
-  pid_t pid = -1;
-  int out = -1;     // stdout and stderr together
-  int master = -1;  // the terminal's master end, when stdin is a terminal
-};
-
 // Starts the launcher in dir with exactly env, input on a pipe, or on a
 // pseudo-terminal when onTerminal is set.
 Child Start(const Words& args, const Env& env, const std::string& dir, const std::string& input,
             bool ignoreSignals = false, bool onTerminal = false) {
-  Child c;
-  int in[2], out[2];
-  int slave = -1;
-  if (onTerminal) {
-    if (openpty(&c.master, &slave, nullptr, nullptr, nullptr) != 0) std::abort();
-  } else if (pipe(in) != 0) {
-    std::abort();
-  }
-  if (pipe(out) != 0) std::abort();
-  c.pid = fork();
-  if (c.pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    dup2(onTerminal ? slave : in[0], 0);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    // Only the duplicates stay open, so that stdin ends where the input does.
-    for (int fd : {onTerminal ? slave : in[0], onTerminal ? c.master : in[1], out[0], out[1]})
-      close(fd);
-    if (ignoreSignals) {
-      signal(SIGINT, SIG_IGN);
-      signal(SIGQUIT, SIG_IGN);
-    }
-    std::vector<std::string> envText;
-    for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
-    std::vector<char*> envp, argv;
-    for (auto& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    argv.push_back(const_cast<char*>(LAUNCHER));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execve(LAUNCHER, argv.data(), envp.data());
-    _exit(121);
-  }
-  close(out[1]);
-  c.out = out[0];
-  if (onTerminal) {
-    close(slave);
-  } else {
-    close(in[0]);
-    if (!input.empty() && write(in[1], input.data(), input.size()) < 0) std::abort();
-    close(in[1]);
-  }
-  return c;
-}
-
-// Collects the output until the launcher ends; kills it after the timeout.
-Outcome Finish(Child& c, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-  Outcome o;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    pollfd p = {c.out, POLLIN, 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      o.timedOut = true;
-      kill(c.pid, SIGKILL);
-      break;
-    }
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(c.out, buf, sizeof buf);
-    if (n <= 0) break;
-    o.output.append(buf, static_cast<size_t>(n));
-  }
-  close(c.out);
-  if (c.master >= 0) close(c.master);
-  waitpid(c.pid, &o.status, 0);
-  return o;
+  course_test::RunOptions o;
+  o.env = &env;
+  o.input = input;
+  o.ignoreSignals = ignoreSignals;
+  o.onTerminal = onTerminal;
+  return course_test::Start(LAUNCHER, args, dir, o);
 }
 
 Outcome Launch(const Words& args, const Env& env, const std::string& dir, const std::string& input,

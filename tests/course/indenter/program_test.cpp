@@ -17,28 +17,17 @@
 
 #include "console/cp437.h"
 #include "course/lang/front_end.h"
-#include "tests/course/indenter/run_program.h"
+#include "tests/course/program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using indenter_test::Outcome;
-using indenter_test::Run;
+using course_test::Outcome;
+using course_test::ReadAll;
+using course_test::WriteAll;
 
 const int kRetraits[] = {0, 2, 4, 6};
 const char* const kCases[] = {"OUI", "NON"};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
 
 // A scratch folder, readable by "nobody" for the permission cases.
 struct Folder {
@@ -59,7 +48,9 @@ struct Folder {
 };
 
 Outcome Indent(const std::string& dir, const std::vector<std::string>& args, bool asNobody = false) {
-  return Run(INDENTER, args, dir, asNobody);
+  course_test::RunOptions o;
+  o.asNobody = asNobody;
+  return course_test::Run(INDENTER, args, dir, o);
 }
 
 // The number "Erreur.Vtn" begins with, -1 when it does not.
@@ -322,7 +313,7 @@ TEST(IndentProgram, BadArgumentsGetTheUsage) {
 
 // Run as "nobody" under root, so that the permissions hold.
 TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
-  if (geteuid() == 0 && getpwuid(indenter_test::kNobody) == nullptr)
+  if (geteuid() == 0 && getpwuid(course_test::kNobody) == nullptr)
     GTEST_SKIP() << "running as root with no user to drop to";
   const std::string text = "algorithme A\ndebut\necrire(1)\nfin\n";
   struct Case {
@@ -342,7 +333,7 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
     WriteAll(cours + "/ESSAI.ALG", text);
     if (geteuid() == 0) {
       for (const std::string& p : {cours, work, cours + "/ESSAI.ALG"})
-        ASSERT_EQ(chown(p.c_str(), indenter_test::kNobody, indenter_test::kNobody), 0);
+        ASSERT_EQ(chown(p.c_str(), course_test::kNobody, course_test::kNobody), 0);
     }
     chmod((cours + "/ESSAI.ALG").c_str(), c.readOnlyFile ? 0444 : 0644);
     chmod(cours.c_str(), c.readOnlyFolder ? 0555 : 0755);
@@ -361,13 +352,14 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   Folder f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");
-  indenter_test::Child c = indenter_test::Start(INDENTER, {"ESSAI.ALG", "4", "OUI"}, f.path,
-                                                false, true);
+  course_test::RunOptions onTerminal;
+  onTerminal.onTerminal = true;
+  course_test::Child c = course_test::Start(INDENTER, {"ESSAI.ALG", "4", "OUI"}, f.path, onTerminal);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   int status = 0;
   EXPECT_EQ(waitpid(c.pid, &status, WNOHANG), 0) << "ended without waiting for Enter";
   if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
-  const Outcome o = indenter_test::Finish(c);
+  const Outcome o = course_test::Finish(c);
   EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
   EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
   EXPECT_GT(ErrorNumber(f.path), 0);

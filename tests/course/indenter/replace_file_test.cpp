@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/course/program_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,17 +30,8 @@ struct Folder {
   std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using course_test::ReadAll;
+using course_test::WriteAll;
 
 std::vector<std::string> Names(const std::string& dir) {
   std::vector<std::string> names;

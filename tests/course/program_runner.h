@@ -1,6 +1,8 @@
-// Running Indent.Exe as the shell does: in a folder of its own, stdin from a
-// pipe or a pseudo-terminal, output collected, killed after a timeout; as
-// the user "nobody" when asked, so that permission cases hold under root too.
+// Running a course program as the shell runs it, for the tests: in a folder
+// of its own, its input from a pipe or on a pseudo-terminal, its output (both
+// streams) collected, killed after a timeout. Optionally with exactly the
+// environment given, with Ctrl-C and Ctrl-\ ignored, or as the user "nobody"
+// so that permission cases hold when the tests run as root.
 #pragma once
 
 #include <fcntl.h>
@@ -13,12 +15,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-namespace indenter_test {
+namespace course_test {
 
 constexpr uid_t kNobody = 65534;
+
+struct RunOptions {
+  const std::map<std::string, std::string>* env = nullptr;  // null: the tests' own
+  std::string input;         // written to the pipe, which is then closed
+  bool onTerminal = false;   // stdin a pseudo-terminal instead of the pipe
+  bool asNobody = false;
+  bool ignoreSignals = false;
+};
 
 struct Outcome {
   int status = -1;  // wait status
@@ -29,49 +42,66 @@ struct Outcome {
 
 struct Child {
   pid_t pid = -1;
-  int out = -1;
+  int out = -1;     // stdout and stderr together
   int master = -1;  // the terminal's master end, when stdin is a terminal
 };
 
 inline Child Start(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& dir, bool asNobody = false, bool onTerminal = false) {
+                   const std::string& dir, const RunOptions& o = {}) {
   Child c;
   int in[2], out[2];
   int slave = -1;
-  if (onTerminal) {
+  if (o.onTerminal) {
     if (openpty(&c.master, &slave, nullptr, nullptr, nullptr) != 0) std::abort();
   } else if (pipe(in) != 0) {
     std::abort();
   }
   if (pipe(out) != 0) std::abort();
+  std::vector<std::string> envText;
+  if (o.env)
+    for (const auto& [k, v] : *o.env) envText.push_back(k + "=" + v);
   c.pid = fork();
   if (c.pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(120);
-    dup2(onTerminal ? slave : in[0], 0);
+    dup2(o.onTerminal ? slave : in[0], 0);
     dup2(out[1], 1);
     dup2(out[1], 2);
-    for (int fd : {onTerminal ? slave : in[0], onTerminal ? c.master : in[1], out[0], out[1]})
+    // Only the duplicates stay open, so that stdin ends where the input does.
+    for (int fd : {o.onTerminal ? slave : in[0], o.onTerminal ? c.master : in[1], out[0], out[1]})
       close(fd);
-    if (asNobody && geteuid() == 0) {
+    if (o.ignoreSignals) {
+      signal(SIGINT, SIG_IGN);
+      signal(SIGQUIT, SIG_IGN);
+    }
+    if (o.asNobody && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(122);
     }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    if (o.env) {
+      std::vector<char*> envp;
+      for (auto& e : envText) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve(program.c_str(), argv.data(), envp.data());
+    } else {
+      execv(program.c_str(), argv.data());
+    }
     _exit(121);
   }
   close(out[1]);
   c.out = out[0];
-  if (onTerminal) {
+  if (o.onTerminal) {
     close(slave);
   } else {
     close(in[0]);
+    if (!o.input.empty() && write(in[1], o.input.data(), o.input.size()) < 0) std::abort();
     close(in[1]);
   }
   return c;
 }
 
+// Collects the output until the program ends; kills it after the timeout.
 inline Outcome Finish(Child& c, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   Outcome o;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -97,9 +127,21 @@ inline Outcome Finish(Child& c, std::chrono::milliseconds timeout = std::chrono:
 }
 
 inline Outcome Run(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& dir, bool asNobody = false) {
-  Child c = Start(program, args, dir, asNobody);
+                   const std::string& dir, const RunOptions& o = {}) {
+  Child c = Start(program, args, dir, o);
   return Finish(c);
 }
 
-}  // namespace indenter_test
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+}  // namespace course_test
