@@ -147,15 +147,16 @@ struct Lexer {
     pos = i;
   }
 
-  void String() {
-    const size_t start = pos;
-    size_t i = pos + 1;
+  // The text between two quotes from pos, a doubled quote standing for one;
+  // i ends past the closing quote, or at the end of the line without one.
+  std::u32string Quoted(char32_t quote, size_t& i, bool& closed) {
+    i = pos + 1;
     std::u32string value;
-    bool closed = false;
+    closed = false;
     while (Has(i)) {
-      if (At(i) == '"') {
-        if (At(i + 1) == '"') {
-          value.push_back('"');
+      if (At(i) == quote) {
+        if (At(i + 1) == quote) {
+          value.push_back(quote);
           i += 2;
           continue;
         }
@@ -165,6 +166,14 @@ struct Lexer {
       }
       value.push_back(At(i++));
     }
+    return value;
+  }
+
+  void String() {
+    const size_t start = pos;
+    size_t i;
+    bool closed;
+    std::u32string value = Quoted('"', i, closed);
     Token& t = Emit(TokenKind::kString, start, i);
     t.value = std::move(value);
     if (!closed)
@@ -174,22 +183,9 @@ struct Lexer {
 
   void Character() {
     const size_t start = pos;
-    size_t i = pos + 1;
-    std::u32string value;
-    bool closed = false;
-    while (Has(i)) {
-      if (At(i) == '\'') {
-        if (At(i + 1) == '\'') {
-          value.push_back('\'');
-          i += 2;
-          continue;
-        }
-        closed = true;
-        ++i;
-        break;
-      }
-      value.push_back(At(i++));
-    }
+    size_t i;
+    bool closed;
+    std::u32string value = Quoted('\'', i, closed);
     const int ln = static_cast<int>(line) + 1, col = static_cast<int>(start) + 1;
     if (closed && value.size() > 1) {
       // A string in apostrophes: read as the string, with the rule.
