@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "shell/bands.h"
@@ -17,11 +18,6 @@ void SetDefaultToolOptions() { ToolOptions = ToolOptionSet{"4", "OUI", "OUI", "3
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
-constexpr uint8_t kUp = 72;
-constexpr uint8_t kDown = 80;
 constexpr uint8_t kOptionsHints = 8;
 
 constexpr int kBoxColour = 3;     // cyan
@@ -118,8 +114,8 @@ void EditOptions() {
       // The scan code is read before anything is decided, so none is left
       // for the caller.
       const uint8_t scan = console::ReadKey();
-      if (scan == kDown || scan == kUp) {
-        const int step = scan == kDown ? 1 : -1;
+      if (scan == console::kScanDown || scan == console::kScanUp) {
+        const int step = scan == console::kScanDown ? 1 : -1;
         int next = current + step;
         if (next == kLimit && fullTrace()) next += step;
         if (next >= 0 && next < kFieldCount) current = next;
@@ -127,12 +123,12 @@ void EditOptions() {
       }
       continue;
     }
-    if (key == kEnter) {
+    if (key == console::kKeyEnter) {
       for (int f = 0; f < kFieldCount; ++f) ToolOptions.*kFields[f].member = std::string(value(f));
       return;
     }
-    if (key == kEsc) return;
-    if (key != kSpace) continue;
+    if (key == console::kKeyEsc) return;
+    if (key != console::kKeySpace) continue;
 
     const OptionField& field = kFields[current];
     index[current] = (index[current] + 1) % field.valueCount;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/textfile.h"
@@ -26,9 +27,6 @@ namespace shell {
 bool QuitRequested = false;
 
 namespace {
-
-constexpr uint8_t kCtrlL = 12;
-constexpr uint8_t kEsc = 27;
 
 // Ctrl-L continues the last search; bound when the search lands.
 void (*RepeatSearchCommand)() = nullptr;
@@ -166,10 +164,10 @@ void MainLoop() {
   while (!QuitRequested) {
     const uint8_t key = console::ReadKey();
     if (key != 0) {
-      if (key == kCtrlL && RepeatSearchCommand) {
+      if (key == console::kKeyCtrlL && RepeatSearchCommand) {
         RepeatSearchCommand();
         PerformClosing(Closing::Hints);
-      } else if (key == kEsc) {
+      } else if (key == console::kKeyEsc) {
         QuitBox();
       }
       continue;

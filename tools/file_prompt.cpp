@@ -1,5 +1,6 @@
 #include "tools/file_prompt.h"
 
+#include "console/key_codes.h"
 #include "console/child.h"
 #include "console/cp437.h"
 #include "console/crt.h"
@@ -16,8 +17,6 @@ std::string LastFileName;
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr uint8_t kList = 5;
 
 const char* HeaderOf(char mode) {
@@ -77,15 +76,15 @@ uint8_t PickFromList() {
   uint8_t k;
   for (;;) {
     k = console::ReadKey();
-    if (k == kEnter || k == kEsc) break;
+    if (k == console::kKeyEnter || k == console::kKeyEsc) break;
     if (k != 0) continue;
     switch (console::ReadKey()) {
-      case 81: windows::ScrollPageDown(kList, false); break;
-      case 73: windows::ScrollPageUp(kList); break;
-      case 80: windows::ScrollLineDown(kList); break;
-      case 72: windows::ScrollLineUp(kList); break;
-      case 71: windows::ScrollHome(kList); break;
-      case 79: windows::ScrollEnd(kList); break;
+      case console::kScanPgDn: windows::ScrollPageDown(kList, false); break;
+      case console::kScanPgUp: windows::ScrollPageUp(kList); break;
+      case console::kScanDown: windows::ScrollLineDown(kList); break;
+      case console::kScanUp: windows::ScrollLineUp(kList); break;
+      case console::kScanHome: windows::ScrollHome(kList); break;
+      case console::kScanEnd: windows::ScrollEnd(kList); break;
       default: break;
     }
     ShowChoice();
@@ -115,7 +114,7 @@ void AskFileName(char mode) {
   rules.pick = true;
   rules.recalled = &LastFileName;
   const FieldEnd end = EditNameField(CurrentFile, 0, rules);
-  if (end == FieldEnd::Enter || (end == FieldEnd::Pick && PickFromList() == kEnter)) Accept();
+  if (end == FieldEnd::Enter || (end == FieldEnd::Pick && PickFromList() == console::kKeyEnter)) Accept();
 }
 
 }  // namespace tools

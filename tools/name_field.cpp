@@ -1,17 +1,12 @@
 #include "tools/name_field.h"
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 #include "console/crt.h"
 
 namespace tools {
 
 namespace {
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kF3 = 61, kHome = 71, kUp = 72, kLeft = 75, kRight = 77, kEnd = 79,
-                  kDown = 80, kDel = 83;
 
 // The character a key puts in the field, or 0 when the field refuses it.
 uint8_t Accepted(uint8_t k, const NameFieldRules& rules) {
@@ -59,30 +54,30 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
   PlaceCursor(pos);
   for (;;) {
     const uint8_t k = console::ReadKey();
-    if (k == kEnter) return FieldEnd::Enter;
-    if (k == kEsc) return FieldEnd::Esc;
+    if (k == console::kKeyEnter) return FieldEnd::Enter;
+    if (k == console::kKeyEsc) return FieldEnd::Esc;
     if (k == 0) {
       switch (console::ReadKey()) {
-        case kF3:
+        case console::kScanF3:
           if (rules.pick) return FieldEnd::Pick;
           break;
-        case kUp:
-        case kDown:
+        case console::kScanUp:
+        case console::kScanDown:
           if (rules.recall && rules.recalled) {
             text = *rules.recalled;
             pos = text.size();
             RewriteField(text, 26);
           }
           break;
-        case kHome: pos = 0; break;
-        case kEnd: pos = text.size(); break;
-        case kRight:
+        case console::kScanHome: pos = 0; break;
+        case console::kScanEnd: pos = text.size(); break;
+        case console::kScanRight:
           if (pos < text.size()) ++pos;
           break;
-        case kLeft:
+        case console::kScanLeft:
           if (pos > 0) --pos;
           break;
-        case kDel:
+        case console::kScanDel:
           if (pos < text.size()) text.erase(pos, 1);
           RewriteField(text, 25);
           break;
@@ -91,7 +86,7 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
       PlaceCursor(pos);
       continue;
     }
-    if (k == kBackspace) {
+    if (k == console::kKeyBackspace) {
       if (pos > 0) {
         text.erase(pos - 1, 1);
         RewriteField(text, 25);

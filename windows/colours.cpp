@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "console/key_codes.h"
 #include "console/crt.h"
 #include "shell/bands.h"
 #include "shell/clock.h"
@@ -12,7 +13,6 @@ namespace windows {
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr uint8_t kColourHints = 3;
 
 // The member that a letter chooses, or nullptr.
@@ -41,7 +41,7 @@ void CustomiseColours() {
   uint8_t selected = 0;
   for (;;) {
     const uint8_t key = console::ReadKey();
-    if (key == kEsc) return;
+    if (key == console::kKeyEsc) return;
     if (key != 0) {
       ColourSet probe;
       if (Member(probe, key)) selected = key;

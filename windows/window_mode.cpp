@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/key_codes.h"
 #include "console/crt.h"
 #include "shell/bands.h"
 #include "shell/clock.h"
@@ -15,7 +16,6 @@ void (*ManageWindowMenu)() = nullptr;
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr uint8_t kWindowModeHints = 2;
 
 // The limits of a window's place in the work band. Column 80 never belongs
@@ -297,7 +297,7 @@ void ManageWindow() {
   shell::ShowHints(kWindowModeHints);
   for (;;) {
     const uint8_t key = console::ReadKey();
-    if (key == kEsc) return;
+    if (key == console::kKeyEsc) return;
     if (key != 0) continue;  // plain keys mean nothing here
     const uint8_t scan = console::ReadKey();
     // The window worked on is the one active when the key arrives: F6,
