@@ -64,5 +64,20 @@ screen | grep -q '║0008     s = 0' || fail "line 8 not in the listing"
 keys PageDown  # the message is the next line
 wait_for '║      \*\*\* ligne 8, colonne 6' 5 || fail "no message under line 8"
 
+# Ctrl-C while the algorithm waits for a value: the run stops, the shell
+# comes back at once and the results say where the run was interrupted.
+keys M-m
+wait_for 'M a s q u e' 5 || fail "no mask prompt"
+tm send-keys -t "$SESSION" -l "*.alg"
+keys Enter
+keys M-x
+wait_for 'E  X  E  C  U  T  I  O  N' 5 || fail "no prompt for eXécuter"
+tm send-keys -t "$SESSION" -l "saisie"
+keys Enter
+wait_for 'Donner une note entre 0 et 20' 10 || fail "SAISIE.ALG did not ask for a note"
+keys C-c
+wait_for '╔1 saisie.ALG' 5 || fail "the shell did not come back after Ctrl-C"
+grep -q 'interrompue (Ctrl-C)' "$WORK/course/Resultats.Vtn" || fail "the results do not say the run was interrupted"
+
 quit_with O
 echo ok
