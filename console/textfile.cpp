@@ -221,7 +221,7 @@ std::string ResolveName(std::string_view name) {
 
 namespace {
 
-std::string gShippedTextDir;
+std::vector<std::string> gShippedTextDirs;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -240,7 +240,7 @@ std::string_view ShippedText(std::string_view name) {
 
 }  // namespace
 
-void SetShippedTextDir(std::string dir) { gShippedTextDir = std::move(dir); }
+void SetShippedTextDirs(std::vector<std::string> dirs) { gShippedTextDirs = std::move(dirs); }
 
 bool OpenText(TextReader& r, std::string_view name) {
   CloseText(r);
@@ -249,10 +249,10 @@ bool OpenText(TextReader& r, std::string_view name) {
   // O_NONBLOCK so that a pipe cannot hold the open; only regular files are
   // read, since a device or a pipe could stream without end.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0 && errno == ENOENT && !gShippedTextDir.empty()) {
+  if (fd < 0 && errno == ENOENT && !gShippedTextDirs.empty()) {
     const std::string_view shipped = ShippedText(name);
-    if (!shipped.empty()) {
-      const std::string fallback = gShippedTextDir + "/" + std::string(shipped);
+    for (size_t i = 0; !shipped.empty() && fd < 0 && i < gShippedTextDirs.size(); ++i) {
+      const std::string fallback = gShippedTextDirs[i] + "/" + std::string(shipped);
       fd = ::open(fallback.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     }
   }

@@ -33,10 +33,10 @@ struct TextReader {
   bool drained = true;
 };
 
-// The folder of the texts that come with the shell ("Guide12.Txt" and
+// The folders of the texts that come with the shell ("Guide12.Txt" and
 // "usage1.txt"): a shipped text that the current directory lacks is read from
-// there. Empty (the default): no such folder.
-void SetShippedTextDir(std::string dir);
+// the first of them that has it. Empty (the default): no such folder.
+void SetShippedTextDirs(std::vector<std::string> dirs);
 
 // Opens for reading; false when the file cannot be opened or is not a regular
 // file (a directory, a device or a pipe).

@@ -25,15 +25,11 @@ void WriteStats() {
 }
 
 // Where the shipped texts are when the course folder lacks them: beside an
-// installed program, else where the build installs them.
+// installed program, else where the build installs them. Looked at only
+// when a shipped text is opened and missing here.
 void FindShippedTexts() {
-  const std::string besides = console::ExecutableDir() + "/../share/vortelian";
-  for (const std::string& dir : {besides, std::string(VORTELIAN_DATA_DIR)}) {
-    if (console::FileExists(dir + "/Guide12.Txt") || console::FileExists(dir + "/usage1.txt")) {
-      console::SetShippedTextDir(dir);
-      return;
-    }
-  }
+  console::SetShippedTextDirs(
+      {console::ExecutableDir() + "/../share/vortelian", std::string(VORTELIAN_DATA_DIR)});
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {
   testing_support::ScratchDir here;
   testing_support::WriteFile(data / "Guide12.Txt", "du dossier\r\n");
   testing_support::WriteFile(data / "Autre.Txt", "autre\r\n");
-  SetShippedTextDir(data.path);
+  SetShippedTextDirs({"/nowhere", data.path});
   auto firstLine = [](const char* name) {
     TextReader r;
     if (!OpenText(r, name)) return std::string("(none)");
@@ -337,7 +337,7 @@ TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {
   EXPECT_EQ(firstLine("usage1.txt"), "(none)");      // not in the folder either
   testing_support::WriteFile("GUIDE12.TXT", "d'ici\r\n");
   EXPECT_EQ(firstLine("Guide12.Txt"), "d'ici");  // the course folder's own copy first
-  SetShippedTextDir("");
+  SetShippedTextDirs({});
   std::filesystem::remove("GUIDE12.TXT");
   EXPECT_EQ(firstLine("Guide12.Txt"), "(none)");
 }
