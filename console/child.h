@@ -27,7 +27,6 @@ enum StartError : int {
   kPathNotFound = 3,
   kAccessDenied = 5,
   kNoMemory = 8,
-  kBadEnvironment = 10,
   kNotAProgram = 11,
   kOtherFailure = 255,  // outside the error line's table: "Erreur d'exécution"
 };
