@@ -7,6 +7,20 @@ source "$(dirname "$0")/lib.sh" "$@"
 BIN=$(dirname "$VORTELIAN")
 for p in M-T-P.Exe Indent.Exe; do [ -x "$BIN/$p" ] || fail "$p not built"; done
 
+# A new mask empties the chosen name, so the command KEY asks for it again:
+# HEADER is its prompt's header, NAME what is typed there.
+command_on() {
+  local key=$1 header=$2 name=$3
+  keys M-m
+  wait_for 'M a s q u e' 5 || fail "no mask prompt"
+  tm send-keys -t "$SESSION" -l "*.alg"
+  keys Enter
+  keys "$key"
+  wait_for "$header" 5 || fail "no prompt for $key"
+  tm send-keys -t "$SESSION" -l "$name"
+  keys Enter
+}
+
 start_pane xterm-256color
 type_line "clear; PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc"
 wait_for 'Appuyer sur une touche' 10 || fail "no splash"
@@ -34,14 +48,7 @@ keys F6
 wait_for '║La somme vaut 15' 5 || fail "no results in window 3"
 
 # Arranger ARRANGER.ALG: a new mask empties the name, so the prompt comes.
-keys M-m
-wait_for 'M a s q u e' 5 || fail "no mask prompt"
-tm send-keys -t "$SESSION" -l "*.alg"
-keys Enter
-keys M-a
-wait_for 'I  N  D  E  N  T  A  T  I  O  N' 5 || fail "no prompt for Arranger"
-tm send-keys -t "$SESSION" -l "arranger"
-keys Enter
+command_on M-a 'I  N  D  E  N  T  A  T  I  O  N' arranger
 # Arranger leaves the active window as it was (window 3 here).
 wait_for '┌1 arranger.ALG' 10 || fail "window 1 not showing the arranged file"
 wait_for '│    nb <- 0 ' 5 || fail "window 1 does not show the arranged text"
@@ -49,14 +56,7 @@ wait_for '│    nb <- 0 ' 5 || fail "window 1 does not show the arranged text"
 grep -q '^    nb <- 0' "$WORK/course/ARRANGER.ALG" || fail "ARRANGER.ALG not arranged"
 
 # eXécuter ERREUR.ALG: the messages on the terminal, then the listing.
-keys M-m
-wait_for 'M a s q u e' 5 || fail "no mask prompt"
-tm send-keys -t "$SESSION" -l "*.alg"
-keys Enter
-keys M-x
-wait_for 'E  X  E  C  U  T  I  O  N' 5 || fail "no prompt for eXécuter"
-tm send-keys -t "$SESSION" -l "erreur"
-keys Enter
+command_on M-x 'E  X  E  C  U  T  I  O  N' erreur
 wait_for 'compilation de erreur.ALG a échoué' 10 || fail "no compile errors on the terminal"
 keys Enter
 wait_for '╔1 erreur.ALG' 5 || fail "window 1 not showing the listing"
@@ -66,14 +66,7 @@ wait_for '║      \*\*\* ligne 8, colonne 6' 5 || fail "no message under line 8
 
 # Ctrl-C while the algorithm waits for a value: the run stops, the shell
 # comes back at once and the results say where the run was interrupted.
-keys M-m
-wait_for 'M a s q u e' 5 || fail "no mask prompt"
-tm send-keys -t "$SESSION" -l "*.alg"
-keys Enter
-keys M-x
-wait_for 'E  X  E  C  U  T  I  O  N' 5 || fail "no prompt for eXécuter"
-tm send-keys -t "$SESSION" -l "saisie"
-keys Enter
+command_on M-x 'E  X  E  C  U  T  I  O  N' saisie
 wait_for 'Donner une note entre 0 et 20' 10 || fail "SAISIE.ALG did not ask for a note"
 keys C-c
 wait_for '╔1 saisie.ALG' 5 || fail "the shell did not come back after Ctrl-C"

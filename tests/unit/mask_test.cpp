@@ -32,35 +32,7 @@ using windows::WindowTable;
 
 namespace {
 
-// Plain keys as they stand; "<Up>", "<Down>", "<Home>", "<F3>" extended,
-// "<Enter>" and "<Esc>".
-void Keys(std::string_view text) {
-  struct Named {
-    std::string_view name;
-    int scan;
-    uint8_t plain;
-  } const named[] = {{"Enter", -1, 13}, {"Esc", -1, 27}, {"F3", 61, 0},
-                     {"Home", 71, 0},   {"Up", 72, 0},   {"Down", 80, 0}};
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '<') {
-      console::PushKey(static_cast<uint8_t>(text[i]));
-      continue;
-    }
-    const size_t close = text.find('>', i);
-    const std::string_view name = text.substr(i + 1, close - i - 1);
-    bool known = false;
-    for (const Named& n : named)
-      if (n.name == name) {
-        if (n.scan < 0)
-          console::PushKey(n.plain);
-        else
-          console::PushExtended(static_cast<uint8_t>(n.scan));
-        known = true;
-      }
-    ASSERT_TRUE(known) << name;
-    i = close;
-  }
-}
+void Keys(std::string_view text) { testing_support::PushKeys(text); }
 
 std::vector<std::string> ListedLines() {
   const windows::WindowRecord& w = WindowTable[5];

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "console/crt.h"
 #include "console/script.h"
@@ -62,6 +63,39 @@ inline void WriteFile(const std::string& name, const std::string& bytes) {
 inline std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Pushes keys written as text: plain characters as they stand, extended and
+// control keys by name in angle brackets ("<Home>", "<BS>", "<Enter>").
+inline void PushKeys(std::string_view text) {
+  struct Named {
+    std::string_view name;
+    int scan;  // -1: a plain key, code in `plain`
+    uint8_t plain;
+  } const named[] = {
+      {"Enter", -1, 13}, {"Esc", -1, 27}, {"BS", -1, 8},  {"F1", 59, 0},   {"F3", 61, 0},
+      {"F5", 63, 0},     {"Home", 71, 0}, {"Up", 72, 0},  {"PgUp", 73, 0}, {"Left", 75, 0},
+      {"Right", 77, 0},  {"End", 79, 0},  {"Down", 80, 0}, {"PgDn", 81, 0}, {"Del", 83, 0},
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '<') {
+      console::PushKey(static_cast<uint8_t>(text[i]));
+      continue;
+    }
+    const size_t close = text.find('>', i);
+    const std::string_view name = text.substr(i + 1, close - i - 1);
+    bool known = false;
+    for (const Named& n : named)
+      if (n.name == name) {
+        if (n.scan < 0)
+          console::PushKey(n.plain);
+        else
+          console::PushExtended(static_cast<uint8_t>(n.scan));
+        known = true;
+      }
+    ASSERT_TRUE(known) << name;
+    i = close;
+  }
 }
 
 // Text colour, background and blink of a cell.

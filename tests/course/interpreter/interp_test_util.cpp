@@ -151,6 +151,23 @@ std::string ScratchDir(const std::string& name) {
   return dir;
 }
 
+namespace {
+
+// M-T-P.Exe and its arguments, and their argv form (which points into them).
+std::vector<std::string> ProgramWords(const std::vector<std::string>& args) {
+  std::vector<std::string> all{MTP_EXE};
+  all.insert(all.end(), args.begin(), args.end());
+  return all;
+}
+std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
 ProgramRun RunProgram(const std::string& dir, const std::vector<std::string>& args, const std::string& stdinPath) {
   ProgramRun run;
   run.dir = dir;
@@ -162,12 +179,8 @@ ProgramRun RunProgram(const std::string& dir, const std::vector<std::string>& ar
   posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  std::vector<std::string> all;
-  all.push_back(MTP_EXE);
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> all = ProgramWords(args);
+  std::vector<char*> argv = ArgumentVector(all);
   pid_t pid;
   if (posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv.data(), environ) == 0) {
     int status = 0;
@@ -194,12 +207,8 @@ LiveProgram StartProgram(const std::string& dir, const std::vector<std::string>&
   posix_spawn_file_actions_addopen(&fa, 1, (dir + "/.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, (dir + "/.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  std::vector<std::string> all;
-  all.push_back(MTP_EXE);
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> all = ProgramWords(args);
+  std::vector<char*> argv = ArgumentVector(all);
   pid_t pid;
   if (posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv.data(), environ) == 0) live.pid = pid;
   posix_spawn_file_actions_destroy(&fa);
