@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "console/script.h"
-#include "console/terminal.h"
 
 namespace console {
 
@@ -14,6 +12,7 @@ WindowRect gWin;
 int gCurX = 1;  // relative to the window
 int gCurY = 1;
 uint8_t gAttr = 0x07;
+const InputBackend* gInput = nullptr;
 
 int WinWidth() { return gWin.x2 - gWin.x1 + 1; }
 int WinHeight() { return gWin.y2 - gWin.y1 + 1; }
@@ -94,26 +93,21 @@ void WriteNumber(long n) { Write(std::to_string(n)); }
 
 void WriteLn() { NextRow(); }
 
+void UseInputBackend(const InputBackend* backend) { gInput = backend; }
+
 uint8_t ReadKey() {
-  if (ScriptedActive()) return ScriptReadKey();
-  if (TerminalActive()) return TerminalReadKey();
+  if (gInput) return gInput->readKey();
   return 27;  // no keyboard at all: behave as if the user left
 }
 
-bool KeyPressed() {
-  if (ScriptedActive()) return ScriptKeyPressed();
-  if (TerminalActive()) return TerminalKeyPressed();
-  return false;
-}
+bool KeyPressed() { return gInput && gInput->keyPressed(); }
 
 void Delay(int ms) {
-  if (ms <= 0) return;
-  if (ScriptedActive()) return ScriptDelay(ms);
-  if (TerminalActive()) return TerminalDelay(ms);
+  if (ms > 0 && gInput) gInput->delay(ms);
 }
 
 ClockTime GetTime() {
-  if (ScriptedActive()) return ScriptTime();
+  if (gInput && gInput->time) return gInput->time();
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -2,7 +2,8 @@
 // CP437 byte and an attribute, a current text window with its cursor and its
 // colours, keys read one code a call, and delays. The semantics are those of the
 // CRT units of the DOS compilers; where the output goes is the backend's affair
-// (console/terminal.h for a real terminal, console/script.h for tests).
+// (console/terminal.h for a real terminal, console/script.h for tests, which
+// is linked into the tests only).
 #pragma once
 
 #include <cstdint>
@@ -65,6 +66,18 @@ struct ClockTime {
   int seconds = 0;
 };
 ClockTime GetTime();
+
+// Where keys, delays and the time come from: the terminal while it runs, or
+// a test's script. Without one, ReadKey answers Esc, nothing is waited and
+// the time is the system's.
+struct InputBackend {
+  uint8_t (*readKey)();
+  bool (*keyPressed)();
+  void (*delay)(int ms);
+  ClockTime (*time)();  // nullptr: the system clock
+};
+// Called by the backends when they start (their own) and stop (nullptr).
+void UseInputBackend(const InputBackend* backend);
 
 // Reading the model back (screen coordinates, 1-based; outside the screen a
 // blank cell is returned).

@@ -8,15 +8,30 @@ namespace console {
 
 namespace {
 
-bool gActive = false;
 std::deque<uint8_t> gKeys;
 std::vector<int> gDelays;
 ClockTime gClock;
 
+uint8_t ScriptReadKey() {
+  if (gKeys.empty())
+    throw ScriptExhausted("the program asked for a key after the last scripted key");
+  const uint8_t k = gKeys.front();
+  gKeys.pop_front();
+  return k;
+}
+
+bool ScriptKeyPressed() { return !gKeys.empty(); }
+
+void ScriptDelay(int ms) { gDelays.push_back(ms); }
+
+ClockTime ScriptTime() { return gClock; }
+
+const InputBackend kScriptInput{ScriptReadKey, ScriptKeyPressed, ScriptDelay, ScriptTime};
+
 }  // namespace
 
 void StartScripted() {
-  gActive = true;
+  UseInputBackend(&kScriptInput);
   gKeys.clear();
   gDelays.clear();
   gClock = ClockTime{};
@@ -45,21 +60,5 @@ std::string RowText(int y, int x1, int x2) {
   for (int x = x1; x <= x2; ++x) AppendUtf8(out, kCp437ToUnicode[CellAt(x, y).ch]);
   return out;
 }
-
-bool ScriptedActive() { return gActive; }
-
-uint8_t ScriptReadKey() {
-  if (gKeys.empty())
-    throw ScriptExhausted("the program asked for a key after the last scripted key");
-  const uint8_t k = gKeys.front();
-  gKeys.pop_front();
-  return k;
-}
-
-bool ScriptKeyPressed() { return !gKeys.empty(); }
-
-void ScriptDelay(int ms) { gDelays.push_back(ms); }
-
-ClockTime ScriptTime() { return gClock; }
 
 }  // namespace console

@@ -38,11 +38,4 @@ void SetScriptedClock(ClockTime t);
 // A screen row (1-25) or part of it as UTF-8, glyph by glyph.
 std::string RowText(int y, int x1 = 1, int x2 = kScreenWidth);
 
-// The scripted backend's hooks, called by console/crt.cpp.
-bool ScriptedActive();
-uint8_t ScriptReadKey();
-bool ScriptKeyPressed();
-void ScriptDelay(int ms);
-ClockTime ScriptTime();
-
 }  // namespace console

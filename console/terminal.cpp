@@ -357,6 +357,8 @@ bool StartTerminal(std::string* why) {
     atexitDone = true;
   }
   gActive = true;
+  static const InputBackend input{TerminalReadKey, TerminalKeyPressed, TerminalDelay, nullptr};
+  UseInputBackend(&input);
   TakeWinch();
   EnterScreen();
   TerminalFlush();
@@ -367,6 +369,7 @@ void StopTerminal() {
   if (!gActive) return;
   if (!gSuspended) LeaveScreen();
   gActive = false;
+  UseInputBackend(nullptr);
   gSuspended = false;
   RemoveHandlers();
   close(gWinchPipe[0]);

@@ -6,15 +6,14 @@
 #include "console/crt.h"
 #include "console/directory.h"
 #include "console/textfile.h"
-#include "shell/bands.h"
-#include "tools/name_field.h"
-#include "tools/tool_state.h"
+#include "screen/bands.h"
+#include "screen/field.h"
+#include "state/work_state.h"
 #include "windows/loading.h"
 
 namespace dialogs {
 
 std::string FileMask;
-std::string FileListDir;
 
 namespace {
 
@@ -51,14 +50,14 @@ bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory
 
 void AskMask(bool& cancelled) {
   cancelled = true;
-  shell::ShowHints(7);
-  tools::DrawFieldHeader("[           F  I  C  H  I  E  R  S           ]");
-  tools::DrawFieldBox("║M a s q u e    : ?                          ║");
+  screen::ShowHints(screen::HintContext::Mask);
+  screen::DrawFieldHeader("[           F  I  C  H  I  E  R  S           ]");
+  screen::DrawFieldBox("║M a s q u e    : ?                          ║");
 
   FileMask.clear();
-  tools::NameFieldRules rules;
+  screen::NameFieldRules rules;
   rules.star = true;
-  cancelled = tools::EditNameField(FileMask, 0, rules) != tools::FieldEnd::Enter;
+  cancelled = screen::EditNameField(FileMask, 0, rules) != screen::FieldEnd::Enter;
 }
 
 void MaskCommand(bool fromMenu) {
@@ -69,17 +68,17 @@ void MaskCommand(bool fromMenu) {
     std::string directory;
     if (!BuildFileList(FileMask, notFound, directory)) {
       // The list could not be written: window 5 could not show it.
-      shell::ShowError(5);
+      screen::ShowError(screen::ErrorNumber::AccessDenied);
     } else if (notFound) {
-      shell::ShowError(9);
+      screen::ShowError(screen::ErrorNumber::NoMatch);
     } else {
-      FileListDir = directory;
-      tools::CurrentFile.clear();
+      state::FileListDir = directory;
+      state::CurrentFile.clear();
       windows::LoadWindowFile(5, console::ToCp437("Fichiers.Vtn"), console::ToCp437("Fichiers"),
                               false);
     }
   }
-  if (fromMenu) shell::ShowHints(1);
+  if (fromMenu) screen::ShowHints(screen::HintContext::Main);
 }
 
 }  // namespace dialogs

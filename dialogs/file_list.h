@@ -8,9 +8,6 @@ namespace dialogs {
 
 // The mask last typed in the mask prompt; empty at start.
 extern std::string FileMask;
-// The absolute directory of the listed names, ending with "/"; empty until a
-// list is built.
-extern std::string FileListDir;
 
 // Lists the regular files that match the mask (a directory part is allowed;
 // a mask without "." names a directory, whose "*.alg" files are listed) into
@@ -24,7 +21,7 @@ bool BuildFileList(std::string_view mask, bool& notFound, std::string& directory
 void AskMask(bool& cancelled);
 
 // Masque: a new mask, and window 5 lists what it matches. Nothing matched:
-// error 9, and the former list, its directory and CurrentFile stay. Otherwise
+// error 9, and the former list, its directory (FileListDir) and CurrentFile stay. Otherwise
 // CurrentFile is emptied so that the next tool command asks for a name.
 // fromMenu writes the hint line the menu's closing steps expect.
 void MaskCommand(bool fromMenu);

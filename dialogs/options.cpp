@@ -8,17 +8,12 @@
 #include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
+#include "state/work_state.h"
 
 namespace dialogs {
 
-ToolOptionSet ToolOptions;
-
-void SetDefaultToolOptions() { ToolOptions = ToolOptionSet{"4", "OUI", "OUI", "3"}; }
-
 namespace {
-
-constexpr uint8_t kOptionsHints = 8;
 
 constexpr int kBoxColour = 3;     // cyan
 constexpr int kTextColour = 1;    // blue
@@ -31,17 +26,17 @@ struct OptionField {
   const char* label;  // UTF-8
   std::array<const char*, 4> values;
   int valueCount;
-  std::string ToolOptionSet::*member;
+  std::string state::ToolOptionSet::*member;
 };
 
 constexpr int kTrace = 0;  // its value decides whether the loop limit shows
 constexpr int kLimit = 1;
 
 const OptionField kFields[] = {
-    {3, "Trace complète", {"OUI", "NON"}, 2, &ToolOptionSet::traceComplete},
-    {5, "Limite des boucles", {"3", "5", "10"}, 3, &ToolOptionSet::limiteBoucles},
-    {9, "Mots-clés en majuscule", {"OUI", "NON"}, 2, &ToolOptionSet::majuscules},
-    {11, "Retrait", {"0", "2", "4", "6"}, 4, &ToolOptionSet::retrait},
+    {3, "Trace complète", {"OUI", "NON"}, 2, &state::ToolOptionSet::traceComplete},
+    {5, "Limite des boucles", {"3", "5", "10"}, 3, &state::ToolOptionSet::limiteBoucles},
+    {9, "Mots-clés en majuscule", {"OUI", "NON"}, 2, &state::ToolOptionSet::majuscules},
+    {11, "Retrait", {"0", "2", "4", "6"}, 4, &state::ToolOptionSet::retrait},
 };
 constexpr int kFieldCount = sizeof(kFields) / sizeof(kFields[0]);
 
@@ -88,7 +83,7 @@ void WriteValue(int row, std::string_view value) {
 }  // namespace
 
 void EditOptions() {
-  shell::ShowHints(kOptionsHints);
+  screen::ShowHints(screen::HintContext::Options);
   console::Window(18, 10, 70, 22);
   console::TextBackground(kBoxColour);
   console::TextColor(kTextColour);
@@ -124,7 +119,7 @@ void EditOptions() {
       continue;
     }
     if (key == console::kKeyEnter) {
-      for (int f = 0; f < kFieldCount; ++f) ToolOptions.*kFields[f].member = std::string(value(f));
+      for (int f = 0; f < kFieldCount; ++f) state::ToolOptions.*kFields[f].member = std::string(value(f));
       return;
     }
     if (key == console::kKeyEsc) return;

@@ -2,24 +2,21 @@
 
 #include <string>
 
-#include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/key_codes.h"
 #include "console/textfile.h"
 #include "dialogs/file_list.h"
 #include "dialogs/options.h"
 #include "dialogs/search.h"
-#include "shell/bands.h"
-#include "shell/clock.h"
+#include "modes/window_keys.h"
+#include "screen/bands.h"
+#include "screen/title.h"
 #include "shell/splash.h"
+#include "state/work_state.h"
 #include "tools/tool_commands.h"
-#include "tools/tool_state.h"
 #include "tools/work_files.h"
-#include "windows/colours.h"
 #include "windows/loading.h"
-#include "windows/scrolling.h"
-#include "windows/switching.h"
-#include "windows/window_mode.h"
 #include "windows/window_table.h"
 
 namespace shell {
@@ -28,83 +25,107 @@ bool QuitRequested = false;
 
 namespace {
 
-// Ctrl-L continues the last search; bound when the search lands.
-void (*RepeatSearchCommand)() = nullptr;
+using console::kScanAltA, console::kScanAltE, console::kScanAltM, console::kScanAltO,
+    console::kScanAltS, console::kScanAltX;
+using modes::Follow;
+using modes::WindowKey;
+using screen::HintContext;
+
+// What the loop does after one of its own commands returns.
+enum class Closing : uint8_t {
+  RedrawHints,       // RedrawWorkArea, then ShowHints 1
+  HintsRedraw,       // ShowHints 1, then RedrawWorkArea
+  TitleRedrawHints,  // ShowTitleLine, RedrawWorkArea, ShowHints 1
+};
+
+struct KeyBinding {
+  uint8_t code;  // scan code of an extended key
+  void (*command)();
+  Closing closing;
+};
 
 void PerformClosing(Closing c) {
   switch (c) {
-    case Closing::None: break;
-    case Closing::Hints: ShowHints(1); break;
-    case Closing::Redraw: windows::RedrawWorkArea(); break;
     case Closing::RedrawHints:
       windows::RedrawWorkArea();
-      ShowHints(1);
+      screen::ShowHints(HintContext::Main);
       break;
     case Closing::HintsRedraw:
-      ShowHints(1);
+      screen::ShowHints(HintContext::Main);
       windows::RedrawWorkArea();
       break;
     case Closing::TitleRedrawHints:
-      ShowTitleLine();
+      screen::ShowTitleLine();
       windows::RedrawWorkArea();
-      ShowHints(1);
+      screen::ShowHints(HintContext::Main);
       break;
+  }
+}
+
+// The main loop's own commands, with their closing steps.
+constexpr KeyBinding kCommands[] = {
+    {kScanAltE, [] { tools::EditCommand(tools::CommandForm::MainLoop); }, Closing::TitleRedrawHints},
+    {kScanAltO, dialogs::EditOptions, Closing::RedrawHints},
+    {kScanAltA, [] { tools::ArrangeCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {kScanAltS, [] { tools::SimulateCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {kScanAltX, [] { tools::ExecuteCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
+    {kScanAltM, [] { dialogs::MaskCommand(false); }, Closing::HintsRedraw},
+};
+
+// The window keys of the main loop, with their closing steps.
+constexpr modes::KeyUse kWindowKeys[] = {
+    {WindowKey::Presentation, Follow::None},
+    {WindowKey::Zoom, Follow::Redraw},
+    {WindowKey::Next, Follow::None},
+    {WindowKey::Clock, Follow::None},
+    {WindowKey::Colours, Follow::Hints},
+    {WindowKey::Home, Follow::None},
+    {WindowKey::LineUp, Follow::None},
+    {WindowKey::PageUp, Follow::None},
+    {WindowKey::Left, Follow::None},
+    {WindowKey::Right, Follow::None},
+    {WindowKey::End, Follow::None},
+    {WindowKey::LineDown, Follow::None},
+    {WindowKey::PageDown, Follow::None},
+    {WindowKey::Previous, Follow::None},
+    {WindowKey::WindowMode, Follow::Hints},
+    {WindowKey::ClosePresentation, Follow::None},
+    {WindowKey::ColumnOne, Follow::None},
+};
+
+void RunExtendedKey(uint8_t scan) {
+  for (const KeyBinding& b : kCommands) {
+    if (b.code != scan) continue;
+    b.command();
+    PerformClosing(b.closing);
+    return;
+  }
+  // F10 inside the colour or window mode: there is no menu to open yet, so
+  // the mode simply goes on.
+  while (modes::HandleWindowKey(scan, kWindowKeys, HintContext::Main) ==
+         modes::KeyResult::MenuWanted) {
   }
 }
 
 }  // namespace
 
-// Every key of the main loop with its closing steps; the commands are filled
-// in as they are built.
-KeyBinding MainKeys[] = {
-    {18, [] { tools::EditCommand(tools::CommandForm::MainLoop); }, Closing::TitleRedrawHints},
-    {19, nullptr, Closing::RedrawHints},       // Alt-R  search
-    {20, nullptr, Closing::RedrawHints},       // Alt-T  Dérouler
-    {22, nullptr, Closing::RedrawHints},       // Alt-U  usage window
-    {23, nullptr, Closing::RedrawHints},       // Alt-I  Imprimer
-    {24, dialogs::EditOptions, Closing::RedrawHints},
-    {30, [] { tools::ArrangeCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {31, [] { tools::SimulateCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {45, [] { tools::ExecuteCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {50, [] { dialogs::MaskCommand(false); }, Closing::HintsRedraw},
-    {59, nullptr, Closing::RedrawHints},       // F1     help
-    {61, windows::OpenPresentation, Closing::None},
-    {63, windows::ZoomWindow, Closing::Redraw},
-    {64, windows::NextWindow, Closing::None},
-    {65, ShowClock, Closing::None},
-    {66, windows::CustomiseColours, Closing::Hints},
-    {68, nullptr, Closing::Hints},             // F10    menu
-    {71, [] { windows::ScrollHome(windows::ActiveWindow); }, Closing::None},  // Home
-    {72, [] { windows::ScrollLineUp(windows::ActiveWindow); }, Closing::None},  // Up
-    {73, [] { windows::ScrollPageUp(windows::ActiveWindow); }, Closing::None},  // PgUp
-    {75, [] { windows::ScrollLeft(windows::ActiveWindow); }, Closing::None},  // Left
-    {77, [] { windows::ScrollRight(windows::ActiveWindow); }, Closing::None},  // Right
-    {79, [] { windows::ScrollEnd(windows::ActiveWindow); }, Closing::None},  // End
-    {80, [] { windows::ScrollLineDown(windows::ActiveWindow); }, Closing::None},  // Down
-    {81, [] { windows::ScrollPageDown(windows::ActiveWindow, false); }, Closing::None},  // PgDn
-    {89, windows::PreviousWindow, Closing::None},
-    {98, windows::ManageWindow, Closing::Hints},
-    {106, windows::ClosePresentation, Closing::None},
-    {119, [] { windows::ScrollColumnOne(windows::ActiveWindow); }, Closing::None},  // Ctrl-Home
-};
-
 void StartUp() {
   console::Window(1, 1, 80, 25);
-  dialogs::SetDefaultToolOptions();
+  state::SetDefaultToolOptions();
   dialogs::SearchString.clear();
   dialogs::SearchWindow = 0;
   windows::SwitchDirection = 1;
-  tools::LastAction = ' ';
-  tools::CurrentFile.clear();
+  state::LastAction = ' ';
+  state::CurrentFile.clear();
 
-  dialogs::BuildFileList("*.alg", tools::NoCurrentFile, dialogs::FileListDir);
+  dialogs::BuildFileList("*.alg", state::NoCurrentFile, state::FileListDir);
   ShowSplash();
   // A folder where the notes cannot be written still starts: the windows
   // then show what the files hold, or nothing.
   tools::WritePlaceholders();
 
-  ShowTitleLine();
-  ShowHints(1);
+  screen::ShowTitleLine();
+  screen::ShowHints(HintContext::Main);
   console::TextBackground(0);
   console::ClrScr();
 
@@ -113,19 +134,12 @@ void StartUp() {
     windows::LoadWindowFile(static_cast<uint8_t>(n), console::ToCp437(l.fileName),
                             console::ToCp437(l.title), true);
   }
-  for (int n = 1; n <= 6; ++n) windows::WindowTable[n].visible = 1;
-  for (int n = 1; n <= 6; ++n) {
-    const windows::InitialLayout& l = windows::InitialLayoutOf(n);
-    windows::WindowTable[n].lineNumber = 1;
-    windows::DrawWindow(n, l.x1, l.y1, l.x2, l.y2, l.active, l.colours);
-  }
-  windows::WindowCount = 6;
-  windows::ActiveWindow = 6;
+  windows::DrawInitialLayout();
   QuitRequested = false;
 }
 
 void QuitBox() {
-  SelectBand(WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::TextBackground(1);
   console::TextColor(15);
   const std::string rule(54, '\xCD');
@@ -154,7 +168,7 @@ void QuitBox() {
     }
     if (k == 'N' || k == 'n') {
       windows::RedrawWorkArea();
-      ShowHints(1);
+      screen::ShowHints(HintContext::Main);
       return;
     }
   }
@@ -163,24 +177,12 @@ void QuitBox() {
 void MainLoop() {
   while (!QuitRequested) {
     const uint8_t key = console::ReadKey();
-    if (key != 0) {
-      if (key == console::kKeyCtrlL && RepeatSearchCommand) {
-        RepeatSearchCommand();
-        PerformClosing(Closing::Hints);
-      } else if (key == console::kKeyEsc) {
-        QuitBox();
-      }
-      continue;
+    if (key == 0) {
+      RunExtendedKey(console::ReadKey());
+    } else if (key == console::kKeyEsc) {
+      QuitBox();
     }
-    const uint8_t scan = console::ReadKey();
-    for (const KeyBinding& b : MainKeys) {
-      if (b.code != scan) continue;
-      if (b.command) {
-        b.command();
-        PerformClosing(b.closing);
-      }
-      break;
-    }
+    // Every other plain key is ignored; Ctrl-L comes with the search.
   }
 }
 

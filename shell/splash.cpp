@@ -4,14 +4,11 @@
 
 #include "console/cp437.h"
 #include "console/crt.h"
-#include "shell/bands.h"
 
 namespace shell {
 
 const char* const kSplashAuthor = " Conception et réalisation : Alain Bellami ";
 const char* const kSplashInstitution = " IUT d'Orléans, Département d'Informatique ";
-const char* const kTitleAuthor = "A. Bellami";
-const char* const kTitleInstitution = "IUT  Orléans";
 
 namespace {
 
@@ -70,18 +67,6 @@ void ShowSplash() {
   // The whole key: the scan code of an extended key must not reach the main
   // loop as a plain key of its own.
   if (console::ReadKey() == 0) console::ReadKey();
-}
-
-void ShowTitleLine() {
-  SelectBand(TitleBand);
-  console::TextBackground(1);
-  console::TextColor(15);
-  console::ClrScr();
-  const std::string title = std::string(kTitleAuthor) + "     //   " +
-                            "V  O  R  T  E  L  I  A  N  (Niveau 1)" + "   //    " +
-                            kTitleInstitution;
-  console::GotoXY(1, 1);
-  console::Write(console::ToCp437(title));
 }
 
 void ShowFarewell() {

@@ -4,10 +4,9 @@
 #include "console/child.h"
 #include "console/cp437.h"
 #include "console/crt.h"
-#include "dialogs/file_list.h"
-#include "shell/bands.h"
-#include "tools/name_field.h"
-#include "tools/tool_state.h"
+#include "screen/bands.h"
+#include "screen/field.h"
+#include "state/work_state.h"
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
 
@@ -28,17 +27,17 @@ const char* HeaderOf(char mode) {
   }
 }
 
-void DrawBox() { DrawFieldBox("║Nom du fichier : ?                          ║"); }
+void DrawBox() { screen::DrawFieldBox("║Nom du fichier : ?                          ║"); }
 
 // Enter: the name is remembered as typed, completed and looked up.
 void Accept() {
-  LastFileName = CurrentFile;
-  NoCurrentFile = false;
-  if (CurrentFile.find('.') == std::string::npos) CurrentFile += ".ALG";
-  // Only the outcome counts: CurrentFile keeps the form it was given.
-  if (console::SearchProgram(CurrentFile).empty()) {
-    NoCurrentFile = true;
-    shell::ShowError(4);
+  LastFileName = state::CurrentFile;
+  state::NoCurrentFile = false;
+  if (state::CurrentFile.find('.') == std::string::npos) state::CurrentFile += ".ALG";
+  // Only the outcome counts: state::CurrentFile keeps the form it was given.
+  if (console::SearchProgram(state::CurrentFile).empty()) {
+    state::NoCurrentFile = true;
+    screen::ShowError(screen::ErrorNumber::NoSuchFile);
   }
 }
 
@@ -48,11 +47,11 @@ void ShowChoice() {
   std::string line;
   const int32_t slot = w.topLine + w.barRow - 1;
   if (w.buffer && slot >= 1 && slot <= w.lineCount) line = w.buffer->lines[slot];
-  CurrentFile = dialogs::FileListDir + line;
+  state::CurrentFile = state::FileListDir + line;
   // The scrolling leaves the list's colours behind; the field is the box's.
   console::TextColor(15);
   console::TextBackground(1);
-  RewriteField(CurrentFile, 26);
+  screen::RewriteField(state::CurrentFile, 26);
 }
 
 // F3: window 5 lent as a list under the box. Returns the key that left it.
@@ -60,13 +59,8 @@ uint8_t PickFromList() {
   windows::WindowRecord& list = windows::WindowTable[kList];
   const uint8_t x1 = list.x1, y1 = list.y1, x2 = list.x2, y2 = list.y2;
   const uint8_t formerActive = windows::ActiveWindow;
-  windows::WindowTable[formerActive].active = 0;
-  windows::ActiveWindow = kList;
-  list.x1 = 20;
-  list.y1 = 13;
-  list.x2 = 65;
-  list.y2 = 22;
-  list.active = 1;
+  windows::MakeActive(kList);
+  windows::PlaceWindow(kList, 20, 13, 65, 22);
 
   windows::RedrawWorkArea();
   DrawBox();
@@ -90,31 +84,28 @@ uint8_t PickFromList() {
     ShowChoice();
   }
 
-  list.active = 0;
-  list.x1 = x1;
-  list.y1 = y1;
-  list.x2 = x2;
-  list.y2 = y2;
-  windows::ActiveWindow = formerActive;
-  windows::WindowTable[formerActive].active = 1;
+  windows::PlaceWindow(kList, x1, y1, x2, y2);
+  windows::MakeActive(formerActive);
   return k;
 }
 
 }  // namespace
 
 void AskFileName(char mode) {
-  NoCurrentFile = true;
-  shell::ShowHints(5);
-  if (const char* header = HeaderOf(mode)) DrawFieldHeader(header);
+  state::NoCurrentFile = true;
+  screen::ShowHints(screen::HintContext::NamePrompt);
+  if (const char* header = HeaderOf(mode)) screen::DrawFieldHeader(header);
   DrawBox();
-  CurrentFile.clear();
+  state::CurrentFile.clear();
 
-  NameFieldRules rules;
+  screen::NameFieldRules rules;
   rules.recall = true;
   rules.pick = true;
   rules.recalled = &LastFileName;
-  const FieldEnd end = EditNameField(CurrentFile, 0, rules);
-  if (end == FieldEnd::Enter || (end == FieldEnd::Pick && PickFromList() == console::kKeyEnter)) Accept();
+  const screen::FieldEnd end = screen::EditNameField(state::CurrentFile, 0, rules);
+  if (end == screen::FieldEnd::Enter ||
+      (end == screen::FieldEnd::Pick && PickFromList() == console::kKeyEnter))
+    Accept();
 }
 
 }  // namespace tools

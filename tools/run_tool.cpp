@@ -1,21 +1,21 @@
 #include "tools/run_tool.h"
 
 #include "console/child.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
 
 namespace tools {
 
 namespace {
 
-// A number the error line does not know, so that it says "Erreur
+// The start failures that the error line names; any other says "Erreur
 // d'exécution".
-constexpr uint16_t kUnlistedError = 255;
-
-uint16_t ErrorLineNumber(int code) {
-  switch (code) {
-    case 2: case 3: case 5: case 6: case 8: return static_cast<uint16_t>(code);
-    default: return kUnlistedError;
-  }
+screen::ErrorNumber ErrorLineNumber(int code) {
+  using screen::ErrorNumber;
+  for (ErrorNumber n : {ErrorNumber::FileNotFound, ErrorNumber::PathNotFound,
+                        ErrorNumber::AccessDenied, ErrorNumber::InvalidHandle,
+                        ErrorNumber::OutOfMemory})
+    if (code == static_cast<int>(n)) return n;
+  return ErrorNumber::Unlisted;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::vector<std::string> TailArguments(const CommandTail& tail) {
 void RunTool(std::string_view program, const CommandTail& tail) {
   const std::string full = console::SearchProgram(program);
   const int code = full.empty() ? console::kNotFound : console::RunChild(full, TailArguments(tail));
-  if (code != console::kStarted) shell::ShowError(ErrorLineNumber(code));
+  if (code != console::kStarted) screen::ShowError(ErrorLineNumber(code));
 }
 
 }  // namespace tools

@@ -4,9 +4,8 @@
 
 #include "console/cp437.h"
 #include "console/textfile.h"
-#include "dialogs/options.h"
 #include "tools/file_prompt.h"
-#include "tools/tool_state.h"
+#include "state/work_state.h"
 #include "tools/work_files.h"
 #include "windows/loading.h"
 #include "windows/window_table.h"
@@ -30,35 +29,26 @@ void Reload(uint8_t n, const char* file, const char* title) {
 // Arranger, eXécuter and Simuler: the prompt when a name is needed, every
 // time from the menu. False when no file came of it.
 bool ChooseFile(char mode, CommandForm form) {
-  if (form == CommandForm::Menu || NameNeeded()) AskFileName(mode);
-  return !NoCurrentFile;
-}
-
-// eXécuter and Simuler end with window 1 active.
-void ActivateWindowOne() {
-  windows::WindowTable[windows::ActiveWindow].active = 0;
-  windows::ActiveWindow = 1;
-  windows::WindowTable[1].active = 1;
+  if (form == CommandForm::Menu || state::NameNeeded()) AskFileName(mode);
+  return !state::NoCurrentFile;
 }
 
 }  // namespace
 
-bool NameNeeded() { return NoCurrentFile || CurrentFile.empty(); }
-
 CommandTail EditTail() {
   CommandTail tail;
-  if (!NameNeeded()) tail.file = CurrentFile;
+  if (!state::NameNeeded()) tail.file = state::CurrentFile;
   return tail;
 }
 
 CommandTail ArrangeTail() {
-  return {CurrentFile, {dialogs::ToolOptions.retrait, dialogs::ToolOptions.majuscules}};
+  return {state::CurrentFile, {state::ToolOptions.retrait, state::ToolOptions.majuscules}};
 }
 
 CommandTail RunTail(char letter) {
-  return {CurrentFile,
-          {std::string(1, letter), dialogs::ToolOptions.traceComplete,
-           dialogs::ToolOptions.limiteBoucles}};
+  return {state::CurrentFile,
+          {std::string(1, letter), state::ToolOptions.traceComplete,
+           state::ToolOptions.limiteBoucles}};
 }
 
 int ReadErrorNumber() {
@@ -93,7 +83,7 @@ void EditCommand(CommandForm form) {
   Reload(2, "Donnees.Vtn", "Données");
   Reload(3, "Resultats.Vtn", form == CommandForm::Menu ? "résultats" : "Résultats");
   Reload(4, "Simulation.Vtn", "Simulation");
-  LastAction = 'E';
+  state::LastAction = 'E';
 }
 
 void ArrangeCommand(CommandForm form) {
@@ -107,35 +97,34 @@ void ArrangeCommand(CommandForm form) {
   // errors: the algorithm itself is shown rather than a listing of another
   // run.
   const bool arranged = ReadErrorNumber() == 0;
-  Reload(1, arranged ? console::ToCp437("Fcompil.Vtn") : CurrentFile, CurrentFile);
-  LastAction = 'A';
+  Reload(1, arranged ? console::ToCp437("Fcompil.Vtn") : state::CurrentFile, state::CurrentFile);
+  state::LastAction = 'A';
 }
 
 void ExecuteCommand(CommandForm form) {
   if (!ChooseFile('X', form)) return;
   RunTool(kInterpreter, RunTail('N'));
-  Reload(1, console::ToCp437("Fcompil.Vtn"), CurrentFile);
+  Reload(1, console::ToCp437("Fcompil.Vtn"), state::CurrentFile);
   Reload(2, "Donnees.Vtn", "Données");
   Reload(3, "Resultats.Vtn", "Résultats");
-  windows::WindowTable[4].visible = 0;
-  windows::WindowTable[4].active = 0;
-  ActivateWindowOne();
-  LastAction = 'X';
+  windows::SetVisible(4, false);
+  windows::MakeActive(1);
+  state::LastAction = 'X';
 }
 
 void SimulateCommand(CommandForm form) {
   if (!ChooseFile('S', form)) return;
-  windows::WindowTable[4].visible = 1;
+  windows::SetVisible(4, true);
   RunTool(kInterpreter, RunTail('S'));
-  Reload(1, console::ToCp437("Fcompil.Vtn"), CurrentFile);
+  Reload(1, console::ToCp437("Fcompil.Vtn"), state::CurrentFile);
   Reload(2, "Donnees.Vtn", "Données");
   if (form == CommandForm::Menu)
     Reload(3, "Resultats.Vtn", "Résultats");
   else
     Reload(3, "resultats.Vtn", " Résultats");
   Reload(4, "Simulation.Vtn", "Simulation");
-  ActivateWindowOne();
-  LastAction = 'S';
+  windows::MakeActive(1);
+  state::LastAction = 'S';
 }
 
 }  // namespace tools

@@ -15,9 +15,6 @@ namespace tools {
 // some work files and titles are spelled differently.
 enum class CommandForm : uint8_t { MainLoop, Menu };
 
-// No file chosen yet: the tool commands that need one ask for it.
-bool NameNeeded();
-
 // The command tails, as each command passes them.
 CommandTail EditTail();
 CommandTail ArrangeTail();

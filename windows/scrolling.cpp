@@ -7,7 +7,7 @@
 
 #include "console/crt.h"
 #include "console/textfile.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
 #include "windows/loading.h"
 #include "windows/window_table.h"
 
@@ -23,7 +23,6 @@ constexpr int32_t kLastColumn = 255;   // firstColumn goes no further
 console::TextReader ScrollFile;
 
 int32_t Height(const WindowRecord& w) { return w.y2 - w.y1 - 1; }
-int32_t Width(const WindowRecord& w) { return w.x2 - w.x1 - 1; }
 
 WindowRecord* Scrollable(uint8_t n) {
   if (n < 1 || n > kWindowSlots) return nullptr;
@@ -180,40 +179,24 @@ bool SlideBack(uint8_t n) {
   return true;
 }
 
-void DrawTextRow(uint8_t n, int32_t row, uint8_t background) {
+void DrawTextRow(uint8_t n, int32_t row, bool bar) {
   WindowRecord* w = Scrollable(n);
   if (!w || row < 1 || row > Height(*w)) return;
-  const int32_t width = Width(*w);
-  const int32_t slot = w->topLine + row - 1;
-  shell::SelectBand(shell::WorkBand);
-  console::TextColor(w->colours.texte);
-  console::GotoXY(w->x1 + 1, w->y1 + row);
-  int32_t written = 0;
-  if (slot >= 1 && slot <= Min(w->lineCount, kBufferLines)) {
-    console::TextBackground(background);
-    const std::string& text = w->buffer->lines[slot];
-    const int32_t length = static_cast<int32_t>(text.size());
-    for (int32_t pos = Max(w->firstColumn, 1) - 1; pos < length && written < width; ++pos) {
-      console::WriteChar(static_cast<uint8_t>(text[pos]));
-      ++written;
-    }
-  } else {
-    console::TextBackground(w->colours.fond);
-  }
-  for (; written < width; ++written) console::WriteChar(' ');
+  screen::SelectBand(screen::WorkBand);
+  WriteInteriorRow(*w, row, bar);
 }
 
 void DrawInterior(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;
   for (int32_t row = 1; row <= Height(*w); ++row)
-    DrawTextRow(n, row, row == w->barRow ? w->colours.barre : w->colours.fond);
+    DrawTextRow(n, row, row == w->barRow);
 }
 
 void DrawLineCounter(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::TextColor(w->colours.texte);
   console::TextBackground(w->colours.contour);
   WriteLineCounter(*w, w->y2);
@@ -278,9 +261,9 @@ void ScrollLineDown(uint8_t n) {
   // last line.
   if (w->topLine + w->barRow <= w->lineCount) {
     if (w->barRow < height && !slid) {
-      DrawTextRow(n, w->barRow, w->colours.fond);
+      DrawTextRow(n, w->barRow, false);
       ++w->barRow;
-      DrawTextRow(n, w->barRow, w->colours.barre);
+      DrawTextRow(n, w->barRow, true);
     } else {
       // A slide with rows under the bar (a page taller than the slice it
       // showed, after a zoom) brings lines onto rows that were blank.
@@ -304,9 +287,9 @@ void ScrollLineUp(uint8_t n) {
   if (w->topLine == 1 && w->barRow == 1 && LinesBefore(*w) > 0) SlideBack(n);
   if (w->topLine != 1 || w->barRow != 1) {
     if (w->barRow >= 2) {
-      DrawTextRow(n, w->barRow, w->colours.fond);
+      DrawTextRow(n, w->barRow, false);
       --w->barRow;
-      DrawTextRow(n, w->barRow, w->colours.barre);
+      DrawTextRow(n, w->barRow, true);
     } else {
       --w->topLine;
       DrawInterior(n);

@@ -47,9 +47,9 @@ bool SlideForward(uint8_t n);
 // nothing changed, when the buffer starts at the file's first line or those
 // 50 lines cannot all be read.
 bool SlideBack(uint8_t n);
-// Interior row `row` (1 to height): its slot on `background`, or blanks on
-// fond when the row shows no line.
-void DrawTextRow(uint8_t n, int32_t row, uint8_t background);
+// Interior row `row` (1 to height): its slot, on barre when `bar` is set, or
+// blanks on fond when the row shows no line.
+void DrawTextRow(uint8_t n, int32_t row, bool bar);
 // Every interior row, the bar row on barre.
 void DrawInterior(uint8_t n);
 // lineNumber in the bottom frame, ending in column x1 + 7.

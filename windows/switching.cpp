@@ -10,13 +10,6 @@ namespace {
 
 constexpr uint8_t kPresentation = 6;
 
-// Moves the active flag from the old active window to window n.
-void MakeActive(uint8_t n) {
-  WindowTable[ActiveWindow].active = 0;
-  WindowTable[n].active = 1;
-  ActiveWindow = n;
-}
-
 }  // namespace
 
 void NextWindow() {
@@ -56,14 +49,14 @@ void ZoomWindow() {
 
 void OpenPresentation() {
   if (WindowTable[kPresentation].visible) return;
-  WindowTable[kPresentation].visible = 1;
+  SetVisible(kPresentation, true);
   MakeActive(kPresentation);
   RedrawWorkArea();
 }
 
 void ClosePresentation() {
   if (!WindowTable[kPresentation].visible) return;
-  WindowTable[kPresentation].visible = 0;
+  SetVisible(kPresentation, false);
   MakeActive(1);
   RedrawWorkArea();
 }

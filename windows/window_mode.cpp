@@ -2,21 +2,13 @@
 
 #include <string>
 
-#include "console/key_codes.h"
 #include "console/crt.h"
-#include "shell/bands.h"
-#include "shell/clock.h"
-#include "windows/switching.h"
+#include "screen/bands.h"
 #include "windows/window_table.h"
 
 namespace windows {
 
-void (*ManageWindowHelp)() = nullptr;
-void (*ManageWindowMenu)() = nullptr;
-
 namespace {
-
-constexpr uint8_t kWindowModeHints = 2;
 
 // The limits of a window's place in the work band. Column 80 never belongs
 // to a window, so that nothing is ever written into the band's last cell.
@@ -45,36 +37,10 @@ void Put(int x, int y, uint8_t ch, uint8_t texte, uint8_t background) {
 
 void PutBare(int x, int y) { Put(x, y, ' ', kBareText, kBareBackground); }
 
-// Interior row i shows a buffer line.
-bool RowShowsLine(const WindowRecord& w, int i) {
-  const int32_t line = w.topLine + i - 1;
-  return w.buffer && line >= 1 && line <= w.lineCount && line <= kBufferLines;
-}
-
-// The text cell (i, j): the character of the line on interior row i that
-// stands in interior column j, or a blank.
-uint8_t TextCell(const WindowRecord& w, int i, int j) {
-  if (!RowShowsLine(w, i)) return ' ';
-  const std::string& text = w.buffer->lines[w.topLine + i - 1];
-  const int32_t pos = w.firstColumn + j - 1;
-  if (pos < 1 || pos > static_cast<int32_t>(text.size())) return ' ';
-  return static_cast<uint8_t>(text[pos - 1]);
-}
-
-// The background of interior row i. The bar lies where DrawWindow puts it:
-// on the bar row of an active window, and only when that row shows a line,
-// so that an empty buffer gets no bar from a step either.
-uint8_t RowBackground(const WindowRecord& w, int i) {
-  const bool bar = w.active == 1 && w.barRow == i && RowShowsLine(w, i);
-  return bar ? w.colours.barre : w.colours.fond;
-}
-
-// Interior row i from column x1 + 1 to x2 - 1.
-void WriteInteriorRow(const WindowRecord& w, int i) {
-  const uint8_t background = RowBackground(w, i);
-  for (int j = 1; j <= w.x2 - w.x1 - 1; ++j)
-    Put(w.x1 + j, w.y1 + i, TextCell(w, i, j), w.colours.texte, background);
-}
+// The bar lies where DrawWindow puts it: on the bar row of an active window
+// (and only where that row shows a line), so that a step and a full redraw
+// never differ.
+bool BarOn(const WindowRecord& w, int i) { return w.active == 1 && w.barRow == i; }
 
 // The bottom frame line of window w on row y.
 void WriteBottomFrame(const WindowRecord& w, int y) {
@@ -120,7 +86,7 @@ void BlankRow(int y, int fromX, int toX) {
 // is repainted from the windows under it.
 void MoveBy(int n, uint8_t direction, int dx, int dy) {
   WindowRecord& w = WindowTable[n];
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   StripSide left;
   if (dx > 0) {
     BlankColumn(w.x1, w.y1, w.y2);
@@ -150,7 +116,7 @@ WindowCell InactiveCell(int m, int x, int y) {
   const ColourSet& c = w.colours;
   const bool left = x == w.x1, right = x == w.x2, top = y == w.y1, bottom = y == w.y2;
   if (!left && !right && !top && !bottom)
-    return WindowCell{TextCell(w, y - w.y1, x - w.x1), c.texte, c.fond};
+    return InteriorCell(w, y - w.y1, x - w.x1, false);
 
   const FrameSet& single = FrameFor(0);
   uint8_t ch = single.vertical;
@@ -172,7 +138,7 @@ void RepaintStrip(int n, int m, StripSide side) {
   if (!IsWindow(n) || !IsWindow(m)) return;
   const WindowRecord& a = WindowTable[n];
   const WindowRecord& o = WindowTable[m];
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   auto paint = [m](int x, int y) {
     const WindowCell cell = InactiveCell(m, x, y);
     Put(x, y, cell.ch, cell.texte, cell.background);
@@ -195,12 +161,13 @@ void GrowWidth(int n) {
   const FrameSet& f = FrameOf(w);
   const ColourSet c = w.colours;
   const int x1 = w.x1, y1 = w.y1, x2 = w.x2, y2 = w.y2;
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
 
   Put(x2, y1, f.horizontal, c.texte, c.contour);
   Put(x2 + 1, y1, f.topRight, c.texte, c.contour);
   for (int i = 1; i <= y2 - y1 - 1; ++i) {
-    Put(x2, y1 + i, TextCell(w, i, x2 - x1), c.texte, RowBackground(w, i));
+    const WindowCell cell = InteriorCell(w, i, x2 - x1, BarOn(w, i));
+    Put(x2, y1 + i, cell.ch, cell.texte, cell.background);
     Put(x2 + 1, y1 + i, f.vertical, c.texte, c.contour);
   }
   Put(x2, y2, f.horizontal, c.texte, c.contour);
@@ -222,7 +189,7 @@ void ShrinkWidth(int n, uint8_t direction) {
   const FrameSet& f = FrameOf(w);
   const ColourSet c = w.colours;
   const int y1 = w.y1, x2 = w.x2, y2 = w.y2;
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
 
   for (int y = y1; y <= y2; ++y) {
     PutBare(x2 - 1, y);
@@ -241,12 +208,12 @@ void GrowHeight(int n) {
   const FrameSet& f = FrameOf(w);
   const ColourSet c = w.colours;
   const int y2 = w.y2;
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
 
   // The old bottom row becomes the last interior row; the bar stays where
   // it was, above it.
   Put(w.x1, y2, f.vertical, c.texte, c.contour);
-  WriteInteriorRow(w, y2 - w.y1);
+  WriteInteriorRow(w, y2 - w.y1, BarOn(w, y2 - w.y1));
   Put(w.x2, y2, f.vertical, c.texte, c.contour);
   WriteBottomFrame(w, y2 + 1);
   WriteActiveCounter(w, y2 + 1);
@@ -261,7 +228,7 @@ void ShrinkHeight(int n, uint8_t direction) {
     return;
   }
   const int y1 = w.y1, y2 = w.y2;
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
 
   BlankRow(y2, w.x1, w.x2);
   WriteBottomFrame(w, y2 - 1);
@@ -270,7 +237,7 @@ void ShrinkHeight(int n, uint8_t direction) {
   if (w.barRow == y2 - y1 - 1) {
     --w.barRow;
     --w.lineNumber;
-    WriteInteriorRow(w, w.barRow);
+    WriteInteriorRow(w, w.barRow, BarOn(w, w.barRow));
   }
   w.y2 = static_cast<uint8_t>(y2 - 1);
   RepaintOthers(n, direction, StripSide::Below);
@@ -291,54 +258,6 @@ void MoveWindowUp(int n, uint8_t direction) {
 
 void MoveWindowDown(int n, uint8_t direction) {
   if (IsWindow(n) && WindowTable[n].y2 < kBottommost) MoveBy(n, direction, 0, 1);
-}
-
-void ManageWindow() {
-  shell::ShowHints(kWindowModeHints);
-  for (;;) {
-    const uint8_t key = console::ReadKey();
-    if (key == console::kKeyEsc) return;
-    if (key != 0) continue;  // plain keys mean nothing here
-    const uint8_t scan = console::ReadKey();
-    // The window worked on is the one active when the key arrives: F6,
-    // Shift-F6, F3 and Alt-F3 change it in the middle of the mode.
-    const int n = ActiveWindow;
-    switch (scan) {
-      case 77: GrowWidth(n); break;                           // Right
-      case 75: ShrinkWidth(n, SwitchDirection); break;        // Left
-      case 80: GrowHeight(n); break;                          // Down
-      case 72: ShrinkHeight(n, SwitchDirection); break;       // Up
-      case 116: MoveWindowRight(n, SwitchDirection); break;   // Ctrl-Right
-      case 115: MoveWindowLeft(n, SwitchDirection); break;    // Ctrl-Left
-      case 132: MoveWindowUp(n, SwitchDirection); break;      // Ctrl-PgUp
-      case 118: MoveWindowDown(n, SwitchDirection); break;    // Ctrl-PgDn
-      case 63:                                                // F5
-        ZoomWindow();
-        RedrawWorkArea();
-        break;
-      case 64: NextWindow(); break;                           // F6
-      case 89: PreviousWindow(); break;                       // Shift-F6
-      case 61: OpenPresentation(); break;                     // F3
-      case 106: ClosePresentation(); break;                   // Alt-F3
-      case 65: shell::ShowClock(); break;                     // F7
-      case 59:                                                // F1
-        if (ManageWindowHelp) {
-          ManageWindowHelp();
-          shell::ShowHints(kWindowModeHints);
-          RedrawWorkArea();
-        }
-        break;
-      case 68:                                                // F10
-        if (ManageWindowMenu) {
-          ManageWindowMenu();
-          shell::ShowHints(kWindowModeHints);
-        }
-        break;
-      // Ctrl-F5, F8, Ctrl with the up or down arrow and the scrolling keys
-      // mean nothing here.
-      default: break;
-    }
-  }
 }
 
 }  // namespace windows

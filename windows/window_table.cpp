@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/crt.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
 
 namespace windows {
 
@@ -47,6 +47,65 @@ void ResetWindowTable() {
   SwitchDirection = 1;
 }
 
+void MakeActive(uint8_t n) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowTable[ActiveWindow].active = 0;
+  WindowTable[n].active = 1;
+  ActiveWindow = n;
+}
+
+void SetVisible(uint8_t n, bool visible) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowTable[n].visible = visible ? 1 : 0;
+  if (!visible) WindowTable[n].active = 0;
+}
+
+void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowRecord& w = WindowTable[n];
+  w.x1 = x1;
+  w.y1 = y1;
+  w.x2 = x2;
+  w.y2 = y2;
+}
+
+void DrawInitialLayout() {
+  for (int n = 1; n <= 6; ++n) WindowTable[n].visible = 1;
+  for (int n = 1; n <= 6; ++n) {
+    const InitialLayout& l = InitialLayoutOf(n);
+    WindowTable[n].lineNumber = 1;
+    DrawWindow(n, l.x1, l.y1, l.x2, l.y2, l.active, l.colours);
+  }
+  WindowCount = 6;
+  ActiveWindow = 6;
+}
+
+bool RowShowsLine(const WindowRecord& w, int32_t row) {
+  const int32_t line = w.topLine + row - 1;
+  return w.buffer && line >= 1 && line <= w.lineCount && line <= kBufferLines;
+}
+
+WindowCell InteriorCell(const WindowRecord& w, int32_t row, int32_t column, bool bar) {
+  WindowCell cell{' ', w.colours.texte, w.colours.fond};
+  if (!RowShowsLine(w, row)) return cell;
+  if (bar) cell.background = w.colours.barre;
+  const std::string& text = w.buffer->lines[w.topLine + row - 1];
+  const int32_t pos = w.firstColumn + column - 1;
+  if (pos >= 1 && pos <= static_cast<int32_t>(text.size()))
+    cell.ch = static_cast<uint8_t>(text[pos - 1]);
+  return cell;
+}
+
+void WriteInteriorRow(const WindowRecord& w, int32_t row, bool bar) {
+  console::GotoXY(w.x1 + 1, w.y1 + row);
+  for (int32_t column = 1; column <= w.x2 - w.x1 - 1; ++column) {
+    const WindowCell cell = InteriorCell(w, row, column, bar);
+    console::TextColor(cell.texte);
+    console::TextBackground(cell.background);
+    console::WriteChar(cell.ch);
+  }
+}
+
 int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
 int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
 
@@ -62,7 +121,7 @@ void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t a
   w.colours = colours;
 
   const FrameSet& f = FrameFor(active);
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::TextColor(colours.texte);
   console::TextBackground(colours.contour);
 
@@ -75,19 +134,7 @@ void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t a
   for (int i = 1; i <= y2 - y1 - 1; ++i) {
     console::GotoXY(x1, y1 + i);
     console::WriteChar(f.vertical);
-    console::TextBackground(colours.fond);
-    const int32_t line = w.topLine + i - 1;
-    if (w.buffer && line >= 1 && line <= w.lineCount) {
-      if (active == 1 && w.barRow == i) console::TextBackground(colours.barre);
-      const std::string& text = w.buffer->lines[line];
-      const int32_t len = static_cast<int32_t>(text.size());
-      const int32_t shown = Min(width, Max(len - w.firstColumn + 1, 0));
-      for (int32_t k = 0; k < shown; ++k)
-        console::WriteChar(static_cast<uint8_t>(text[w.firstColumn - 1 + k]));
-      WriteRepeated(' ', width - Max(len - w.firstColumn + 2, 1) + 1);
-    } else {
-      WriteRepeated(' ', width);
-    }
+    WriteInteriorRow(w, i, active == 1 && w.barRow == i);
     console::TextBackground(colours.contour);
     console::WriteChar(f.vertical);
   }
@@ -124,7 +171,7 @@ void RedrawWindow(int n, uint8_t active) {
 }
 
 void RedrawWorkArea() {
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::TextBackground(0);
   console::TextColor(15);
   console::ClrScr();

@@ -76,6 +76,39 @@ const FrameSet& FrameFor(uint8_t active);
 // Forgets every window (tests and start-up): empty records, no buffers.
 void ResetWindowTable();
 
+// The changes other subsystems make to the table. None of them draws.
+
+// Moves the active flag from the active window to window n, which becomes
+// ActiveWindow.
+void MakeActive(uint8_t n);
+// Shows or hides window n in the repaints; a hidden window loses its active
+// flag too.
+void SetVisible(uint8_t n, bool visible);
+// Stores a rectangle as window n's place.
+void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
+// Windows 1 to 6 visible, counter 1, drawn in their initial layout from 1 to
+// 6 so that window 6 lies on top and is active. Expects them loaded.
+void DrawInitialLayout();
+
+// One cell of a window, as DrawWindow draws it: the CP437 byte, the text
+// colour and the background colour (colour numbers as in a ColourSet).
+struct WindowCell {
+  uint8_t ch = ' ';
+  uint8_t texte = 15;
+  uint8_t background = 0;
+  bool operator==(const WindowCell&) const = default;
+};
+
+// Interior row `row` of w shows a line of its buffer.
+bool RowShowsLine(const WindowRecord& w, int32_t row);
+// Interior cell (row, column) of w, counted from 1: the character of the line
+// on that row that stands in that column after firstColumn, or a blank; on
+// barre when `bar` is set and the row shows a line, otherwise on fond. Every
+// painter of a window's interior takes its cells from here.
+WindowCell InteriorCell(const WindowRecord& w, int32_t row, int32_t column, bool bar);
+// Interior row `row` of w, from column x1 + 1 to x2 - 1.
+void WriteInteriorRow(const WindowRecord& w, int32_t row, bool bar);
+
 // Stores the geometry, the active flag and the colours into record n, then
 // draws window n: frame, number and title, interior, bar, line counter.
 void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t active,

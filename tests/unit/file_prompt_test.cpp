@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/script.h"
@@ -16,7 +17,7 @@
 #include "shell/main_loop.h"
 #include "test_support.h"
 #include "tools/file_prompt.h"
-#include "tools/tool_state.h"
+#include "state/work_state.h"
 #include "windows/loading.h"
 #include "windows/window_table.h"
 
@@ -27,9 +28,9 @@ using testing_support::Fg;
 using testing_support::ScreenRow;
 using testing_support::WriteFile;
 using tools::AskFileName;
-using tools::CurrentFile;
+using state::CurrentFile;
 using tools::LastFileName;
-using tools::NoCurrentFile;
+using state::NoCurrentFile;
 using windows::WindowTable;
 
 namespace {
@@ -319,7 +320,7 @@ class FilePromptPick : public FilePrompt {
     }
     WriteFile("Fichiers.Vtn", list);
     windows::LoadWindowFile(5, "Fichiers.Vtn", "Fichiers", false);
-    dialogs::FileListDir = folder_.path + "/";
+    state::FileListDir = folder_.path + "/";
   }
   testing_support::TempDir folder_;
 };
@@ -349,7 +350,7 @@ TEST_F(FilePromptPick, KeysOfTheListChooseTheName) {
   for (const Case& c : cases) {
     Keys(c.keys);
     AskFileName('S');
-    const std::string expected = dialogs::FileListDir + c.picked;
+    const std::string expected = state::FileListDir + c.picked;
     EXPECT_EQ(CurrentFile, expected) << c.keys;
     EXPECT_EQ(LastFileName, expected) << c.keys;
     EXPECT_FALSE(NoCurrentFile) << c.keys;
@@ -390,7 +391,7 @@ TEST_F(FilePromptPick, WindowsComeBackAfterThePick) {
     EXPECT_EQ(NoCurrentFile, !c.accepted) << c.keys;
     // Esc cancels the whole prompt: the shown name stays, unconfirmed.
     EXPECT_EQ(LastFileName, c.accepted ? CurrentFile : "avant") << c.keys;
-    EXPECT_EQ(CurrentFile.rfind(dialogs::FileListDir, 0), 0u) << c.keys;
+    EXPECT_EQ(CurrentFile.rfind(state::FileListDir, 0), 0u) << c.keys;
 
     // Nothing was redrawn on the way out: the list still lies under the box,
     // active, and the work band was cleared, header and all.
@@ -412,7 +413,7 @@ TEST_F(FilePromptPick, ListFileEmptiedSinceItWasLoaded) {
   ASSERT_EQ(WindowTable[5].lineCount, 20);
   Keys("<F3><Down><Enter><Enter>");
   AskFileName('X');
-  EXPECT_EQ(CurrentFile, dialogs::FileListDir + ".ALG");
+  EXPECT_EQ(CurrentFile, state::FileListDir + ".ALG");
   EXPECT_TRUE(NoCurrentFile);
   EXPECT_EQ(WindowTable[5].lineCount, 0);
   EXPECT_EQ(console::PendingKeys(), 0u);
@@ -433,11 +434,11 @@ TEST_F(FilePrompt, RandomKeysNeverRunPastTheFieldOrTheKeys) {
       else
         console::PushKey(plain[std::rand() % std::size(plain)]);
     }
-    console::PushKey(27);
+    console::PushKey(console::kKeyEsc);
     AskFileName("XSA"[run % 3]);
     EXPECT_TRUE(NoCurrentFile);
     EXPECT_EQ(console::PendingKeys(), 0u) << "run " << run;
-    EXPECT_LE(CurrentFile.size(), std::max<size_t>(40, dialogs::FileListDir.size() + 12))
+    EXPECT_LE(CurrentFile.size(), std::max<size_t>(40, state::FileListDir.size() + 12))
         << "run " << run;
     EXPECT_EQ(WindowTable[5].x1, windows::InitialLayoutOf(5).x1);  // the list given back
     EXPECT_EQ(console::WhereY(), 11) << "run " << run;

@@ -15,12 +15,12 @@
 #include "shell/main_loop.h"
 #include "test_support.h"
 #include "tools/file_prompt.h"
-#include "tools/tool_state.h"
+#include "state/work_state.h"
 #include "windows/window_table.h"
 
 using console::RowText;
 using dialogs::AskMask;
-using dialogs::FileListDir;
+using state::FileListDir;
 using dialogs::FileMask;
 using dialogs::MaskCommand;
 using testing_support::Bg;
@@ -59,8 +59,8 @@ class Mask : public ::testing::Test {
     shell::StartUp();
     here_ = std::filesystem::current_path().string() + "/";
     tools::LastFileName = "essai";
-    tools::CurrentFile = "ESSAI.ALG";
-    tools::NoCurrentFile = false;
+    state::CurrentFile = "ESSAI.ALG";
+    state::NoCurrentFile = false;
   }
   testing_support::ScratchDir dir_;
   std::string here_;
@@ -141,7 +141,7 @@ TEST_F(Mask, MatchingMaskReplacesTheList) {
   };
   for (const Case& c : cases) {
     std::filesystem::current_path(here_ + c.runIn);
-    tools::CurrentFile = "ESSAI.ALG";
+    state::CurrentFile = "ESSAI.ALG";
     FileListDir = "avant/";
     WindowTable[5].title = "avant";
     WindowTable[5].barRow = 3;
@@ -149,8 +149,8 @@ TEST_F(Mask, MatchingMaskReplacesTheList) {
     Keys("<Enter>");
     MaskCommand(false);
     EXPECT_EQ(FileListDir, here_ + c.directory) << c.mask;
-    EXPECT_EQ(tools::CurrentFile, "") << c.mask;
-    EXPECT_FALSE(tools::NoCurrentFile) << c.mask;  // not the command's business
+    EXPECT_EQ(state::CurrentFile, "") << c.mask;
+    EXPECT_FALSE(state::NoCurrentFile) << c.mask;  // not the command's business
     EXPECT_EQ(WindowTable[5].title, "Fichiers") << c.mask;
     EXPECT_EQ(WindowTable[5].fileName, "Fichiers.Vtn") << c.mask;
     EXPECT_EQ(WindowTable[5].barRow, 1) << c.mask;
@@ -179,8 +179,8 @@ TEST_F(Mask, NewListIsWhatThePromptPicksFrom) {
   MaskCommand(false);
   Keys("<F3><Enter>");
   tools::AskFileName('X');
-  EXPECT_EQ(tools::CurrentFile, FileListDir + "TRI2.ALG");
-  EXPECT_FALSE(tools::NoCurrentFile);
+  EXPECT_EQ(state::CurrentFile, FileListDir + "TRI2.ALG");
+  EXPECT_FALSE(state::NoCurrentFile);
   EXPECT_EQ(console::PendingKeys(), 0u);
 }
 
@@ -196,7 +196,7 @@ TEST_F(Mask, NoMatchShowsErrorNineAndKeepsTheFormerList) {
     MaskCommand(false);
     EXPECT_EQ(RowText(25, 1, 46), " Erreur : Aucun fichier ( revoir votre masque)") << mask;
     EXPECT_EQ(FileListDir, dirBefore) << mask;
-    EXPECT_EQ(tools::CurrentFile, "ESSAI.ALG") << mask;
+    EXPECT_EQ(state::CurrentFile, "ESSAI.ALG") << mask;
     EXPECT_EQ(ListedLines(), before) << mask;
     EXPECT_EQ(WindowTable[5].title, "Fichiers") << mask;
     EXPECT_EQ(ReadFile("Fichiers.Vtn"), "") << mask;
@@ -212,8 +212,8 @@ TEST_F(Mask, EscChangesNothing) {
     MaskCommand(fromMenu);
     EXPECT_EQ(FileMask, "COURS");
     EXPECT_EQ(FileListDir, dirBefore);
-    EXPECT_EQ(tools::CurrentFile, "ESSAI.ALG");
-    EXPECT_FALSE(tools::NoCurrentFile);
+    EXPECT_EQ(state::CurrentFile, "ESSAI.ALG");
+    EXPECT_FALSE(state::NoCurrentFile);
     EXPECT_EQ(ReadFile("Fichiers.Vtn"), listBefore);
     EXPECT_EQ(ListedLines(), (std::vector<std::string>{"ESSAI.ALG", "b.alg"}));
     // From the menu the main hint line is back; the main loop writes its own.
@@ -229,7 +229,7 @@ TEST_F(Mask, ListThatCannotBeWrittenIsReportedAndChangesNothing) {
   MaskCommand(false);
   EXPECT_EQ(RowText(25, 1, 10), " Erreur : ");
   EXPECT_EQ(FileListDir, dirBefore);
-  EXPECT_EQ(tools::CurrentFile, "ESSAI.ALG");
+  EXPECT_EQ(state::CurrentFile, "ESSAI.ALG");
   EXPECT_EQ(ListedLines(), (std::vector<std::string>{"ESSAI.ALG", "b.alg"}));
   EXPECT_EQ(console::PendingKeys(), 0u);
 }

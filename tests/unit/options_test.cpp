@@ -5,16 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "console/crt.h"
 #include "console/script.h"
 #include "dialogs/options.h"
 #include "test_support.h"
+#include "state/work_state.h"
 
 using console::CellAt;
 using console::RowText;
 using dialogs::EditOptions;
-using dialogs::ToolOptions;
-using dialogs::ToolOptionSet;
+using state::ToolOptions;
+using state::ToolOptionSet;
 using testing_support::Bg;
 using testing_support::Fg;
 
@@ -36,9 +38,9 @@ const ToolOptionSet kBefore{"6", "NON", "NON", "5"};
 void Push(std::string_view keys) {
   for (char ch : keys) {
     switch (ch) {
-      case 'v': console::PushExtended(80); break;
-      case '^': console::PushExtended(72); break;
-      case '<': console::PushExtended(75); break;
+      case 'v': console::PushExtended(console::kScanDown); break;
+      case '^': console::PushExtended(console::kScanUp); break;
+      case '<': console::PushExtended(console::kScanLeft); break;
       default: console::PushKey(static_cast<uint8_t>(ch)); break;
     }
   }
@@ -180,7 +182,7 @@ TEST(Options, KeyScripts) {
     console::StartScripted();
     ToolOptions = kBefore;
     Push(c.keys);
-    console::PushKey(13);
+    console::PushKey(console::kKeyEnter);
     console::PushKey('z');
     EditOptions();
     EXPECT_EQ(console::PendingKeys(), 1u) << why << ": returns at Enter";
@@ -189,7 +191,7 @@ TEST(Options, KeyScripts) {
     console::StartScripted();
     ToolOptions = kBefore;
     Push(c.keys);
-    console::PushKey(27);
+    console::PushKey(console::kKeyEsc);
     EditOptions();
     EXPECT_EQ(console::PendingKeys(), 0u) << why;
     ExpectSame(ToolOptions, kBefore, why + ", Esc");
@@ -202,7 +204,7 @@ TEST(Options, ExtendedKeysAreReadWhole) {
   console::StartScripted();
   ToolOptions = kBefore;
   for (uint8_t scan : {13, 27, 32, 0, 59, 77}) console::PushExtended(scan);
-  console::PushKey(13);
+  console::PushKey(console::kKeyEnter);
   EditOptions();
   EXPECT_EQ(console::PendingKeys(), 0u);
   ExpectSame(ToolOptions, {"0", "OUI", "OUI", "3"}, "only Enter counted");
@@ -210,8 +212,8 @@ TEST(Options, ExtendedKeysAreReadWhole) {
   // Ended by Esc right after an arrow: nothing of it remains.
   console::StartScripted();
   ToolOptions = kBefore;
-  console::PushExtended(80);
-  console::PushKey(27);
+  console::PushExtended(console::kScanDown);
+  console::PushKey(console::kKeyEsc);
   EditOptions();
   EXPECT_EQ(console::PendingKeys(), 0u);
   ExpectSame(ToolOptions, kBefore, "Esc");
@@ -234,7 +236,7 @@ TEST(Options, EveryOpeningStartsFromTheFirstValues) {
   EXPECT_EQ(Value(11), "  0");
   EXPECT_EQ(console::WhereY(), 9) << "the full trace is on again, so Down skips the loop limit";
 
-  console::PushKey(13);
+  console::PushKey(console::kKeyEnter);
   EditOptions();
   ExpectSame(ToolOptions, {"0", "OUI", "OUI", "3"}, "second opening");
 }
@@ -249,7 +251,7 @@ TEST(Options, DrawsOverAnyScreen) {
   for (int i = 0; i < 80 * 24; ++i) console::WriteChar('#');
   console::Window(5, 5, 10, 8);
   console::GotoXY(3, 2);
-  console::PushKey(27);
+  console::PushKey(console::kKeyEsc);
   EditOptions();
   for (int r = 1; r <= 13; ++r)
     for (int c = 1; c <= 53; ++c) {

@@ -15,7 +15,7 @@
 
 #include "console/crt.h"
 #include "console/script.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
 #include "test_support.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
@@ -71,7 +71,7 @@ std::string Counter() {
 
 // Puts a mark into an interior cell, to see whether an operation rewrites it.
 void Mark(int row, int column = 1) {
-  shell::SelectBand(shell::WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::GotoXY(W().x1 + column, W().y1 + row);
   console::WriteChar('#');
 }
@@ -361,7 +361,7 @@ TEST_F(Scrolling, SidewaysMovesChangeTheFirstColumnAndRedrawOnlyWhenItChanges) {
     RedrawWindow(kWin, 1);
     Mark(1, 27);
     // The counter is not the sideways moves' business.
-    shell::SelectBand(shell::WorkBand);
+    screen::SelectBand(screen::WorkBand);
     console::GotoXY(8, W().y2);
     console::WriteChar('#');
     c.op(kWin);

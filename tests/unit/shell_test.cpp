@@ -10,14 +10,17 @@
 #include "console/crt.h"
 #include "console/script.h"
 #include "dialogs/file_list.h"
-#include "shell/bands.h"
+#include "console/key_codes.h"
+#include "screen/bands.h"
+#include "screen/title.h"
 #include "shell/main_loop.h"
 #include "shell/splash.h"
 #include "test_support.h"
-#include "tools/tool_state.h"
+#include "state/work_state.h"
 #include "windows/window_table.h"
 
 using namespace shell;
+using namespace screen;
 using console::CellAt;
 using console::RowText;
 using testing_support::Bg;
@@ -78,25 +81,25 @@ TEST_F(Shell, BandsAreTheTextWindowsOfTheirRows) {
 
 TEST_F(Shell, HintLineOfEveryContext) {
   struct Case {
-    uint8_t context;
+    HintContext context;
     const char* text;
     const char* colours;  // k = key colour, w = explanation colour
   } cases[] = {
-      {1, "F1:Aide   F8:Personaliser   Ctrl-F5:Fenêtre   F6:Suiv   ↑-F6:Prec   Esc:Quitter",
+      {HintContext::Main, "F1:Aide   F8:Personaliser   Ctrl-F5:Fenêtre   F6:Suiv   ↑-F6:Prec   Esc:Quitter",
        "kkwwwwwwwwkkwwwwwwwwwwwwwwwwkkkkkkkwwwwwwwwwwwkkwwwwwwwwkkkkwwwwwwwwkkkwwwwwwww"},
-      {2, "↑↓↔:Tailler   Ctrl ↑↓↔:Déplacer    F6:Suiv        ↑-F6:Prec        Esc:Quitter", nullptr},
-      {3, "C:Contour F:Fond T:Texte B:Barre [Utiliser↑↓]   F6:Suiv ↑-F6:Prec  Esc:Quitter",
+      {HintContext::WindowMode, "↑↓↔:Tailler   Ctrl ↑↓↔:Déplacer    F6:Suiv        ↑-F6:Prec        Esc:Quitter", nullptr},
+      {HintContext::ColourMode, "C:Contour F:Fond T:Texte B:Barre [Utiliser↑↓]   F6:Suiv ↑-F6:Prec  Esc:Quitter",
        "kwwwwwwwwwkwwwwwwkwwwwwwwkwwwwwwwwwwwwwwwwkkwwwwkkwwwwwwkkkkwwwwwwwkkkwwwwwwwww"},
-      {4, "F9:Pas Ctrl-F9:Sortie boucle Ctrl-F7:Sortie module Esc:Fin //Autres F6, Ect...", nullptr},
-      {5, "F3:Selectionner      ↑↓:Dernier      Entrée:Valider          Esc:Quitter", nullptr},
-      {6, "Choisir une option avec la lettre en majuscule", nullptr},
-      {7, "Donner un masque ( Exemple '*.Alg' )", nullptr},
-      {8, "Déplacement avec les touches ↑↓             Selection avec la barre d'espace", nullptr},
-      {9, "Introduire la chaine à rechercher", nullptr},
-      {10, "Vous pouvez imprimer ce fichier avec la commande ALT-I           Quitter:Esc", nullptr},
-      {11, "Donner un numéro de fenêtre entre 1 et 6  ou Esc pour annuler", nullptr},
-      {0, "", nullptr},
-      {12, "", nullptr},
+      {HintContext::Trace, "F9:Pas Ctrl-F9:Sortie boucle Ctrl-F7:Sortie module Esc:Fin //Autres F6, Ect...", nullptr},
+      {HintContext::NamePrompt, "F3:Selectionner      ↑↓:Dernier      Entrée:Valider          Esc:Quitter", nullptr},
+      {HintContext::Menu, "Choisir une option avec la lettre en majuscule", nullptr},
+      {HintContext::Mask, "Donner un masque ( Exemple '*.Alg' )", nullptr},
+      {HintContext::Options, "Déplacement avec les touches ↑↓             Selection avec la barre d'espace", nullptr},
+      {HintContext::Search, "Introduire la chaine à rechercher", nullptr},
+      {HintContext::Usage, "Vous pouvez imprimer ce fichier avec la commande ALT-I           Quitter:Esc", nullptr},
+      {HintContext::WindowNumber, "Donner un numéro de fenêtre entre 1 et 6  ou Esc pour annuler", nullptr},
+      {static_cast<HintContext>(0), "", nullptr},
+      {static_cast<HintContext>(12), "", nullptr},
   };
   for (const Case& c : cases) {
     console::Window(1, 1, 80, 25);
@@ -110,29 +113,29 @@ TEST_F(Shell, HintLineOfEveryContext) {
     EXPECT_EQ(console::CurrentWindow().y1, 2) << "leaves the work band selected";
   }
   // The main line is the longest and ends exactly at column 79.
-  ShowHints(1);
+  ShowHints(HintContext::Main);
   EXPECT_NE(CellAt(79, 25).ch, ' ');
 }
 
 TEST_F(Shell, ErrorLineWaitsForEnterAndDropsOtherKeys) {
   struct Case {
-    uint16_t n;
+    ErrorNumber n;
     const char* message;
   } cases[] = {
-      {1, "Opération interdite"},
-      {9, "Aucun fichier ( revoir votre masque)"},
-      {11, "Utiliser préalablement Alt-R"},
-      {0, "Erreur d'exécution"},
-      {12, "Erreur d'exécution"},
-      {255, "Erreur d'exécution"},
+      {ErrorNumber::Forbidden, "Opération interdite"},
+      {ErrorNumber::NoMatch, "Aucun fichier ( revoir votre masque)"},
+      {ErrorNumber::SearchFirst, "Utiliser préalablement Alt-R"},
+      {static_cast<ErrorNumber>(0), "Erreur d'exécution"},
+      {static_cast<ErrorNumber>(12), "Erreur d'exécution"},
+      {ErrorNumber::Unlisted, "Erreur d'exécution"},
   };
   for (const Case& c : cases) {
     console::StartScripted();
-    console::PushKey(27);
-    console::PushExtended(72);
-    console::PushExtended(13);  // a scan code equal to Enter's is not Enter
+    console::PushKey(console::kKeyEsc);
+    console::PushExtended(console::kScanUp);
+    console::PushExtended(console::kKeyEnter);  // a scan code equal to Enter's is not Enter
     console::PushKey('x');
-    console::PushKey(13);
+    console::PushKey(console::kKeyEnter);
     console::PushKey('z');
     ShowError(c.n);
     EXPECT_EQ(console::PendingKeys(), 1u) << "returns at the plain Enter";
@@ -148,9 +151,9 @@ TEST_F(Shell, ErrorLineWaitsForEnterAndDropsOtherKeys) {
     EXPECT_EQ(console::CurrentWindow().y1, 25);
   }
   // The longest message ends at column 46.
-  ShowHints(1);
-  console::PushKey(13);
-  ShowError(9);
+  ShowHints(HintContext::Main);
+  console::PushKey(console::kKeyEnter);
+  ShowError(ErrorNumber::NoMatch);
   EXPECT_NE(CellAt(46, 25).ch, ' ');
   EXPECT_EQ(RowText(25, 47, 56), "          ");
 }
@@ -171,7 +174,7 @@ TEST_F(Shell, DoubleBoxes) {
 }
 
 TEST_F(Shell, SplashGrowsItsBoxesAndWaitsForAWholeKey) {
-  console::PushExtended(79);  // End: its scan code must not be left behind
+  console::PushExtended(console::kScanEnd);  // End: its scan code must not be left behind
   ShowSplash();
   EXPECT_EQ(console::PendingKeys(), 0u);
   EXPECT_EQ(console::RecordedDelays(), (std::vector<int>{200, 200, 200, 200, 200}));
@@ -240,14 +243,14 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   console::PushKey(' ');  // the splash
   // Esc, a key that is no answer, an extended key whose scan code is "O"
   // (End), then N: the box goes and the screen is exactly as before.
-  console::PushKey(27);
+  console::PushKey(console::kKeyEsc);
   console::PushKey('x');
-  console::PushExtended(79);
+  console::PushExtended(console::kScanEnd);
   console::PushKey('n');
   // Unbound keys change nothing.
   console::PushKey('a');
-  console::PushExtended(59);
-  console::PushKey(12);
+  console::PushExtended(console::kScanF1);
+  console::PushKey(console::kKeyCtrlL);
 
   StartUp();
   const Screen initial;
@@ -263,8 +266,8 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");
   EXPECT_EQ(windows::ActiveWindow, 6);
   EXPECT_EQ(windows::WindowCount, 6);
-  EXPECT_FALSE(tools::NoCurrentFile);
-  EXPECT_EQ(dialogs::FileListDir, std::filesystem::current_path().string() + "/");
+  EXPECT_FALSE(state::NoCurrentFile);
+  EXPECT_EQ(state::FileListDir, std::filesystem::current_path().string() + "/");
   EXPECT_EQ(testing_support::ReadFile("Fichiers.Vtn"), "A.ALG\r\nb.alg\r\n");
 
   // Nothing of this changes the screen; N takes the box away again.
@@ -273,7 +276,7 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   EXPECT_FALSE(QuitRequested);
   EXPECT_EQ(windows::ActiveWindow, 6);
 
-  console::PushKey(27);
+  console::PushKey(console::kKeyEsc);
   console::PushKey('O');
   MainLoop();
   EXPECT_TRUE(QuitRequested);

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/script.h"
-#include "shell/clock.h"
+#include "modes/clock.h"
 #include "shell/main_loop.h"
 #include "test_support.h"
 #include "windows/colours.h"
@@ -87,7 +88,7 @@ TEST_F(Switching, F6AndShiftF6GoThroughTheVisibleWindows) {
 TEST_F(Switching, F6RedrawsExactlyTheTwoWindowsConcerned) {
   // From window 6 to window 1: window 6 single-framed in its place, then
   // window 1 double-framed on top of it; nothing else and no hint line.
-  console::PushExtended(64);
+  console::PushExtended(console::kScanF6);
   Run();
   EXPECT_EQ(ActiveWindow, 1);
   EXPECT_EQ(RowText(ScreenRow(1), 1, 3), "╔1 ");
@@ -104,7 +105,7 @@ TEST_F(Switching, F6RedrawsExactlyTheTwoWindowsConcerned) {
 TEST_F(Switching, ZoomSwapsThePlaceAndTheBarFollowsASmallerOne) {
   WindowTable[6].barRow = 14;
   WindowTable[6].lineNumber = 14;
-  console::PushExtended(63);  // F5: the whole work band
+  console::PushExtended(console::kScanF5);  // F5: the whole work band
   Run();
   const WindowRecord& w = WindowTable[6];
   EXPECT_EQ(w.x1, 1);
@@ -115,7 +116,7 @@ TEST_F(Switching, ZoomSwapsThePlaceAndTheBarFollowsASmallerOne) {
   // Bar lower than the original window can hold, then F5 back.
   WindowTable[6].barRow = 18;
   WindowTable[6].lineNumber = 18;
-  console::PushExtended(63);
+  console::PushExtended(console::kScanF5);
   Run();
   EXPECT_EQ(w.x1, 18);
   EXPECT_EQ(w.y1, 5);
@@ -133,7 +134,7 @@ TEST_F(Switching, PresentationWindowClosesAndComesBack) {
   WindowTable[3].active = 1;
   ActiveWindow = 3;
   WindowTable[6].topLine = 5;
-  console::PushExtended(106);
+  console::PushExtended(console::kScanAltF3);
   Run();
   EXPECT_EQ(ActiveWindow, 1);
   EXPECT_FALSE(WindowTable[6].visible);
@@ -141,17 +142,17 @@ TEST_F(Switching, PresentationWindowClosesAndComesBack) {
   EXPECT_EQ(RowText(ScreenRow(6), 19, 26), "        ");  // window 6 gone
   // Alt-F3 again draws nothing.
   const auto before = Snapshot();
-  console::PushExtended(106);
+  console::PushExtended(console::kScanAltF3);
   Run();
   EXPECT_EQ(ChangedRows(before, Snapshot()), std::vector<int>{});
   // F3 brings it back active, where it was, as it was.
-  console::PushExtended(61);
+  console::PushExtended(console::kScanF3);
   Run();
   EXPECT_EQ(ActiveWindow, 6);
   EXPECT_FALSE(WindowTable[1].active);
   EXPECT_EQ(RowText(ScreenRow(6), 19, 26), "guide 5 ");
   const auto shown = Snapshot();
-  console::PushExtended(61);
+  console::PushExtended(console::kScanF3);
   Run();
   EXPECT_EQ(ChangedRows(shown, Snapshot()), std::vector<int>{});
 }
@@ -165,15 +166,15 @@ TEST_F(Switching, ClockShowsTheTimeUntilAKeyAndLeavesTheScreenAsItWas) {
   for (const Case& c : cases) {
     console::SetScriptedClock(c.t);
     // Without a key the box stays, waiting.
-    EXPECT_THROW(shell::ShowClock(), console::ScriptExhausted);
+    EXPECT_THROW(modes::ShowClock(), console::ScriptExhausted);
     EXPECT_EQ(RowText(ScreenRow(1), 58, 80), "╔═════════════════════╗");
     EXPECT_EQ(RowText(ScreenRow(2), 58, 80), std::string("║ Heure : ") + c.shown + "    ║");
     EXPECT_EQ(RowText(ScreenRow(3), 58, 80), "╚═════════════════════╝");
     EXPECT_EQ(Bg(58, ScreenRow(2)), 1);
     EXPECT_EQ(Fg(68, ScreenRow(2)), 15);
     // Any key, an extended one read whole, and the windows are back.
-    console::PushExtended(72);
-    shell::ShowClock();
+    console::PushExtended(console::kScanUp);
+    modes::ShowClock();
     EXPECT_EQ(console::PendingKeys(), 0u);
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_EQ(ActiveWindow, 6);
@@ -222,10 +223,10 @@ TEST_F(Switching, ColourModeStepsTheSelectedMember) {
 
 TEST_F(Switching, ColourModeEndsAtEscInEveryState) {
   for (bool selectFirst : {false, true}) {
-    console::PushExtended(66);
+    console::PushExtended(console::kScanF8);
     if (selectFirst) console::PushKey('c');
-    console::PushKey(27);
-    console::PushExtended(72);  // back in the main loop: scrolling, not colours
+    console::PushKey(console::kKeyEsc);
+    console::PushExtended(console::kScanUp);  // back in the main loop: scrolling, not colours
     Run();
     EXPECT_EQ(WindowTable[6].colours.contour, 11);
     EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");

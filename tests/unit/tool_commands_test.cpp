@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key_codes.h"
 #include "console/child.h"
 #include "console/cp437.h"
 #include "console/script.h"
@@ -19,7 +20,7 @@
 #include "tools/file_prompt.h"
 #include "tools/run_tool.h"
 #include "tools/tool_commands.h"
-#include "tools/tool_state.h"
+#include "state/work_state.h"
 #include "windows/window_table.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +120,7 @@ class Tools : public ::testing::Test {
     console::PushExtended(alt);
     if (!typed.empty()) {
       console::PushText(typed);
-      console::PushKey(13);
+      console::PushKey(console::kKeyEnter);
     }
   }
   std::vector<Start> Starts() { return ReadStarts(root_ + "/log"); }
@@ -199,19 +200,19 @@ TEST_F(Tools, FailedStartsShowTheirMessageAndTheCommandGoesOn) {
       fs::permissions(program, fs::perms::owner_all);
     }
     // The error line waits for Enter: without it, the line stays to be read.
-    tools::NoCurrentFile = true;
+    state::NoCurrentFile = true;
     Command(kAltX, "essai");
     Run();
     const std::string shown = std::string(" Erreur : ") + c.message;
     EXPECT_EQ(RowText(25, 1, static_cast<int>(console::ToCp437(shown).size())), shown) << c.setUp;
 
-    tools::LastAction = ' ';
-    tools::NoCurrentFile = true;
+    state::LastAction = ' ';
+    state::NoCurrentFile = true;
     Command(kAltX, "essai");
     console::PushKey('a');  // dropped by the error line
-    console::PushKey(13);
+    console::PushKey(console::kKeyEnter);
     Run();
-    EXPECT_EQ(tools::LastAction, 'X') << c.setUp;  // the command went on
+    EXPECT_EQ(state::LastAction, 'X') << c.setUp;  // the command went on
     EXPECT_EQ(windows::ActiveWindow, 1);
     EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");
   }
@@ -221,7 +222,7 @@ TEST_F(Tools, FailedStartsShowTheirMessageAndTheCommandGoesOn) {
 TEST_F(Tools, CommandTailsFollowTheOptions) {
   struct Case {
     uint8_t alt;
-    dialogs::ToolOptionSet options;
+    state::ToolOptionSet options;
     std::vector<std::string> args;
     std::string text;
   } cases[] = {
@@ -238,7 +239,7 @@ TEST_F(Tools, CommandTailsFollowTheOptions) {
   Run();
   fs::remove(root_ + "/log");
   for (const Case& c : cases) {
-    dialogs::ToolOptions = c.options;
+    state::ToolOptions = c.options;
     Command(c.alt);
     Run();
     const std::vector<Start> starts = Starts();
@@ -260,8 +261,8 @@ TEST_F(Tools, FileNamesReachTheProgramAsOneArgumentUnchanged) {
                                "$(touch pris).ALG", "dossier \x82t\x82/essai.ALG"};
   fs::create_directory(root_ + "/dossier été");
   for (const std::string& name : names) {
-    tools::CurrentFile = name;
-    tools::NoCurrentFile = false;
+    state::CurrentFile = name;
+    state::NoCurrentFile = false;
     tools::RunTool("M-T-P.Exe", tools::RunTail('S'));
     const std::vector<Start> starts = Starts();
     ASSERT_EQ(starts.size(), 1u) << name;
@@ -281,7 +282,7 @@ TEST_F(Tools, ExecuteAndSimulateShowWhatTheProgramLeft) {
   Leaves("Simulation.Vtn", "004s <- 15\r\n");
   Command(kAltS, "essai");
   Run();
-  EXPECT_EQ(tools::LastAction, 'S');
+  EXPECT_EQ(state::LastAction, 'S');
   EXPECT_EQ(windows::ActiveWindow, 1);
   EXPECT_EQ(Line(1, 1), "001 ALGORITHME Essai");
   EXPECT_EQ(Title(1), "essai.ALG");
@@ -295,20 +296,20 @@ TEST_F(Tools, ExecuteAndSimulateShowWhatTheProgramLeft) {
 
   Command(kAltX);
   Run();
-  EXPECT_EQ(tools::LastAction, 'X');
+  EXPECT_EQ(state::LastAction, 'X');
   EXPECT_FALSE(windows::WindowTable[4].visible);
   EXPECT_FALSE(windows::WindowTable[4].active);
   EXPECT_EQ(Title(3), console::ToCp437("Résultats"));
   // F6 from window 1 skips the hidden window 4.
-  console::PushExtended(64);
-  console::PushExtended(64);
-  console::PushExtended(64);
+  console::PushExtended(console::kScanF6);
+  console::PushExtended(console::kScanF6);
+  console::PushExtended(console::kScanF6);
   Run();
   EXPECT_EQ(windows::ActiveWindow, 5);
 
   // The menu asks for the name again.
   console::PushText("essai");
-  console::PushKey(13);
+  console::PushKey(console::kKeyEnter);
   tools::SimulateCommand(tools::CommandForm::Menu);
   EXPECT_EQ(Title(3), console::ToCp437("Résultats"));
   EXPECT_EQ(windows::WindowTable[3].fileName, "Resultats.Vtn");
@@ -321,7 +322,7 @@ TEST_F(Tools, EditWithoutAFileStartsTheEditorBareAndShowsTheNotes) {
   const std::vector<Start> starts = Starts();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_TRUE(starts[0].args.empty());
-  EXPECT_EQ(tools::LastAction, 'E');
+  EXPECT_EQ(state::LastAction, 'E');
   EXPECT_EQ(Title(3), console::ToCp437("Résultats"));
   EXPECT_NE(Line(1, 1), "");  // the note of "Algorithme.Vtn"
   tools::EditCommand(tools::CommandForm::Menu);
@@ -332,10 +333,10 @@ TEST_F(Tools, PromptCancelledChangesNothing) {
   const std::string before = RowText(10);
   for (uint8_t alt : {kAltX, kAltS, kAltA}) {
     console::PushExtended(alt);
-    console::PushKey(27);
+    console::PushKey(console::kKeyEsc);
     Run();
-    EXPECT_EQ(tools::LastAction, ' ');
-    EXPECT_TRUE(tools::NoCurrentFile);
+    EXPECT_EQ(state::LastAction, ' ');
+    EXPECT_TRUE(state::NoCurrentFile);
     EXPECT_EQ(RowText(10), before);  // repainted as it was
   }
   EXPECT_TRUE(Starts().empty());
@@ -350,8 +351,8 @@ TEST_F(Tools, ArrangeShowsTheListingOnlyWhenTheIndenterFoundNoError) {
       {"3\r\n", false},       {"-1", false},               {"abc", false}, {nullptr, false},
       {"\r\n 12 erreurs", false},
   };
-  tools::CurrentFile = "ESSAI.ALG";
-  tools::NoCurrentFile = false;
+  state::CurrentFile = "ESSAI.ALG";
+  state::NoCurrentFile = false;
   Leaves("Fcompil.Vtn", "ALGORITHME Arrange\r\n");
   for (const Case& c : cases) {
     fs::remove("Erreur.Vtn");
@@ -362,7 +363,7 @@ TEST_F(Tools, ArrangeShowsTheListingOnlyWhenTheIndenterFoundNoError) {
     EXPECT_EQ(Line(1, 1), c.listing ? "ALGORITHME Arrange" : "ALGORITHME Essai")
         << (c.erreur ? c.erreur : "missing");
     EXPECT_EQ(Title(1), "ESSAI.ALG");
-    EXPECT_EQ(tools::LastAction, 'A');
+    EXPECT_EQ(state::LastAction, 'A');
   }
 }
 
@@ -375,7 +376,7 @@ TEST_F(Tools, ACourseProgramThatFailsStillGivesTheShellBack) {
     Run();  // no error line: it would wait for Enter
     EXPECT_EQ(Line(1, 1), "listing") << how;
     EXPECT_EQ(windows::WindowTable[3].lineCount, 0) << how;
-    EXPECT_EQ(tools::LastAction, 'X');
-    tools::NoCurrentFile = true;
+    EXPECT_EQ(state::LastAction, 'X');
+    state::NoCurrentFile = true;
   }
 }

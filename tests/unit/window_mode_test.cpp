@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 #include "console/crt.h"
 #include "console/script.h"
-#include "shell/bands.h"
+#include "modes/window_mode.h"
+#include "screen/bands.h"
 #include "test_support.h"
 #include "windows/loading.h"
 #include "windows/switching.h"
@@ -27,8 +29,6 @@ using testing_support::WriteFile;
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-
 // ---------------------------------------------------------------- keys
 
 struct Key {
@@ -43,20 +43,20 @@ std::vector<Key> Keys(std::string_view s) {
   for (char ch : s) {
     int scan = -1;
     switch (ch) {
-      case 'R': scan = 77; break;   // Right: wider
-      case 'L': scan = 75; break;   // Left: narrower
-      case 'D': scan = 80; break;   // Down: taller
-      case 'U': scan = 72; break;   // Up: shorter
-      case '>': scan = 116; break;  // Ctrl-Right
-      case '<': scan = 115; break;  // Ctrl-Left
-      case '^': scan = 132; break;  // Ctrl-PgUp
-      case 'v': scan = 118; break;  // Ctrl-PgDn
-      case 'Z': scan = 63; break;   // F5
-      case 'N': scan = 64; break;   // F6
-      case 'P': scan = 89; break;   // Shift-F6
-      case 'O': scan = 61; break;   // F3
-      case 'C': scan = 106; break;  // Alt-F3
-      case 'K': scan = 65; break;   // F7
+      case 'R': scan = console::kScanRight; break;      // wider
+      case 'L': scan = console::kScanLeft; break;       // narrower
+      case 'D': scan = console::kScanDown; break;       // taller
+      case 'U': scan = console::kScanUp; break;         // shorter
+      case '>': scan = console::kScanCtrlRight; break;
+      case '<': scan = console::kScanCtrlLeft; break;
+      case '^': scan = console::kScanCtrlPgUp; break;
+      case 'v': scan = console::kScanCtrlPgDn; break;
+      case 'Z': scan = console::kScanF5; break;
+      case 'N': scan = console::kScanF6; break;
+      case 'P': scan = console::kScanShiftF6; break;
+      case 'O': scan = console::kScanF3; break;
+      case 'C': scan = console::kScanAltF3; break;
+      case 'K': scan = console::kScanF7; break;
       default: break;
     }
     keys.push_back(scan < 0 ? Key{false, static_cast<uint8_t>(ch)}
@@ -72,8 +72,8 @@ void Press(const std::vector<Key>& keys) {
     if (k.extended) console::PushExtended(k.code);
     else console::PushKey(k.code);
   }
-  console::PushKey(kEsc);
-  ManageWindow();
+  console::PushKey(console::kKeyEsc);
+  EXPECT_EQ(modes::ManageWindow(), modes::ModeEnd::Esc);
   ASSERT_EQ(console::PendingKeys(), 0u);
 }
 void Press(std::string_view keys) { Press(Keys(keys)); }
@@ -135,7 +135,7 @@ Band ReferenceBand() {
   if (SwitchDirection == 1) {
     RedrawWorkArea();
   } else {
-    shell::SelectBand(shell::WorkBand);
+    screen::SelectBand(screen::WorkBand);
     console::TextBackground(0);
     console::TextColor(15);
     console::ClrScr();
@@ -197,12 +197,6 @@ void StartLayout() {
   SwitchDirection = 1;
 }
 
-void MakeActive(int n) {
-  WindowTable[ActiveWindow].active = 0;
-  WindowTable[n].active = 1;
-  ActiveWindow = static_cast<uint8_t>(n);
-}
-
 // Puts the active window at a place, the bar kept inside it.
 void PlaceActive(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
   WindowRecord& w = WindowTable[ActiveWindow];
@@ -231,15 +225,7 @@ std::string Show(const Rect& r) {
 
 class WindowMode : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ManageWindowHelp = nullptr;
-    ManageWindowMenu = nullptr;
-    Fresh();
-  }
-  void TearDown() override {
-    ManageWindowHelp = nullptr;
-    ManageWindowMenu = nullptr;
-  }
+  void SetUp() override { Fresh(); }
   // A new screen and table, the layout drawn by RedrawWorkArea.
   void Fresh() {
     console::StartScripted();
@@ -331,7 +317,7 @@ TEST_F(WindowMode, EveryStepLeavesTheBandOfAFullDrawing) {
     for (const uint8_t direction : {uint8_t{1}, uint8_t{255}}) {
       if (c.onlyDirection != 0 && c.onlyDirection != direction) continue;
       Fresh();
-      MakeActive(c.active);
+      MakeActive(static_cast<uint8_t>(c.active));
       if (c.zoomed) ZoomWindow();
       if (c.sparse)
         for (int n : {2, 3, 5, 6}) WindowTable[n].visible = 0;
@@ -512,20 +498,26 @@ TEST_F(WindowMode, CellsLeftOverBareBackgroundAreBlackBlanks) {
 // ---------------------------------------------------------------- keys
 
 TEST_F(WindowMode, EscAndTheIgnoredKeysLeaveTheBandAsItWas) {
-  shell::ShowHints(2);
+  screen::ShowHints(screen::HintContext::WindowMode);
   const std::string modeHints = console::RowText(25);
-  shell::ShowHints(1);
+  screen::ShowHints(screen::HintContext::Main);
+  // Ctrl with the up or down arrow: the PC codes the decoder gives them.
+  constexpr uint8_t kCtrlUp = 141, kCtrlDown = 145;
+  using namespace console;
   struct Case {
     const char* name;
     std::vector<Key> keys;
   } cases[] = {
       {"Esc alone", {}},
-      {"plain keys", {{false, 'a'}, {false, 13}, {false, ' '}, {false, 8}, {false, 'R'}}},
+      {"plain keys",
+       {{false, 'a'}, {false, kKeyEnter}, {false, ' '}, {false, kKeyBackspace}, {false, 'R'}}},
       {"Ctrl-Up, Ctrl-Down, Ctrl-F5, F8",
-       {{true, 141}, {true, 145}, {true, 98}, {true, 66}}},
-      {"the scrolling keys", {{true, 81}, {true, 73}, {true, 71}, {true, 79}, {true, 119}}},
-      {"F1 and F10 with no help and no menu", {{true, 59}, {true, 68}}},
-      {"an extended code 27 is not Esc", {{true, 27}}},
+       {{true, kCtrlUp}, {true, kCtrlDown}, {true, kScanCtrlF5}, {true, kScanF8}}},
+      {"the scrolling keys",
+       {{true, kScanPgDn}, {true, kScanPgUp}, {true, kScanHome}, {true, kScanEnd},
+        {true, kScanCtrlHome}}},
+      {"F1 and F10 with no help and no menu", {{true, kScanF1}, {true, kScanF10}}},
+      {"an extended code 27 is not Esc", {{true, kKeyEsc}}},
   };
   for (const Case& c : cases) {
     const Band before = Snapshot();
@@ -575,42 +567,6 @@ TEST_F(WindowMode, SwitchingZoomAndThePresentationWorkInsideTheMode) {
   Press("ZLUZ");
   const WindowRecord& w = WindowTable[6];
   EXPECT_EQ(Show(Rect{w.altX1, w.altY1, w.altX2, w.altY2}), Show(Rect{1, 1, 78, 22}));
-}
-
-namespace {
-int gHookCalls = 0;
-// Stand-ins for the help and the menu: they scribble over the band and the
-// hint line, as the real ones do with their boxes and hint lines.
-void ScribblingHelp() {
-  ++gHookCalls;
-  shell::SelectBand(shell::WorkBand);
-  console::TextBackground(1);
-  console::ClrScr();
-  shell::ShowHints(1);
-}
-void ScribblingMenu() {
-  ++gHookCalls;
-  shell::ShowHints(6);
-}
-}  // namespace
-
-TEST_F(WindowMode, HelpAndMenuHooksAreFollowedByTheModeHintLine) {
-  shell::ShowHints(2);
-  const std::string modeHints = console::RowText(25);
-  ManageWindowHelp = ScribblingHelp;
-  ManageWindowMenu = ScribblingMenu;
-
-  gHookCalls = 0;
-  Press(std::vector<Key>{{true, 59}});  // F1
-  EXPECT_EQ(gHookCalls, 1);
-  EXPECT_EQ(console::RowText(25), modeHints);
-  const Band afterHelp = Snapshot();
-  EXPECT_EQ(Difference(afterHelp, ReferenceBand()), "") << "F1 redraws the work band";
-
-  gHookCalls = 0;
-  Press(std::vector<Key>{{true, 68}});  // F10
-  EXPECT_EQ(gHookCalls, 1);
-  EXPECT_EQ(console::RowText(25), modeHints);
 }
 
 // ---------------------------------------------------------------- random
@@ -674,7 +630,11 @@ TEST_F(WindowMode, RandomKeySequencesKeepEveryInvariant) {
       "R", "R", "L", "L", "D", "D", "U", "U", ">", ">", "<", "<", "^", "^", "v", "v",
       "Z", "N", "P", "O", "C", "Kx", "a",
   };
-  const std::vector<Key> ignored = {{true, 59}, {true, 68}, {true, 98}, {true, 66}, {true, 141}};
+  const std::vector<Key> ignored = {{true, console::kScanF1},
+                                    {true, console::kScanF10},
+                                    {true, console::kScanCtrlF5},
+                                    {true, console::kScanF8},
+                                    {true, 141}};  // Ctrl-Up
   for (const unsigned seed : {1u, 2u, 3u}) {
     Fresh();
     std::mt19937 random(seed);

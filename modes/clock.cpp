@@ -1,13 +1,13 @@
-#include "shell/clock.h"
+#include "modes/clock.h"
 
 #include <string>
 
 #include "console/cp437.h"
 #include "console/crt.h"
-#include "shell/bands.h"
+#include "screen/bands.h"
 #include "windows/window_table.h"
 
-namespace shell {
+namespace modes {
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 void ShowClock() {
-  SelectBand(WorkBand);
+  screen::SelectBand(screen::WorkBand);
   console::TextBackground(1);
   console::TextColor(15);
   // The box ends in column 80 of rows 1 to 3 of the work band: never the last
@@ -40,4 +40,4 @@ void ShowClock() {
   windows::RedrawWorkArea();
 }
 
-}  // namespace shell
+}  // namespace modes

@@ -1,11 +1,14 @@
-#include "shell/bands.h"
+#include "screen/bands.h"
+
+#include <iterator>
 
 #include <string>
 
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/key_codes.h"
 
-namespace shell {
+namespace screen {
 
 namespace {
 
@@ -17,7 +20,7 @@ struct Segment {
   const char* text;  // UTF-8 as in the sources
 };
 
-struct HintContext {
+struct HintLine {
   const Segment* segments;
   int count;
 };
@@ -56,11 +59,11 @@ constexpr Segment kWindowNumber[] = {
     {kText, "Donner un numéro de fenêtre entre 1 et 6  ou Esc pour annuler"}};
 
 template <int N>
-constexpr HintContext Ctx(const Segment (&s)[N]) {
-  return HintContext{s, N};
+constexpr HintLine Ctx(const Segment (&s)[N]) {
+  return HintLine{s, N};
 }
 
-constexpr HintContext kContexts[] = {
+constexpr HintLine kContexts[] = {
     {nullptr, 0},      Ctx(kMain),   Ctx(kWindowMode), Ctx(kColourMode),
     Ctx(kTrace),       Ctx(kNamePrompt), Ctx(kMenu),   Ctx(kMask),
     Ctx(kOptions),     Ctx(kSearch), Ctx(kUsage),      Ctx(kWindowNumber)};
@@ -92,13 +95,14 @@ void SelectBand(uint8_t b) {
   }
 }
 
-void ShowHints(uint8_t context) {
+void ShowHints(HintContext hints) {
+  const auto context = static_cast<size_t>(hints);
   SelectBand(HintBand);
   console::TextBackground(1);
   console::TextColor(15);
   console::ClrScr();
   if (context >= 1 && context < std::size(kContexts)) {
-    const HintContext& c = kContexts[context];
+    const HintLine& c = kContexts[context];
     for (int i = 0; i < c.count; ++i) {
       console::TextColor(c.segments[i].colour);
       console::Write(console::ToCp437(c.segments[i].text));
@@ -107,12 +111,13 @@ void ShowHints(uint8_t context) {
   SelectBand(WorkBand);
 }
 
-const char* ErrorMessage(uint16_t n) {
+const char* ErrorMessage(ErrorNumber number) {
+  const auto n = static_cast<size_t>(number);
   if (n >= 1 && n < std::size(kMessages)) return kMessages[n];
   return kOtherError;
 }
 
-void ShowError(uint16_t n) {
+void ShowError(ErrorNumber n) {
   SelectBand(HintBand);
   console::TextBackground(15);
   console::TextColor(132);
@@ -129,8 +134,8 @@ void ShowError(uint16_t n) {
       console::ReadKey();
       continue;
     }
-    if (k == 13) break;
+    if (k == console::kKeyEnter) break;
   }
 }
 
-}  // namespace shell
+}  // namespace screen

@@ -1,8 +1,8 @@
 // F7: the time in a box at the top right of the work band, until a key.
 #pragma once
 
-namespace shell {
+namespace modes {
 
 void ShowClock();
 
-}  // namespace shell
+}  // namespace modes

@@ -1,4 +1,4 @@
-// The one-line name field of the file-name and mask prompts: the field runs
+// The one-line field that the prompts edit a name or a mask in: the field runs
 // from column 39 of row 11 of the work band, the cursor stands on column
 // 39 + position, and typing overwrites (there is no insert mode).
 #pragma once
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tools {
+namespace screen {
 
 constexpr int kFieldColumn = 39;
 constexpr int kFieldRow = 11;
@@ -36,4 +36,4 @@ void DrawFieldBox(const char* middle);
 // there (in full, even past the box).
 void RewriteField(const std::string& text, int width);
 
-}  // namespace tools
+}  // namespace screen

@@ -1,10 +1,10 @@
-#include "tools/name_field.h"
+#include "screen/field.h"
 
 #include "console/cp437.h"
 #include "console/key_codes.h"
 #include "console/crt.h"
 
-namespace tools {
+namespace screen {
 
 namespace {
 
@@ -107,4 +107,4 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
   }
 }
 
-}  // namespace tools
+}  // namespace screen
