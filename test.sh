@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite: unit and end-to-end tests,
+# Builds everything, warnings as errors, and runs the whole test suite: unit
+# and end-to-end tests,
 # the unit tests again under the address and undefined-behaviour sanitizers,
 # and a short run of each fuzz target when clang is there.
 set -euo pipefail
@@ -7,12 +8,12 @@ top=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 
 echo "== build and tests"
-cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIAN_WERROR=ON >/dev/null
 cmake --build "$top/build-test" -j"$jobs"
 (cd "$top/build-test" && ctest --output-on-failure -j"$jobs")
 
 echo "== unit and course-program tests under the sanitizers"
-cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVORTELIAN_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVORTELIAN_SANITIZE=ON -DVORTELIAN_WERROR=ON >/dev/null
 cmake --build "$top/build-asan" -j"$jobs"
 (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs" -LE e2e)

@@ -203,7 +203,9 @@ TEST(Options, KeyScripts) {
 TEST(Options, ExtendedKeysAreReadWhole) {
   console::StartScripted();
   ToolOptions = kBefore;
-  for (uint8_t scan : {13, 27, 32, 0, 59, 77}) console::PushExtended(scan);
+  for (uint8_t scan : {console::kKeyEnter, console::kKeyEsc, console::kKeySpace, uint8_t{0},
+                       console::kScanF1, console::kScanRight})
+    console::PushExtended(scan);
   console::PushKey(console::kKeyEnter);
   EditOptions();
   EXPECT_EQ(console::PendingKeys(), 0u);

@@ -10,6 +10,8 @@
 #include "console/crt.h"
 #include "console/script.h"
 #include "modes/clock.h"
+#include "modes/window_keys.h"
+#include "screen/bands.h"
 #include "shell/main_loop.h"
 #include "test_support.h"
 #include "windows/colours.h"
@@ -182,29 +184,29 @@ TEST_F(Switching, ClockShowsTheTimeUntilAKeyAndLeavesTheScreenAsItWas) {
 }
 
 TEST_F(Switching, ColourModeStepsTheSelectedMember) {
-  const auto key = [](int code) { console::PushExtended(static_cast<uint8_t>(code)); };
+  const auto key = [](uint8_t scan) { console::PushExtended(scan); };
   ColourSet& c = WindowTable[6].colours;
-  key(66);  // F8
-  key(72);  // Up before any letter: nothing
+  key(console::kScanF8);
+  key(console::kScanUp);  // Up before any letter: nothing
   console::PushKey('t');
-  key(72);  // texte 14 -> 15
-  key(72);  // -> 16: blinking black
+  key(console::kScanUp);  // texte 14 -> 15
+  key(console::kScanUp);  // -> 16: blinking black
   console::PushKey('T');  // the letter of the selected member: nothing
   console::PushKey('x');  // another character: nothing
-  key(66);                // F8 inside: nothing
+  key(console::kScanF8);                // F8 inside: nothing
   console::PushKey('C');
-  for (int i = 0; i < 8; ++i) key(80);  // eight steps give the same look
+  for (int i = 0; i < 8; ++i) key(console::kScanDown);  // eight steps give the same look
   // Wrap-around both ways.
   console::PushKey('b');
-  key(80);  // 0 -> 255
-  key(72);  // 255 -> 0
-  key(72);
+  key(console::kScanDown);  // 0 -> 255
+  key(console::kScanUp);  // 255 -> 0
+  key(console::kScanUp);
   // F6 ends the selection: Up changes nothing; a letter then works on the
   // new active window.
-  key(64);
-  key(72);
+  key(console::kScanF6);
+  key(console::kScanUp);
   console::PushKey('f');
-  key(72);
+  key(console::kScanUp);
   Run();
   EXPECT_EQ(RowText(25, 1, 9), "C:Contour");
   EXPECT_EQ(c.texte, 16);
@@ -231,4 +233,37 @@ TEST_F(Switching, ColourModeEndsAtEscInEveryState) {
     EXPECT_EQ(WindowTable[6].colours.contour, 11);
     EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");
   }
+}
+
+// One handler serves every mode that reads window keys: a mode gets only the
+// keys it lists, and after each its own follow-up with its own hint line.
+TEST_F(Switching, WindowKeysActOnlyInTheSetOfTheModeThatReadsThem) {
+  using modes::Follow;
+  using modes::KeyResult;
+  using modes::WindowKey;
+  const modes::KeyUse set[] = {{WindowKey::Colours, Follow::Hints},
+                               {WindowKey::Zoom, Follow::Redraw},
+                               {WindowKey::LineDown, Follow::None}};
+  const auto before = Snapshot();
+  // Keys outside the set are not taken and change nothing.
+  for (uint8_t scan : {console::kScanF6, console::kScanF3, console::kScanCtrlF5, console::kScanF1,
+                       console::kScanF10})
+    EXPECT_EQ(modes::HandleWindowKey(scan, set, screen::HintContext::Trace), KeyResult::NotTaken);
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(console::PendingKeys(), 0u);
+
+  // F8 runs the colour mode, then writes the caller's hint line, not the
+  // main loop's.
+  console::PushKey(console::kKeyEsc);
+  EXPECT_EQ(modes::HandleWindowKey(console::kScanF8, set, screen::HintContext::Trace),
+            KeyResult::Done);
+  EXPECT_EQ(RowText(25, 1, 6), "F9:Pas");
+  // F5 zooms and redraws: window 6 covers the whole band.
+  EXPECT_EQ(modes::HandleWindowKey(console::kScanF5, set, screen::HintContext::Trace),
+            KeyResult::Done);
+  EXPECT_EQ(RowText(ScreenRow(1), 1, 14), "╔6 VORTELIAN I");
+  // Down scrolls the active window.
+  EXPECT_EQ(modes::HandleWindowKey(console::kScanDown, set, screen::HintContext::Trace),
+            KeyResult::Done);
+  EXPECT_EQ(WindowTable[6].lineNumber, 2);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/crt.h"
+#include "console/key_codes.h"
 #include "console/script.h"
 
 namespace testing_support {
@@ -73,9 +74,21 @@ inline void PushKeys(std::string_view text) {
     int scan;  // -1: a plain key, code in `plain`
     uint8_t plain;
   } const named[] = {
-      {"Enter", -1, 13}, {"Esc", -1, 27}, {"BS", -1, 8},  {"F1", 59, 0},   {"F3", 61, 0},
-      {"F5", 63, 0},     {"Home", 71, 0}, {"Up", 72, 0},  {"PgUp", 73, 0}, {"Left", 75, 0},
-      {"Right", 77, 0},  {"End", 79, 0},  {"Down", 80, 0}, {"PgDn", 81, 0}, {"Del", 83, 0},
+      {"Enter", -1, console::kKeyEnter},
+      {"Esc", -1, console::kKeyEsc},
+      {"BS", -1, console::kKeyBackspace},
+      {"F1", console::kScanF1, 0},
+      {"F3", console::kScanF3, 0},
+      {"F5", console::kScanF5, 0},
+      {"Home", console::kScanHome, 0},
+      {"Up", console::kScanUp, 0},
+      {"PgUp", console::kScanPgUp, 0},
+      {"Left", console::kScanLeft, 0},
+      {"Right", console::kScanRight, 0},
+      {"End", console::kScanEnd, 0},
+      {"Down", console::kScanDown, 0},
+      {"PgDn", console::kScanPgDn, 0},
+      {"Del", console::kScanDel, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
