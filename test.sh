@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything, warnings as errors, and runs the whole test suite: unit
-# and end-to-end tests,
-# the unit tests again under the address and undefined-behaviour sanitizers,
-# and a short run of each fuzz target when clang is there.
+# and end-to-end tests, the unit tests again under the address and
+# undefined-behaviour sanitizers, and a short run of each fuzz target when
+# clang is there.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
