@@ -98,6 +98,13 @@ std::string ResolveComponent(const std::string& dir, std::string_view name, bool
 
 // Keeps what the reader needs of one line: at most keepMax raw bytes, and
 // whether the whole line, kept or not, is valid UTF-8 with a non-ASCII byte.
+// The bytes of a line worth keeping for maxChars characters: four bytes a
+// character is the most UTF-8 needs, and the slack covers a character cut at
+// the edge.
+size_t KeepMaxFor(size_t maxChars) {
+  return maxChars > (SIZE_MAX - 4) / 4 ? SIZE_MAX : 4 * maxChars + 4;
+}
+
 struct LineScan {
   size_t keepMax = 0;
   std::string kept;
@@ -287,11 +294,8 @@ bool MoreLines(TextReader& r) {
 
 std::string ReadTextLine(TextReader& r, size_t maxChars) {
   if (!MoreLines(r)) return {};
-  // Four bytes a character is the most UTF-8 needs, and the slack covers a
-  // character cut at the edge.
-  const size_t keepMax = maxChars > (SIZE_MAX - 4) / 4 ? SIZE_MAX : 4 * maxChars + 4;
   LineScan line;
-  line.keepMax = keepMax;
+  line.keepMax = KeepMaxFor(maxChars);
   // A CR at the end of a chunk may be the one before LF: hold it back until
   // the next byte shows.
   bool pendingCr = false;
@@ -314,6 +318,13 @@ std::string ReadTextLine(TextReader& r, size_t maxChars) {
   }
   // The last line has no LF, so a CR at its end is an ordinary character.
   if (pendingCr) line.Add("\r", 1);
+  return line.Finish(maxChars);
+}
+
+std::string TextLineAsRead(std::string_view bytes, size_t maxChars) {
+  LineScan line;
+  line.keepMax = KeepMaxFor(maxChars);
+  line.Add(bytes.data(), bytes.size());
   return line.Finish(maxChars);
 }
 

@@ -55,6 +55,10 @@ long SkipLines(TextReader& r, long n);
 // Reads to the end and returns the number of lines that were left.
 long CountLines(TextReader& r);
 void CloseText(TextReader& r);
+// The bytes of one line (without its line end) as ReadTextLine gives them
+// back from a file: converted to CP437 when they are UTF-8, then cut to
+// maxChars characters. For those who keep in memory what they write.
+std::string TextLineAsRead(std::string_view bytes, size_t maxChars);
 
 struct TextWriter {
   std::FILE* file = nullptr;

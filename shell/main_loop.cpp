@@ -14,6 +14,7 @@
 #include "screen/title.h"
 #include "shell/splash.h"
 #include "state/work_state.h"
+#include "trace/trace_command.h"
 #include "tools/tool_commands.h"
 #include "tools/work_files.h"
 #include "windows/loading.h"
@@ -26,7 +27,7 @@ bool QuitRequested = false;
 namespace {
 
 using console::kScanAltA, console::kScanAltE, console::kScanAltM, console::kScanAltO,
-    console::kScanAltS, console::kScanAltX;
+    console::kScanAltS, console::kScanAltT, console::kScanAltX;
 using modes::Follow;
 using modes::WindowKey;
 using screen::HintContext;
@@ -40,9 +41,17 @@ enum class Closing : uint8_t {
 
 struct KeyBinding {
   uint8_t code;  // scan code of an extended key
-  void (*command)();
+  // False when the command refused to run: then only the hint line is
+  // written again.
+  bool (*command)();
   Closing closing;
 };
+
+template <void (*Command)(tools::CommandForm)>
+bool FromMainLoop() {
+  Command(tools::CommandForm::MainLoop);
+  return true;
+}
 
 void PerformClosing(Closing c) {
   switch (c) {
@@ -64,12 +73,13 @@ void PerformClosing(Closing c) {
 
 // The main loop's own commands, with their closing steps.
 constexpr KeyBinding kCommands[] = {
-    {kScanAltE, [] { tools::EditCommand(tools::CommandForm::MainLoop); }, Closing::TitleRedrawHints},
-    {kScanAltO, dialogs::EditOptions, Closing::RedrawHints},
-    {kScanAltA, [] { tools::ArrangeCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {kScanAltS, [] { tools::SimulateCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {kScanAltX, [] { tools::ExecuteCommand(tools::CommandForm::MainLoop); }, Closing::RedrawHints},
-    {kScanAltM, [] { dialogs::MaskCommand(false); }, Closing::HintsRedraw},
+    {kScanAltE, FromMainLoop<tools::EditCommand>, Closing::TitleRedrawHints},
+    {kScanAltT, [] { return trace::TraceCommand(false); }, Closing::RedrawHints},
+    {kScanAltO, [] { return dialogs::EditOptions(), true; }, Closing::RedrawHints},
+    {kScanAltA, FromMainLoop<tools::ArrangeCommand>, Closing::RedrawHints},
+    {kScanAltS, FromMainLoop<tools::SimulateCommand>, Closing::RedrawHints},
+    {kScanAltX, FromMainLoop<tools::ExecuteCommand>, Closing::RedrawHints},
+    {kScanAltM, [] { return dialogs::MaskCommand(false), true; }, Closing::HintsRedraw},
 };
 
 // The window keys of the main loop, with their closing steps.
@@ -96,8 +106,10 @@ constexpr modes::KeyUse kWindowKeys[] = {
 void RunExtendedKey(uint8_t scan) {
   for (const KeyBinding& b : kCommands) {
     if (b.code != scan) continue;
-    b.command();
-    PerformClosing(b.closing);
+    if (b.command())
+      PerformClosing(b.closing);
+    else
+      screen::ShowHints(HintContext::Main);
     return;
   }
   // F10 inside the colour or window mode: there is no menu to open yet, so

@@ -352,6 +352,41 @@ void ScrollEnd(uint8_t n) {
   ScrollPageDown(n, false);
 }
 
+void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
+                 int32_t lineCount, const std::deque<std::string>& lastLines) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowRecord& w = WindowTable[n];
+  if (!w.buffer || Height(w) < 1) {
+    LoadWindowFile(n, fileName, title, false);
+    ScrollEnd(n);
+    return;
+  }
+  // What LoadWindowFile resets.
+  w.fileName = std::string(fileName.substr(0, kNameChars));
+  w.title = std::string(title.substr(0, kNameChars));
+  w.topLine = w.barRow = w.firstColumn = w.lineNumber = 1;
+  // The slice that ScrollEnd reads: End's start, here from the lines held.
+  const int32_t skip = SliceStart(lineCount);
+  const int32_t count = Min(lineCount - skip, Min(static_cast<int32_t>(lastLines.size()), kBufferLines));
+  auto& lines = w.buffer->lines;
+  const size_t first = lastLines.size() - static_cast<size_t>(Max(count, 0));
+  for (int32_t slot = 1; slot <= kBufferLines; ++slot) {
+    if (slot <= count) {
+      lines[slot] = lastLines[first + static_cast<size_t>(slot - 1)];
+      TreatReadLine(n, slot);
+    } else {
+      lines[slot].clear();
+    }
+  }
+  w.lineCount = Max(count, 0);
+  w.lastLineRead = skip + w.lineCount;
+  w.atEnd = 1;
+  // And what ScrollEnd does once the slice is read.
+  w.lineNumber = w.lastLineRead;
+  w.topLine = Max(Height(w) * (w.lineCount / Height(w)), 1);
+  ScrollPageDown(n, false);
+}
+
 void ShowLine(int32_t line, uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;

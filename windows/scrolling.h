@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
 
 #include "console/textfile.h"
 
@@ -34,6 +37,14 @@ void ScrollEnd(uint8_t n);
 // empty search or a step numbered 0, or one past the end) shows a blank
 // interior with that number in the counter.
 void ShowLine(int32_t line, uint8_t n);
+
+// Window n as LoadWindowFile, then ScrollEnd, leave it on a file of
+// `lineCount` lines whose last lines the caller holds (`lastLines`, at most
+// 100, each as the line reader gives it back), without reading the file: for
+// a file that the caller writes itself and keeps in step. A window without
+// interior rows is loaded from the file instead.
+void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
+                 int32_t lineCount, const std::deque<std::string>& lastLines);
 
 // The steps the operations share.
 

@@ -54,6 +54,10 @@ void MakeActive(uint8_t n) {
   ActiveWindow = n;
 }
 
+void Deactivate(uint8_t n) {
+  if (n >= 1 && n <= kWindowSlots) WindowTable[n].active = 0;
+}
+
 void SetVisible(uint8_t n, bool visible) {
   if (n < 1 || n > kWindowSlots) return;
   WindowTable[n].visible = visible ? 1 : 0;

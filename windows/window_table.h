@@ -81,6 +81,8 @@ void ResetWindowTable();
 // Moves the active flag from the active window to window n, which becomes
 // ActiveWindow.
 void MakeActive(uint8_t n);
+// Clears window n's active flag only.
+void Deactivate(uint8_t n);
 // Shows or hides window n in the repaints; a hidden window loses its active
 // flag too.
 void SetVisible(uint8_t n, bool visible);
