@@ -232,7 +232,7 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   } guard;
   testing_support::TempDir empty, bin;
   WriteFile(bin / "Prog.alg", "");
-  setenv("PATH", (empty.path + "::" + bin.path).c_str(), 1);
+  setenv("PATH", (empty.path() + "::" + bin.path()).c_str(), 1);
 
   Keys("prog<Enter>");
   AskFileName('A');
@@ -241,7 +241,7 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   EXPECT_EQ(LastFileName, "prog");
 
   // Outside PATH it is not found.
-  setenv("PATH", empty.path.c_str(), 1);
+  setenv("PATH", empty.path().c_str(), 1);
   Keys("prog<Enter><Enter>");
   AskFileName('A');
   EXPECT_TRUE(NoCurrentFile);
@@ -319,7 +319,7 @@ class FilePromptPick : public FilePrompt {
     }
     WriteFile("Fichiers.Vtn", list);
     windows::LoadWindowFile(5, "Fichiers.Vtn", "Fichiers", false);
-    dialogs::FileListDir = folder_.path + "/";
+    dialogs::FileListDir = folder_.path() + "/";
   }
   testing_support::TempDir folder_;
 };
