@@ -311,7 +311,7 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempDir f;
-    chmod(f.path().c_str(), 0755);  // "nobody" goes into it
+    chmod(f.path().c_str(), 0755);  // "nobody" goes through it
     const std::string cours = f / "cours", work = f / "travail";
     fs::create_directories(cours);
     fs::create_directories(work);
@@ -322,6 +322,9 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
     }
     chmod((cours + "/ESSAI.ALG").c_str(), c.readOnlyFile ? 0444 : 0644);
     chmod(cours.c_str(), c.readOnlyFolder ? 0555 : 0755);
+    if (const std::string out = course_test::NobodyCannotReach({INDENTER, cours, work}); !out.empty())
+      GTEST_SKIP() << "\"nobody\" cannot reach " << out
+                   << ": a folder on the way is closed to others";
     const Outcome o = Indent(work, {cours + "/ESSAI.ALG", "4", "OUI"}, true);
     EXPECT_EQ(o.ExitCode(), 1) << o.output;
     EXPECT_EQ(ReadAll(cours + "/ESSAI.ALG"), text);
