@@ -126,6 +126,27 @@ inline Outcome Finish(Child& c, std::chrono::milliseconds timeout = std::chrono:
   return o;
 }
 
+// The first of these paths (programs to run, folders to enter) that "nobody"
+// cannot reach, as found after the same drop that asNobody does; empty when
+// it reaches them all, or when the tests do not run as root and so do not
+// drop. A checkout or a temporary folder under a folder closed to others
+// (a private mktemp -d, /root) is out of its reach.
+inline std::string NobodyCannotReach(const std::vector<std::string>& paths) {
+  if (geteuid() != 0) return {};
+  for (const std::string& path : paths) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+      _exit(access(path.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return path + " (the check did not run)";
+    if (WEXITSTATUS(status) == 2) return path + " (the drop to nobody failed)";
+    if (WEXITSTATUS(status) != 0) return path;
+  }
+  return {};
+}
+
 inline Outcome Run(const std::string& program, const std::vector<std::string>& args,
                    const std::string& dir, const RunOptions& o = {}) {
   Child c = Start(program, args, dir, o);

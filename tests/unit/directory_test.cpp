@@ -87,11 +87,11 @@ TEST(DirectoryList, RegularFilesOnlySortedByByteCodes) {
   // UTF-8 shows as CP437 130 and sorts with the raw CP437 name after ASCII.
   const Names expected = {"1.alg", "A.ALG", "_x.alg", "b.alg", "c.Alg", "link.alg",
                           "\x82t\x82.alg", "\x82t\x82raw.alg"};
-  EXPECT_EQ(ListFiles(dir.path + "/", "*.alg"), expected);
-  EXPECT_EQ(ListFiles(dir.path, "*.ALG"), expected);
-  EXPECT_EQ(ListFiles(dir.path + "/", "?.*"), (Names{"1.alg", "A.ALG", "b.alg", "c.Alg"}));
-  EXPECT_EQ(ListFiles(dir.path + "/", "*.txt"), (Names{"other.txt"}));
-  EXPECT_EQ(ListFiles(dir.path + "/", "*.pas"), Names{});
+  EXPECT_EQ(ListFiles(dir.path() + "/", "*.alg"), expected);
+  EXPECT_EQ(ListFiles(dir.path(), "*.ALG"), expected);
+  EXPECT_EQ(ListFiles(dir.path() + "/", "?.*"), (Names{"1.alg", "A.ALG", "b.alg", "c.Alg"}));
+  EXPECT_EQ(ListFiles(dir.path() + "/", "*.txt"), (Names{"other.txt"}));
+  EXPECT_EQ(ListFiles(dir.path() + "/", "*.pas"), Names{});
   EXPECT_EQ(ListFiles(dir / "nowhere/", "*.*"), Names{});
   EXPECT_EQ(ListFiles(dir / "b.alg/", "*.*"), Names{});  // a file is no directory
 }
@@ -99,7 +99,7 @@ TEST(DirectoryList, RegularFilesOnlySortedByByteCodes) {
 TEST(DirectoryList, EveryMatchIsListed) {
   TempDir dir;
   for (int i = 0; i < 250; ++i) Touch(dir / ("f" + std::to_string(1000 + i) + ".alg"));
-  const Names names = ListFiles(dir.path + "/", "*.alg");
+  const Names names = ListFiles(dir.path() + "/", "*.alg");
   ASSERT_EQ(names.size(), 250u);
   EXPECT_EQ(names.front(), "f1000.alg");
   EXPECT_EQ(names.back(), "f1249.alg");
@@ -110,7 +110,7 @@ TEST(DirectoryList, CurrentDirectoryInShellForm) {
   const std::string sub = dir / "Donn\xC3\xA9" "es";  // UTF-8 on disk
   fs::create_directory(sub);
   Touch(sub + "/Essai.alg");
-  const std::string real = fs::canonical(dir.path).string();
+  const std::string real = fs::canonical(dir.path()).string();
 
   InDirectory here(sub);
   EXPECT_EQ(CurrentDirectory(), real + "/Donn\x82" "es/");

@@ -233,7 +233,7 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   } guard;
   testing_support::TempDir empty, bin;
   WriteFile(bin / "Prog.alg", "");
-  setenv("PATH", (empty.path + "::" + bin.path).c_str(), 1);
+  setenv("PATH", (empty.path() + "::" + bin.path()).c_str(), 1);
 
   Keys("prog<Enter>");
   AskFileName('A');
@@ -242,7 +242,7 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   EXPECT_EQ(LastFileName, "prog");
 
   // Outside PATH it is not found.
-  setenv("PATH", empty.path.c_str(), 1);
+  setenv("PATH", empty.path().c_str(), 1);
   Keys("prog<Enter><Enter>");
   AskFileName('A');
   EXPECT_TRUE(NoCurrentFile);
@@ -320,7 +320,7 @@ class FilePromptPick : public FilePrompt {
     }
     WriteFile("Fichiers.Vtn", list);
     windows::LoadWindowFile(5, "Fichiers.Vtn", "Fichiers", false);
-    state::FileListDir = folder_.path + "/";
+    state::FileListDir = folder_.path() + "/";
   }
   testing_support::TempDir folder_;
 };

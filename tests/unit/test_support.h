@@ -14,46 +14,20 @@
 #include "console/crt.h"
 #include "console/key_codes.h"
 #include "console/script.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
-// Makes a fresh directory the current one for the test's life.
+// A fresh directory, the current one for the test's life.
 class ScratchDir {
  public:
-  ScratchDir() {
-    char pattern[] = "/tmp/vortelian-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) std::abort();
-    path_ = made;
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchDir() {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
+  ScratchDir() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+  ~ScratchDir() { std::filesystem::current_path(old_); }
+  const std::string& path() const { return dir_.path(); }
 
  private:
-  std::filesystem::path path_;
+  TempDir dir_;
   std::filesystem::path old_;
-};
-
-// A fresh directory for one test, removed afterwards, without changing the
-// current directory: paths built with "/" are absolute.
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char pattern[] = "/tmp/vortelian-test-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
 
 inline void WriteFile(const std::string& name, const std::string& bytes) {

@@ -190,7 +190,7 @@ TEST(TextFileReader, OpenFailsCleanlyOnWhatIsNotAReadableFile) {
   EXPECT_FALSE(MoreLines(r));
   EXPECT_EQ(ReadTextLine(r, 120), "");
   SkipLines(r, 3);
-  EXPECT_FALSE(OpenText(r, dir.path));
+  EXPECT_FALSE(OpenText(r, dir.path()));
   EXPECT_FALSE(OpenText(r, ""));
 
   // A pipe would block the open and then stream forever.
@@ -217,7 +217,7 @@ TEST(TextFileNames, OpenCreateAndDeleteIgnoreCase) {
   ASSERT_TRUE(CreateText(w, dir / "RESULTATS.VTN"));
   ASSERT_TRUE(WriteTextLine(w, "nouveau"));
   ASSERT_TRUE(CloseWriter(w));
-  EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{"resultats.Vtn"}));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"resultats.Vtn"}));
   EXPECT_EQ(ReadBytes(dir / "resultats.Vtn"), "nouveau\r\n");
 
   ASSERT_TRUE(AppendText(w, dir / "Resultats.VTN"));
@@ -226,7 +226,7 @@ TEST(TextFileNames, OpenCreateAndDeleteIgnoreCase) {
   EXPECT_EQ(ReadBytes(dir / "resultats.Vtn"), "nouveau\r\nsuite\r\n");
 
   EXPECT_TRUE(DeleteTextFile(dir / "RESULTATS.vtn"));
-  EXPECT_TRUE(Entries(dir.path).empty());
+  EXPECT_TRUE(Entries(dir.path()).empty());
   EXPECT_FALSE(DeleteTextFile(dir / "RESULTATS.vtn"));
   EXPECT_FALSE(FileExists(dir / "resultats.Vtn"));
 }
@@ -265,7 +265,7 @@ TEST(TextFileNames, NonAsciiNamesAreUtf8OnDiskButCp437InTheShell) {
   ASSERT_TRUE(CreateText(w, dir / cp437));
   ASSERT_TRUE(WriteTextLine(w, "12"));
   ASSERT_TRUE(CloseWriter(w));
-  EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{utf8}));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{utf8}));
   EXPECT_TRUE(FileExists(dir / "DONN\x82" "ES.VTN"));
   EXPECT_EQ(ReadAllLines(dir / "donn\x82" "es.vtn", 120), (std::vector<std::string>{"12"}));
 
@@ -302,7 +302,7 @@ TEST(TextFileWriter, FailuresAreReported) {
   EXPECT_FALSE(CreateText(w, dir / "no-such-dir/out.txt"));
   EXPECT_FALSE(WriteTextLine(w, "x"));
   EXPECT_FALSE(CloseWriter(w));
-  EXPECT_FALSE(CreateText(w, dir.path));  // a directory
+  EXPECT_FALSE(CreateText(w, dir.path()));  // a directory
   EXPECT_FALSE(CloseWriter(w));
 
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
@@ -324,7 +324,7 @@ TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {
   testing_support::ScratchDir here;
   testing_support::WriteFile(data / "Guide12.Txt", "du dossier\r\n");
   testing_support::WriteFile(data / "Autre.Txt", "autre\r\n");
-  SetShippedTextDirs({"/nowhere", data.path});
+  SetShippedTextDirs({"/nowhere", data.path()});
   auto firstLine = [](const char* name) {
     TextReader r;
     if (!OpenText(r, name)) return std::string("(none)");

@@ -96,7 +96,7 @@ std::vector<Start> ReadStarts(const std::string& log) {
 class Tools : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = dir_.path().string();
+    root_ = dir_.path();
     bin_ = root_ + "/bin";
     for (const char* p : {"M-T-P.Exe", "Indent.Exe", "Redac1-2.Exe"}) InstallFake(bin_ + "/" + p);
     path_ = std::make_unique<EnvSetting>("PATH", bin_.c_str());
@@ -139,7 +139,7 @@ class Tools : public ::testing::Test {
 
 TEST(ProgramSearch, CurrentDirectoryThenPathAndNeverADirectory) {
   testing_support::ScratchDir dir;
-  const std::string root = dir.path().string();
+  const std::string root = dir.path();
   InstallFake(root + "/a/M-T-P.Exe");
   InstallFake(root + "/b/m-t-p.exe");
   fs::create_directories(root + "/c/M-T-P.Exe");  // a directory of that name

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/course/program_runner.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -35,21 +36,11 @@ using course_test::WriteAll;
 
 // A scratch folder with a bin/ of fake editors and a work/ folder to run in.
 struct Scene {
-  std::string root, bin, work, log;
+  testing_support::TempDir dir;
+  std::string root = dir.path(), bin = dir / "bin", work = dir / "work", log = dir / "argv.log";
   Scene() {
-    char pattern[] = "/tmp/vortelian-editor-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    root = pattern;
-    bin = root + "/bin";
-    work = root + "/work";
-    log = root + "/argv.log";
     fs::create_directories(bin);
     fs::create_directories(work);
-  }
-  ~Scene() {
-    std::error_code ec;
-    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root, ec);
   }
   // A fake editor: writes its own name and every argument, each ended by a
   // NUL byte, to the log. Only shell built-ins, since PATH holds bin/ alone.

@@ -18,6 +18,7 @@
 #include "console/cp437.h"
 #include "course/lang/front_end.h"
 #include "tests/course/program_runner.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -25,27 +26,10 @@ namespace fs = std::filesystem;
 using course_test::Outcome;
 using course_test::ReadAll;
 using course_test::WriteAll;
+using testing_support::TempDir;
 
 const int kRetraits[] = {0, 2, 4, 6};
 const char* const kCases[] = {"OUI", "NON"};
-
-// A scratch folder, readable by "nobody" for the permission cases.
-struct Folder {
-  std::string path;
-  Folder() {
-    char pattern[] = "/tmp/vortelian-indent-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    path = pattern;
-    chmod(path.c_str(), 0755);
-  }
-  ~Folder() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(path, ec))
-      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
 
 Outcome Indent(const std::string& dir, const std::vector<std::string>& args, bool asNobody = false) {
   course_test::RunOptions o;
@@ -168,12 +152,12 @@ TEST(IndentProgram, CorpusAgainstGoldensForEveryStepAndCaseAndIdempotent) {
     for (int retrait : kRetraits)
       for (const char* wordCase : kCases) {
         SCOPED_TRACE(testing::Message() << s.path << " " << retrait << " " << wordCase);
-        Folder f;
+        TempDir f;
         WriteAll(f / name, original);
         const std::vector<std::string> args{name, std::to_string(retrait), wordCase};
-        const Outcome o = Indent(f.path, args);
+        const Outcome o = Indent(f.path(), args);
         ASSERT_EQ(o.ExitCode(), 0) << o.output;
-        EXPECT_EQ(ErrorNumber(f.path), 0);
+        EXPECT_EQ(ErrorNumber(f.path()), 0);
         const std::string arranged = ReadAll(f / name);
         const std::string backup = f / (fs::path(name).stem().string() + ".BAK");
         EXPECT_EQ(ReadAll(backup), original);
@@ -190,7 +174,7 @@ TEST(IndentProgram, CorpusAgainstGoldensForEveryStepAndCaseAndIdempotent) {
         }
 
         // Arranged again: nothing changes.
-        const Outcome again = Indent(f.path, args);
+        const Outcome again = Indent(f.path(), args);
         ASSERT_EQ(again.ExitCode(), 0) << again.output;
         EXPECT_EQ(ReadAll(f / name), arranged) << "not idempotent";
         EXPECT_EQ(ReadAll(backup), arranged);
@@ -213,9 +197,9 @@ TEST(IndentProgram, EncodingAndLineEndsOfTheFileAreKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Folder f;
+    TempDir f;
     WriteAll(f / "essai.alg", c.text);
-    const Outcome o = Indent(f.path, {"ESSAI.ALG", "2", "OUI"});
+    const Outcome o = Indent(f.path(), {"ESSAI.ALG", "2", "OUI"});
     ASSERT_EQ(o.ExitCode(), 0) << o.output;
     EXPECT_EQ(ReadAll(f / "essai.alg"), c.expected);
     EXPECT_EQ(ReadAll(f / "essai.BAK"), c.text);
@@ -244,14 +228,14 @@ TEST(IndentProgram, ErrorsLeaveTheFileAndCountInErreurVtn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Folder f;
+    TempDir f;
     WriteAll(f / "ESSAI.ALG", c.text);
     const size_t expected = lang::ErrorCount(lang::CompileFile(f / "ESSAI.ALG"));
     ASSERT_GT(expected, 0u);
-    const Outcome o = Indent(f.path, {"ESSAI.ALG", "4", "OUI"});
+    const Outcome o = Indent(f.path(), {"ESSAI.ALG", "4", "OUI"});
     EXPECT_FALSE(o.timedOut) << "waited although stdin is not a terminal";
     EXPECT_EQ(o.ExitCode(), 1);
-    EXPECT_EQ(ErrorNumber(f.path), static_cast<long>(std::min<size_t>(expected, 255)));
+    EXPECT_EQ(ErrorNumber(f.path()), static_cast<long>(std::min<size_t>(expected, 255)));
     EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), c.text);
     EXPECT_FALSE(fs::exists(f / "ESSAI.BAK"));
     EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
@@ -260,15 +244,15 @@ TEST(IndentProgram, ErrorsLeaveTheFileAndCountInErreurVtn) {
 }
 
 TEST(IndentProgram, AMissingFileOrADirectoryIsAnError) {
-  Folder f;
+  TempDir f;
   fs::create_directories(f / "DOSSIER.ALG");
   for (const char* name : {"ABSENT.ALG", "DOSSIER.ALG"}) {
     SCOPED_TRACE(name);
     fs::remove(f / "Erreur.Vtn");
     fs::remove(f / "Fcompil.Vtn");
-    const Outcome o = Indent(f.path, {name, "4", "OUI"});
+    const Outcome o = Indent(f.path(), {name, "4", "OUI"});
     EXPECT_EQ(o.ExitCode(), 1);
-    EXPECT_GT(ErrorNumber(f.path), 0);
+    EXPECT_GT(ErrorNumber(f.path()), 0);
     EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
     EXPECT_FALSE(o.output.empty());
   }
@@ -294,20 +278,20 @@ TEST(IndentProgram, BadArgumentsGetTheUsage) {
   const std::string text = "algorithme A\ndebut\nfin\n";
   for (const auto& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
-    Folder f;
+    TempDir f;
     WriteAll(f / "ESSAI.ALG", text);
-    const Outcome o = Indent(f.path, args);
+    const Outcome o = Indent(f.path(), args);
     EXPECT_EQ(o.ExitCode(), 1);
-    EXPECT_GT(ErrorNumber(f.path), 0);
+    EXPECT_GT(ErrorNumber(f.path()), 0);
     EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
     EXPECT_NE(o.output.find("Usage : Indent.Exe FICHIER RETRAIT OUI|NON"), std::string::npos)
         << o.output;
     EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
   }
   // The words of the options are taken in either case.
-  Folder f;
+  TempDir f;
   WriteAll(f / "ESSAI.ALG", text);
-  EXPECT_EQ(Indent(f.path, {"ESSAI.ALG", "04", "non"}).ExitCode(), 0);
+  EXPECT_EQ(Indent(f.path(), {"ESSAI.ALG", "04", "non"}).ExitCode(), 0);
   EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
 }
 
@@ -326,7 +310,8 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Folder f;
+    TempDir f;
+    chmod(f.path().c_str(), 0755);  // "nobody" goes through it
     const std::string cours = f / "cours", work = f / "travail";
     fs::create_directories(cours);
     fs::create_directories(work);
@@ -337,6 +322,9 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
     }
     chmod((cours + "/ESSAI.ALG").c_str(), c.readOnlyFile ? 0444 : 0644);
     chmod(cours.c_str(), c.readOnlyFolder ? 0555 : 0755);
+    if (const std::string out = course_test::NobodyCannotReach({INDENTER, cours, work}); !out.empty())
+      GTEST_SKIP() << "\"nobody\" cannot reach " << out
+                   << ": a folder on the way is closed to others";
     const Outcome o = Indent(work, {cours + "/ESSAI.ALG", "4", "OUI"}, true);
     EXPECT_EQ(o.ExitCode(), 1) << o.output;
     EXPECT_EQ(ReadAll(cours + "/ESSAI.ALG"), text);
@@ -350,11 +338,11 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
 }
 
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
-  Folder f;
+  TempDir f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");
   course_test::RunOptions onTerminal;
   onTerminal.onTerminal = true;
-  course_test::Child c = course_test::Start(INDENTER, {"ESSAI.ALG", "4", "OUI"}, f.path, onTerminal);
+  course_test::Child c = course_test::Start(INDENTER, {"ESSAI.ALG", "4", "OUI"}, f.path(), onTerminal);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   int status = 0;
   EXPECT_EQ(waitpid(c.pid, &status, WNOHANG), 0) << "ended without waiting for Enter";
@@ -362,7 +350,7 @@ TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   const Outcome o = course_test::Finish(c);
   EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
   EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
-  EXPECT_GT(ErrorNumber(f.path), 0);
+  EXPECT_GT(ErrorNumber(f.path()), 0);
 }
 
 }  // namespace

@@ -11,26 +11,14 @@
 #include <string>
 
 #include "tests/course/program_runner.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-  std::string path;
-  Folder() {
-    char pattern[] = "/tmp/vortelian-indent-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    path = pattern;
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
 using course_test::ReadAll;
+using testing_support::TempDir;
 using course_test::WriteAll;
 
 std::vector<std::string> Names(const std::string& dir) {
@@ -41,7 +29,7 @@ std::vector<std::string> Names(const std::string& dir) {
 }
 
 TEST(BackupPath, ReplacesTheExtensionAndReusesAnotherCase) {
-  Folder f;
+  TempDir f;
   fs::create_directories(f / "cours.v2");
   struct Case {
     std::string file, backup;
@@ -64,7 +52,7 @@ TEST(BackupPath, ReplacesTheExtensionAndReusesAnotherCase) {
 }
 
 TEST(ReplaceFile, NewTextInPlaceFormerTextInTheBackupNothingElseLeft) {
-  Folder f;
+  TempDir f;
   WriteAll(f / "ESSAI.ALG", "former");
   WriteAll(f / "ESSAI.BAK", "older still");
   ASSERT_EQ(chmod((f / "ESSAI.ALG").c_str(), 0640), 0);
@@ -72,14 +60,14 @@ TEST(ReplaceFile, NewTextInPlaceFormerTextInTheBackupNothingElseLeft) {
   ASSERT_TRUE(r.ok) << r.step;
   EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), "new text");
   EXPECT_EQ(ReadAll(f / "ESSAI.BAK"), "former");
-  EXPECT_EQ(Names(f.path), (std::vector<std::string>{"ESSAI.ALG", "ESSAI.BAK"}));
+  EXPECT_EQ(Names(f.path()), (std::vector<std::string>{"ESSAI.ALG", "ESSAI.BAK"}));
   struct stat st;
   ASSERT_EQ(stat((f / "ESSAI.ALG").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(ReplaceFile, ABackupThatCannotBeWrittenLeavesTheFileAsItWas) {
-  Folder f;
+  TempDir f;
   WriteAll(f / "ESSAI.ALG", "former");
   fs::create_directories(f / "ESSAI.BAK/inside");
   const indenter::ReplaceResult r = indenter::ReplaceFile(f / "ESSAI.ALG", "former", "new text");
@@ -87,7 +75,7 @@ TEST(ReplaceFile, ABackupThatCannotBeWrittenLeavesTheFileAsItWas) {
   EXPECT_FALSE(r.step.empty());
   EXPECT_NE(r.error, 0);
   EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), "former");
-  EXPECT_EQ(Names(f.path), (std::vector<std::string>{"ESSAI.ALG", "ESSAI.BAK"}));
+  EXPECT_EQ(Names(f.path()), (std::vector<std::string>{"ESSAI.ALG", "ESSAI.BAK"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "course/interpreter/trace_writer.h"
 #include "course/interpreter/vm.h"
 #include "course/lang/front_end.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -54,21 +55,12 @@ std::vector<std::string> SplitCrLf(const std::string& bytes) {
   return lines;
 }
 
-std::string Temp() {
-  const char* t = std::getenv("TMPDIR");
-  return t && *t ? t : "/tmp";
+// The folder the scratch folders are made in; it goes when the test program
+// ends.
+const std::string& ScratchBase() {
+  static const testing_support::TempDir base;
+  return base.path();
 }
-
-std::string ScratchBase() { return Temp() + "/interp_tests_" + std::to_string(::getpid()); }
-
-// The scratch folders go when the test program ends.
-struct ScratchCleanup : ::testing::Environment {
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(ScratchBase(), ec);
-  }
-};
-const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 }  // namespace
 
@@ -141,7 +133,7 @@ std::string Algorithm(std::string_view declarations, std::string_view body) {
 
 std::string ScratchDir(const std::string& name) {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string base = ScratchBase();
+  const std::string& base = ScratchBase();
   std::string leaf = (info ? std::string(info->test_suite_name()) + "." + info->name() : "x") + "." + name;
   for (char& c : leaf)
     if (c == '/') c = '_';

@@ -1,16 +1,15 @@
 // The listing "Fcompil.Vtn": numbers, messages under their lines, the count,
 // CP437 with CR LF.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "console/cp437.h"
 #include "course/lang/listing.h"
 #include "lang_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -49,9 +48,8 @@ TEST(Listing, CountTextAndFileWideErrors) {
 }
 
 TEST(Listing, WrittenInCp437WithCrLf) {
-  char templ[] = "/tmp/lang_listing_XXXXXX";
-  ASSERT_NE(::mkdtemp(templ), nullptr);
-  const std::string dir = templ;
+  const testing_support::TempDir tmp;
+  const std::string dir = tmp.path();
   const lang::Compilation c = lang::CompileText("ALGORITHME \xC3\xA9t\xC3\xA9\nDEBUT\nFIN");
   ASSERT_TRUE(lang::WriteListing(c, dir + "/Fcompil.Vtn"));
   std::ifstream in(dir + "/Fcompil.Vtn", std::ios::binary);
@@ -60,7 +58,6 @@ TEST(Listing, WrittenInCp437WithCrLf) {
   EXPECT_EQ(bytes.str(), "0001  ALGORITHME \x82t\x82\r\n0002  DEBUT\r\n0003  FIN\r\nAucune erreur\r\n");
   // A folder that does not exist: the failure is reported.
   EXPECT_FALSE(lang::WriteListing(c, dir + "/absent/Fcompil.Vtn"));
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "course/lang/front_end.h"
 #include "lang_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -75,15 +75,6 @@ TEST(Source, EveryCp437ByteComesBack) {
 
 class SourceFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/lang_source_XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    dir_ = templ;
-  }
-  void TearDown() override {
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = dir_ + "/" + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -92,7 +83,8 @@ class SourceFiles : public ::testing::Test {
     std::fclose(f);
     return path;
   }
-  std::string dir_;
+  testing_support::TempDir tmp_;
+  const std::string dir_ = tmp_.path();
 };
 
 TEST_F(SourceFiles, FilesThatAreNotAlgorithmsGiveAMessage) {
