@@ -63,6 +63,17 @@ inline void PushKeys(std::string_view text) {
       {"Down", console::kScanDown, 0},
       {"PgDn", console::kScanPgDn, 0},
       {"Del", console::kScanDel, 0},
+      {"F6", console::kScanF6, 0},
+      {"F7", console::kScanF7, 0},
+      {"F8", console::kScanF8, 0},
+      {"F9", console::kScanF9, 0},
+      {"F10", console::kScanF10, 0},
+      {"S-F6", console::kScanShiftF6, 0},
+      {"C-F5", console::kScanCtrlF5, 0},
+      {"C-F7", console::kScanCtrlF7, 0},
+      {"C-F9", console::kScanCtrlF9, 0},
+      {"A-F3", console::kScanAltF3, 0},
+      {"C-Right", console::kScanCtrlRight, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
