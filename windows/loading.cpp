@@ -49,7 +49,7 @@ void LoadWindowFile(uint8_t n, std::string_view fileName, std::string_view title
     w.altX2 = 79;
     w.altY2 = 23;
   }
-  w.fileName = std::string(fileName.substr(0, kNameChars));
+  w.fileName = std::string(fileName.substr(0, kFileNameChars));
   w.lastLineRead = 0;
   w.topLine = w.barRow = w.firstColumn = w.lineNumber = 1;
   w.title = std::string(title.substr(0, kNameChars));

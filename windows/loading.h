@@ -6,9 +6,10 @@
 
 namespace windows {
 
-// Fills window n from the named file (names and titles are CP437, cut to 30
-// characters) and puts its reading position back at the top of the file. A
-// file that cannot be opened leaves the window empty. Does not draw.
+// Fills window n from the named file (names and titles are CP437; the title
+// is cut to 30 characters, the name to 255) and puts its reading position
+// back at the top of the file. A file that cannot be opened leaves the window
+// empty. Does not draw.
 void LoadWindowFile(uint8_t n, std::string_view fileName, std::string_view title,
                     bool firstLoad);
 

@@ -13,7 +13,10 @@ namespace windows {
 constexpr int kWindowSlots = 7;    // 1-6 work windows, 7 the usage window
 constexpr int kBufferLines = 100;  // lines a window holds in memory
 constexpr int kLineChars = 120;    // characters held of a line
-constexpr int kNameChars = 30;     // characters of a file name or a title
+constexpr int kNameChars = 30;     // characters of a title
+// Characters of a window's file name: a name picked from the list carries
+// its whole directory, which a title may cut but a re-read must not.
+constexpr int kFileNameChars = 255;
 
 // Background of the frame line, of the interior, colour of all characters,
 // background of the bar line. Stepped through 0-255 by the colour mode.

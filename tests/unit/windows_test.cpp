@@ -1,6 +1,7 @@
 // Window drawing and loading, read back from the scripted screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/cp437.h"
@@ -8,6 +9,7 @@
 #include "console/script.h"
 #include "test_support.h"
 #include "windows/loading.h"
+#include "windows/scrolling.h"
 #include "windows/window_table.h"
 
 using namespace windows;
@@ -259,14 +261,30 @@ TEST_F(Windows, ReloadingResetsThePositionAndKeepsGeometryAndColours) {
   EXPECT_EQ(w.altY2, 23);
 }
 
-TEST_F(Windows, MissingFileGivesAnEmptyWindowAndLongNamesAreCut) {
+TEST_F(Windows, MissingFileGivesAnEmptyWindowAndLongTitlesAreCut) {
   const std::string longName(40, 'n');
   LoadWindowFile(6, longName, std::string(40, 't'), true);
   const WindowRecord& w = WindowTable[6];
   EXPECT_EQ(w.lineCount, 0);
   EXPECT_TRUE(w.atEnd);
-  EXPECT_EQ(w.fileName.size(), 30u);
+  EXPECT_EQ(w.fileName, longName) << "kept whole, for the next read";
   EXPECT_EQ(w.title.size(), 30u);
   DrawWindow(6, 18, 5, 70, 20, 1, ColourSet{11, 4, 14, 0});
   EXPECT_EQ(BandRow(6, 19, 21), "   ");
+}
+
+// A name picked from the list holds its whole directory: the window must
+// still find the file when it reads it again.
+TEST_F(Windows, AWindowReadsALongNameAgainWhole) {
+  const std::string dir = "un-dossier-au-nom-assez-long-pour-passer-trente";
+  std::filesystem::create_directory(dir);
+  std::string lines;
+  for (int i = 1; i <= 150; ++i) lines += "ligne " + std::to_string(i) + "\r\n";
+  const std::string path = std::filesystem::current_path().string() + "/" + dir + "/ALGO.ALG";
+  WriteFile(path, lines);
+  LoadWindowFile(1, path, path, true);
+  DrawWindow(1, 1, 1, 60, 10, 1, ColourSet{7, 3, 15, 2});
+  ScrollEnd(1);
+  EXPECT_EQ(WindowTable[1].lineNumber, 150);
+  EXPECT_EQ(WindowTable[1].buffer->lines[WindowTable[1].lineCount], "ligne 150");
 }
