@@ -55,9 +55,9 @@ void AskMask(bool& cancelled) {
   screen::DrawFieldBox("║M a s q u e    : ?                          ║");
 
   FileMask.clear();
-  screen::NameFieldRules rules;
+  screen::FieldRules rules;
   rules.star = true;
-  cancelled = screen::EditNameField(FileMask, 0, rules) != screen::FieldEnd::Enter;
+  cancelled = screen::EditField(FileMask, 0, rules) != screen::FieldEnd::Enter;
 }
 
 void MaskCommand(bool fromMenu) {

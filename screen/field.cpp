@@ -9,7 +9,8 @@ namespace screen {
 namespace {
 
 // The character a key puts in the field, or 0 when the field refuses it.
-uint8_t Accepted(uint8_t k, const NameFieldRules& rules) {
+uint8_t Accepted(uint8_t k, const FieldRules& rules) {
+  if (rules.anyKey) return k;
   if ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9')) return k;
   switch (k) {
     case '_': case '.': case ':': case '-': case '/': return k;
@@ -19,7 +20,9 @@ uint8_t Accepted(uint8_t k, const NameFieldRules& rules) {
   }
 }
 
-void PlaceCursor(size_t pos) { console::GotoXY(kFieldColumn + static_cast<int>(pos), kFieldRow); }
+void PlaceCursor(const FieldRules& rules, size_t pos) {
+  console::GotoXY(rules.column + static_cast<int>(pos), kFieldRow);
+}
 
 }  // namespace
 
@@ -33,25 +36,26 @@ void DrawFieldHeader(const char* header) {
 void DrawFieldBox(const char* middle) {
   console::TextColor(15);
   console::TextBackground(1);
-  const std::string rule(44, '\xCD');
+  const std::string row = console::ToCp437(middle);
+  const std::string rule(row.size() > 2 ? row.size() - 2 : 0, '\xCD');
   console::GotoXY(20, 10);
   console::Write("\xC9" + rule + "\xBB");
   console::GotoXY(20, 11);
-  console::Write(console::ToCp437(middle));
+  console::Write(row);
   console::GotoXY(20, 12);
   console::Write("\xC8" + rule + "\xBC");
 }
 
-void RewriteField(const std::string& text, int width) {
-  console::GotoXY(kFieldColumn, kFieldRow);
+void RewriteField(const std::string& text, int width, int column) {
+  console::GotoXY(column, kFieldRow);
   console::Write(std::string(width, ' '));
-  console::GotoXY(kFieldColumn, kFieldRow);
+  console::GotoXY(column, kFieldRow);
   console::Write(text);
 }
 
-FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rules) {
+FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules) {
   if (pos > text.size()) pos = text.size();
-  PlaceCursor(pos);
+  PlaceCursor(rules, pos);
   for (;;) {
     const uint8_t k = console::ReadKey();
     if (k == console::kKeyEnter) return FieldEnd::Enter;
@@ -66,7 +70,7 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
           if (rules.recall && rules.recalled) {
             text = *rules.recalled;
             pos = text.size();
-            RewriteField(text, 26);
+            RewriteField(text, 26, rules.column);
           }
           break;
         case console::kScanHome: pos = 0; break;
@@ -79,19 +83,19 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
           break;
         case console::kScanDel:
           if (pos < text.size()) text.erase(pos, 1);
-          RewriteField(text, 25);
+          RewriteField(text, 25, rules.column);
           break;
         default: break;
       }
-      PlaceCursor(pos);
+      PlaceCursor(rules, pos);
       continue;
     }
     if (k == console::kKeyBackspace) {
       if (pos > 0) {
         text.erase(pos - 1, 1);
-        RewriteField(text, 25);
+        RewriteField(text, 25, rules.column);
         --pos;
-        PlaceCursor(pos);
+        PlaceCursor(rules, pos);
       }
       continue;
     }
@@ -102,7 +106,7 @@ FieldEnd EditNameField(std::string& text, size_t pos, const NameFieldRules& rule
     else
       text.push_back(static_cast<char>(ch));
     ++pos;
-    console::GotoXY(kFieldColumn - 1 + static_cast<int>(pos), kFieldRow);
+    console::GotoXY(rules.column - 1 + static_cast<int>(pos), kFieldRow);
     console::WriteChar(ch);
   }
 }

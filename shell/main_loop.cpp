@@ -27,7 +27,7 @@ bool QuitRequested = false;
 namespace {
 
 using console::kScanAltA, console::kScanAltE, console::kScanAltM, console::kScanAltO,
-    console::kScanAltS, console::kScanAltT, console::kScanAltX;
+    console::kScanAltR, console::kScanAltS, console::kScanAltT, console::kScanAltX;
 using modes::Follow;
 using modes::WindowKey;
 using screen::HintContext;
@@ -74,6 +74,7 @@ void PerformClosing(Closing c) {
 // The main loop's own commands, with their closing steps.
 constexpr KeyBinding kCommands[] = {
     {kScanAltE, FromMainLoop<tools::EditCommand>, Closing::TitleRedrawHints},
+    {kScanAltR, [] { return dialogs::StartSearch(), true; }, Closing::RedrawHints},
     {kScanAltT, [] { return trace::TraceCommand(false); }, Closing::RedrawHints},
     {kScanAltO, [] { return dialogs::EditOptions(), true; }, Closing::RedrawHints},
     {kScanAltA, FromMainLoop<tools::ArrangeCommand>, Closing::RedrawHints},
@@ -124,8 +125,7 @@ void RunExtendedKey(uint8_t scan) {
 void StartUp() {
   console::Window(1, 1, 80, 25);
   state::SetDefaultToolOptions();
-  dialogs::SearchString.clear();
-  dialogs::SearchWindow = 0;
+  dialogs::ResetSearch();
   windows::SwitchDirection = 1;
   state::LastAction = ' ';
   state::CurrentFile.clear();
@@ -191,10 +191,13 @@ void MainLoop() {
     const uint8_t key = console::ReadKey();
     if (key == 0) {
       RunExtendedKey(console::ReadKey());
+    } else if (key == console::kKeyCtrlL) {
+      dialogs::RepeatSearch();
+      screen::ShowHints(HintContext::Main);
     } else if (key == console::kKeyEsc) {
       QuitBox();
     }
-    // Every other plain key is ignored; Ctrl-L comes with the search.
+    // Every other plain key is ignored.
   }
 }
 

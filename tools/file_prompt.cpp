@@ -98,11 +98,11 @@ void AskFileName(char mode) {
   DrawBox();
   state::CurrentFile.clear();
 
-  screen::NameFieldRules rules;
+  screen::FieldRules rules;
   rules.recall = true;
   rules.pick = true;
   rules.recalled = &LastFileName;
-  const screen::FieldEnd end = screen::EditNameField(state::CurrentFile, 0, rules);
+  const screen::FieldEnd end = screen::EditField(state::CurrentFile, 0, rules);
   if (end == screen::FieldEnd::Enter ||
       (end == screen::FieldEnd::Pick && PickFromList() == console::kKeyEnter))
     Accept();

@@ -250,7 +250,6 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   // Unbound keys change nothing.
   console::PushKey('a');
   console::PushExtended(console::kScanF1);
-  console::PushKey(console::kKeyCtrlL);
 
   StartUp();
   const Screen initial;

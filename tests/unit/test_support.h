@@ -74,6 +74,9 @@ inline void PushKeys(std::string_view text) {
       {"C-F9", console::kScanCtrlF9, 0},
       {"A-F3", console::kScanAltF3, 0},
       {"C-Right", console::kScanCtrlRight, 0},
+      {"C-L", -1, console::kKeyCtrlL},
+      {"A-R", console::kScanAltR, 0},
+      {"A-T", console::kScanAltT, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
