@@ -7,5 +7,5 @@ cmake -S "$top" -B "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TES
 cmake --build "$top/build-bench" -j"$(nproc)" >/dev/null
 echo "== terminal output and start-up"
 "$top/build-bench/bin/bench_terminal" "$top/build-bench/bin/vortelian" "$top/demo" "${1:-400}"
-echo "== End on a million lines" && "$top/build-bench/bin/bench_scroll"
+echo "== End and Alt-R on a million lines" && "$top/build-bench/bin/bench_scroll"
 echo "== M-T-P.Exe against python3 and Lua 5.4" && "$top/bench/interp_bench.sh"

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "console/key_codes.h"
 #include "console/script.h"
+#include "dialogs/search.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
@@ -42,17 +44,23 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// One run of `wc -l` on the file, its output thrown away; negative when it
-// could not be run.
-double TimeWc() {
+// The word on the file's last line, and nowhere else.
+const char* const kWord = "aiguille";
+
+// One run of a peer (`wc -l` or `grep -n`) on the file, its output thrown
+// away; negative when it could not be run.
+double TimePeer(std::string program, std::string flag, std::string word = "") {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string wc = "wc", flag = "-l", name = kName;
-  char* argv[] = {wc.data(), flag.data(), name.data(), nullptr};
+  std::string name = kName;
+  std::vector<char*> argv = {program.data(), flag.data()};
+  if (!word.empty()) argv.push_back(word.data());
+  argv.push_back(name.data());
+  argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid;
-  const int rc = posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ);
+  const int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
   int status = 0;
@@ -82,17 +90,19 @@ int main() {
     std::fprintf(stderr, "bench_scroll: cannot write %s/%s\n", dir, kName);
     return 1;
   }
-  for (int i = 1; i <= kLines; ++i)
+  for (int i = 1; i < kLines; ++i)
     std::fprintf(f, "ligne %07d : du texte pour que la ligne fasse 50\r\n", i);
+  std::fprintf(f, "ligne %07d : la derni\xC3\xA8re, o\xC3\xB9 est l'%s\r\n", kLines, kWord);
   std::fclose(f);
 
   console::StartScripted();
   windows::ResetWindowTable();
   windows::LoadWindowFile(1, kName, "Banc", true);
   windows::DrawWindow(1, 1, 1, 60, 10, 1, windows::ColourSet{7, 3, 15, 2});
+  windows::MakeActive(1);
   const long rssBefore = PeakKilobytes();
 
-  std::vector<double> endRuns, homeRuns, pageRuns, wcRuns;
+  std::vector<double> endRuns, homeRuns, pageRuns, searchRuns, wcRuns, grepRuns;
   int status = 0;
   for (int r = 0; r < kRuns; ++r) {
     const auto start = Clock::now();
@@ -112,30 +122,49 @@ int main() {
     const auto home = Clock::now();
     windows::ScrollHome(1);
     homeRuns.push_back(Millis(Clock::now() - home));
+    // Alt-R for the word, typed before the clock starts: the search reads
+    // the whole file, then ShowLine rebuilds the buffer around its last line.
+    console::PushText(kWord);
+    console::PushKey(console::kKeyEnter);
+    const auto search = Clock::now();
+    dialogs::StartSearch();
+    searchRuns.push_back(Millis(Clock::now() - search));
+    if (windows::WindowTable[1].lineNumber != kLines) {
+      std::fprintf(stderr, "bench_scroll: the search stopped at line %d, not %d\n",
+                   static_cast<int>(windows::WindowTable[1].lineNumber), kLines);
+      status = 1;
+    }
   }
   const long rssAfter = PeakKilobytes();
   for (int r = 0; r < kRuns; ++r) {
-    const double ms = TimeWc();
-    if (ms < 0) {
-      std::fprintf(stderr, "bench_scroll: wc -l could not be run\n");
+    const double wc = TimePeer("wc", "-l");
+    const double grep = TimePeer("grep", "-n", kWord);
+    if (wc < 0 || grep < 0) {
+      std::fprintf(stderr, "bench_scroll: wc -l or grep -n could not be run\n");
       status = 1;
       break;
     }
-    wcRuns.push_back(ms);
+    wcRuns.push_back(wc);
+    grepRuns.push_back(grep);
   }
 
-  const double end = Median(endRuns), home = Median(homeRuns), pages = Median(pageRuns);
+  const double end = Median(endRuns), home = Median(homeRuns), pages = Median(pageRuns),
+               search = Median(searchRuns);
   std::printf("file: %d lines, %.1f MB\n", kLines,
               static_cast<double>(std::filesystem::file_size(kName)) / 1e6);
   std::printf("End:                         %8.2f ms (median of %d)\n", end, kRuns);
   std::printf("Home:                        %8.2f ms\n", home);
   std::printf("12 PgUp + 12 PgDn at the end: %7.2f ms (two slides)\n", pages);
+  std::printf("Alt-R, match on the last line: %6.2f ms (search and ShowLine)\n", search);
   if (!wcRuns.empty()) {
     const double wc = Median(wcRuns);
     std::printf("wc -l on the same file:      %8.2f ms\n", wc);
     std::printf("End / wc -l:                 %8.2f\n", end / wc);
     std::printf("Home / wc -l:                %8.2f\n", home / wc);
     std::printf("pages / wc -l:               %8.2f\n", pages / wc);
+    const double grep = Median(grepRuns);
+    std::printf("grep -n on the same file:    %8.2f ms\n", grep);
+    std::printf("Alt-R / grep -n:             %8.2f\n", search / grep);
   }
   std::printf("peak memory: %ld kB after loading, %ld kB after scrolling the whole file\n",
               rssBefore, rssAfter);
