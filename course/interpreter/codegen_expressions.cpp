@@ -90,6 +90,17 @@ int Generator::Into(int reg, int dst, VType t) {
   return dst;
 }
 
+// reg is read now and used after a module that follows in the same
+// statement is called (callFollows): where that call could change what reg
+// holds, a temporary takes a copy first. A scalar is at risk in a variable's
+// own slot; a CHAINE anywhere but in a CHAINE temporary (a variable, an
+// array's cell).
+int Generator::SafeFromCall(int reg, VType t, bool callFollows) {
+  if (!callFollows) return reg;
+  if (t == VType::kStr) return stringTemp[reg] ? reg : Into(reg, StringTemp(), VType::kStr);
+  return IsVariableSlot(reg) ? Into(reg, ScalarTemp(), t) : reg;
+}
+
 int Generator::Literal(const lang::Expr& e) {
   const lang::Value& v = e.value;
   switch (TypeOf(e.type.base)) {
@@ -176,13 +187,9 @@ CellRegs Generator::Cell(const lang::Expr& e, const lang::Expr* later) {
   c.array = Value(arr);
   c.name = NameOf(arr.ref);
   c.dims = static_cast<int>(e.operands.size()) - 1;
-  const bool guard = (later && HasCall(*later)) || (c.dims == 2 && HasCall(e.operands[2]));
-  c.i = Value(e.operands[1]);
-  if (guard && IsVariableSlot(c.i)) c.i = Into(c.i, ScalarTemp(), VType::kInt);
-  if (c.dims == 2) {
-    c.j = Value(e.operands[2]);
-    if (later && HasCall(*later) && IsVariableSlot(c.j)) c.j = Into(c.j, ScalarTemp(), VType::kInt);
-  }
+  const bool callLater = later && HasCall(*later);
+  c.i = SafeFromCall(Value(e.operands[1]), VType::kInt, callLater || (c.dims == 2 && HasCall(e.operands[2])));
+  if (c.dims == 2) c.j = SafeFromCall(Value(e.operands[2]), VType::kInt, callLater);
   return c;
 }
 
@@ -194,8 +201,7 @@ int Generator::StringName(const lang::Expr& s) {
 
 int Generator::ReadIndex(const lang::Expr& e, int dst) {
   if (e.stringIndex) {
-    int s = Value(e.operands[0]);
-    if (HasCall(e.operands[1]) && !stringTemp[s]) s = Into(s, StringTemp(), VType::kStr);
+    const int s = SafeFromCall(Value(e.operands[0]), VType::kStr, HasCall(e.operands[1]));
     const int i = Value(e.operands[1]);
     const int t = dst >= 0 ? dst : ScalarTemp();
     Emit(kSIdx, t, s, i, StringName(e.operands[0]));
@@ -225,17 +231,11 @@ int Generator::Unary(const lang::Expr& e, int dst) {
   return t;
 }
 
-// The left operand, copied when the right one calls a module that could
-// change it before it is used.
+// The left operand, evaluated before the right one. An array's register
+// holds a pointer: it is kept like a scalar.
 int Generator::Left(const lang::Expr& left, const lang::Expr& right) {
-  int l = Value(left);
-  if (!HasCall(right)) return l;
-  if (TypeOf(left.type.base) == VType::kStr && !left.type.IsArray()) {
-    if (!stringTemp[l]) l = Into(l, StringTemp(), VType::kStr);
-  } else if (IsVariableSlot(l)) {
-    l = Into(l, ScalarTemp(), VType::kInt);
-  }
-  return l;
+  const VType t = left.type.IsArray() ? VType::kInt : TypeOf(left.type.base);
+  return SafeFromCall(Value(left), t, HasCall(right));
 }
 
 int Generator::Binary(const lang::Expr& e, int dst) {
@@ -371,9 +371,7 @@ int Generator::CallModule(const lang::Expr& e, int dst) {
     } else if (p.type.IsArray()) {
       Emit(kMov, block + i, Value(a));
     } else if (p.type.base == BaseType::kChaine) {
-      int r = Value(a);
-      if (callAfter && !stringTemp[r]) r = Into(r, StringTemp(), VType::kStr);
-      Emit(kMov, block + i, r);
+      Emit(kMov, block + i, SafeFromCall(Value(a), VType::kStr, callAfter));
     } else {
       Value(a, block + i);
     }

@@ -143,6 +143,7 @@ struct Generator {
 
   int Value(const lang::Expr& e, int dst = -1);
   int Into(int reg, int dst, VType t);
+  int SafeFromCall(int reg, VType t, bool callFollows);
   int Literal(const lang::Expr& e);
   int ReadName(const lang::Expr& e, int dst);
   CellRegs Cell(const lang::Expr& e, const lang::Expr* later = nullptr);

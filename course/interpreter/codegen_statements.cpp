@@ -129,16 +129,14 @@ void Generator::Assign(const lang::Stmt& s) {
     const CellRegs c = Cell(str, &s.value);
     const int alias = ScalarTemp();
     Emit(c.dims == 2 ? kALd2S : kALdS, alias, c.array, c.i, c.name, c.j);
-    int i = Value(target.operands[1]);
-    if (HasCall(s.value) && IsVariableSlot(i)) i = Into(i, ScalarTemp(), VType::kInt);
+    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
     const int v = Value(s.value);
     Emit(kSSet, v, alias, i, c.name);
     if (trace) Emit(kTSetEl, alias, c.array, c.i, c.name, c.j);
     return;
   }
   const int sreg = Value(str);
-  int i = Value(target.operands[1]);
-  if (HasCall(s.value) && IsVariableSlot(i)) i = Into(i, ScalarTemp(), VType::kInt);
+  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
   const int v = Value(s.value);
   const int name = NameOf(str.ref);
   Emit(kSSet, v, sreg, i, name);
