@@ -346,10 +346,10 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
       if (budget < 0) goto stopped;                             \
     }                                                           \
   } while (0)
-#define UNSET_NAME(kind, nameIndex) \
-  do {                              \
-    m.UnsetFault(pc, (nameIndex));  \
-    goto stopped;                   \
+#define UNSET_NAME(nameIndex)      \
+  do {                             \
+    m.UnsetFault(pc, (nameIndex)); \
+    goto stopped;                  \
   } while (0)
 
   if (!m.EnterOwned(main, m.globals)) FAIL(Fault::kMemory);
@@ -371,26 +371,26 @@ L_kSMov: {
   NEXT();
 }
 L_kChkI:
-  if (__builtin_expect(R[pc->a].i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(R[pc->a].i == kUnsetInt, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kChkR:
-  if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kChkS:
-  if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kGetG:
   R[pc->a] = m.globals[pc->d];
   NEXT();
 L_kGetGI: {
   const Slot v = m.globals[pc->d];
-  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(pc->e);
   R[pc->a] = v;
   NEXT();
 }
 L_kGetGR: {
   const Slot v = m.globals[pc->d];
-  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(pc->e);
   R[pc->a] = v;
   NEXT();
 }
@@ -408,13 +408,13 @@ L_kLdr:
   NEXT();
 L_kLdrI: {
   const Slot v = *static_cast<Slot*>(R[pc->b].p);
-  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(pc->d);
   R[pc->a] = v;
   NEXT();
 }
 L_kLdrR: {
   const Slot v = *static_cast<Slot*>(R[pc->b].p);
-  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(pc->d);
   R[pc->a] = v;
   NEXT();
 }
