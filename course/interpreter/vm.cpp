@@ -273,6 +273,33 @@ inline void CopySlots(Slot* to, const Slot* from, int n) {
 // The ENTIER nearest below 2^63 in magnitude that a double can reach.
 inline bool RealFitsInt(double f) { return f > -9223372036854775808.0 && f < 9223372036854775808.0; }
 
+// The offset k of the cell R[c] of a one-dimension array; false, the fault
+// set, when the index is out of bounds.
+__attribute__((always_inline)) inline bool Cell1(Machine& m, const Insn* pc, const Slot* R, const Array& arr,
+                                                 uint64_t& k) {
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k), 0)) {
+    m.IndexFault(pc, arr, 0, R[pc->c].i);
+    return false;
+  }
+  return true;
+}
+
+// The same for the cell R[c], R[e] of a two-dimension array, stored row by row.
+__attribute__((always_inline)) inline bool Cell2(Machine& m, const Insn* pc, const Slot* R, const Array& arr,
+                                                 uint64_t& k) {
+  uint64_t k0, k1;
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k0), 0)) {
+    m.IndexFault(pc, arr, 0, R[pc->c].i);
+    return false;
+  }
+  if (__builtin_expect(!CellOffset(arr, 1, R[pc->e].i, k1), 0)) {
+    m.IndexFault(pc, arr, 1, R[pc->e].i);
+    return false;
+  }
+  k = k0 * static_cast<uint64_t>(arr.count[1]) + k1;
+  return true;
+}
+
 }  // namespace
 
 RunOutcome Run(const Program& prog, RunContext& ctx) {
@@ -726,27 +753,10 @@ L_kChr: {
   NEXT();
 }
 
-#define CELL1(arr, k)                                                   \
-  uint64_t k;                                                           \
-  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k), 0)) {        \
-    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
-    goto stopped;                                                       \
-  }
-#define CELL2(arr, k)                                                   \
-  uint64_t k##0, k##1;                                                  \
-  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k##0), 0)) {     \
-    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
-    goto stopped;                                                       \
-  }                                                                     \
-  if (__builtin_expect(!CellOffset(arr, 1, R[pc->e].i, k##1), 0)) {     \
-    m.IndexFault(pc, arr, 1, R[pc->e].i);                               \
-    goto stopped;                                                       \
-  }                                                                     \
-  const uint64_t k = k##0 * static_cast<uint64_t>(arr.count[1]) + k##1;
-
 L_kALdI: {
   const Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.i == kUnsetInt, 0)) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
@@ -757,7 +767,8 @@ L_kALdI: {
 }
 L_kALdR: {
   const Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.r != v.r, 0)) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
@@ -768,7 +779,8 @@ L_kALdR: {
 }
 L_kALdS: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   if (!arr.strs[k].set) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
     goto stopped;
@@ -778,7 +790,8 @@ L_kALdS: {
 }
 L_kALd2I: {
   const Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.i == kUnsetInt, 0)) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
@@ -789,7 +802,8 @@ L_kALd2I: {
 }
 L_kALd2R: {
   const Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.r != v.r, 0)) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
@@ -800,7 +814,8 @@ L_kALd2R: {
 }
 L_kALd2S: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   if (!arr.strs[k].set) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
     goto stopped;
@@ -810,19 +825,22 @@ L_kALd2S: {
 }
 L_kASt: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   arr.slots[k] = R[pc->a];
   NEXT();
 }
 L_kASt2: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   arr.slots[k] = R[pc->a];
   NEXT();
 }
 L_kAStS: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
   if (&cell != from) cell.text = from->text;
@@ -831,7 +849,8 @@ L_kAStS: {
 }
 L_kASt2S: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
   if (&cell != from) cell.text = from->text;
@@ -840,18 +859,18 @@ L_kASt2S: {
 }
 L_kARef: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
   NEXT();
 }
 L_kARef2: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
   NEXT();
 }
-#undef CELL1
-#undef CELL2
 L_kACopy:
   AssignArray(*A(R[pc->a]), *A(R[pc->b]));
   NEXT();
