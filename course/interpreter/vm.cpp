@@ -46,6 +46,14 @@ struct Region {
   }
 };
 
+// Where the dispatch loop ended: at the end of the algorithm (halted), or
+// stopped by a fault.
+struct Stop {
+  const Insn* pc;
+  int64_t budget;
+  bool halted;
+};
+
 inline Str* S(Slot s) { return static_cast<Str*>(s.p); }
 inline Array* A(Slot s) { return static_cast<Array*>(s.p); }
 
@@ -237,6 +245,54 @@ struct Machine {
     fault.integer = index;
     fault.high = static_cast<int64_t>(length);
   }
+
+  // The stack and the frames in their memory, the algorithm's frame first;
+  // false when the memory could not be had or is too small for it.
+  bool LayOut(const Region& stackMem, const Region& frameMem, TraceWriter& silent) {
+    if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
+      Fail(Fault::kMemory, prog.code.data());
+      return false;
+    }
+    stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
+    frames = reinterpret_cast<Frame*>(frameMem.data.get());
+    framesEnd = frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
+    code = prog.code.data();
+    mods = prog.modules.data();
+    // A traced program run without a trace file (it could not be created)
+    // traces into nothing.
+    trace = ctx.trace ? ctx.trace : &silent;
+    reserve = ctx.stepLimit;
+    const ModuleCode& main = mods[0];
+    globals = reinterpret_cast<Slot*>(stackMem.data.get());
+    std::memcpy(globals, main.init.data(), main.slots * sizeof(Slot));
+    fp = frames;
+    *fp = Frame{&main, nullptr, globals, 0};
+    return true;
+  }
+
+  // The algorithm's own CHAINE and TABLEAU variables and the first chunk of
+  // the step budget; false when the run stops there (the fault says why).
+  bool EnterMain(const Insn* pc, int64_t& budget) {
+    if (!EnterOwned(mods[0], globals)) {
+      Fail(Fault::kMemory, pc);
+      return false;
+    }
+    budget = Refill(-1, pc) + 1;
+    return budget > 0;
+  }
+
+  // What the run came to, once the loop has stopped; the frames still open
+  // are released.
+  RunOutcome Finish(const Stop& stop) {
+    RunOutcome outcome;
+    if (!stop.halted) outcome.fault = fault;
+    // A line begun by ECRIRE and cut short by an error is not lost.
+    if (!line.empty()) EmitLine(stop.pc);
+    for (Frame* f = fp; f >= frames; --f)
+      if (f->mod->owns) ReleaseOwned(*f->mod, f->base);
+    outcome.steps = ctx.stepLimit - reserve - std::max<int64_t>(stop.budget, 0);
+    return outcome;
+  }
 };
 
 // The cell offset of index i in dimension dim, or false when out of bounds.
@@ -300,43 +356,12 @@ __attribute__((always_inline)) inline bool Cell2(Machine& m, const Insn* pc, con
   return true;
 }
 
-}  // namespace
-
-RunOutcome Run(const Program& prog, RunContext& ctx) {
-  Machine m(prog, ctx);
-  RunOutcome outcome;
-  if (prog.code.empty() || prog.modules.empty()) return outcome;
-
-  int maxSlots = 1;
-  for (const ModuleCode& mod : prog.modules) maxSlots = std::max(maxSlots, mod.slots);
-  const size_t wantSlots = std::min<size_t>(static_cast<size_t>(ctx.maxDepth + 2) * maxSlots, size_t{1} << 27);
-  Region stackMem(std::max<size_t>(wantSlots, 1u << 17) * sizeof(Slot));
-  Region frameMem(static_cast<size_t>(ctx.maxDepth + 2) * sizeof(Frame));
-  if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
-    m.Fail(Fault::kMemory, prog.code.data());
-    outcome.fault = m.fault;
-    return outcome;
-  }
-  m.stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
-  m.frames = reinterpret_cast<Frame*>(frameMem.data.get());
-  m.framesEnd = m.frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
-  m.code = prog.code.data();
-  m.mods = prog.modules.data();
-  // A traced program run without a trace file (it could not be created)
-  // traces into nothing.
-  TraceWriter silent;
-  m.trace = ctx.trace ? ctx.trace : &silent;
-  m.reserve = ctx.stepLimit;
-  const ModuleCode& main = m.mods[0];
-  m.globals = reinterpret_cast<Slot*>(stackMem.data.get());
-  std::memcpy(m.globals, main.init.data(), main.slots * sizeof(Slot));
-  m.fp = m.frames;
-  *m.fp = Frame{&main, nullptr, m.globals, 0};
-
-  // The hot state.
-  const Insn* pc = m.code + main.entry;
+// The dispatch loop, from pc in the algorithm's frame with the budget given.
+// pc, R and the budget are the hot state: locals, so that they stay in
+// registers.
+Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
+  const Program& prog = m.prog;
   Slot* R = m.globals;
-  int64_t budget = 0;
 
   static const void* const kLabels[] = {
 #define INTERP_OP_LABEL(name) &&L_##name,
@@ -379,13 +404,10 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
     goto stopped;                  \
   } while (0)
 
-  if (!m.EnterOwned(main, m.globals)) FAIL(Fault::kMemory);
-  budget = m.Refill(-1, pc) + 1;
-  if (budget <= 0) goto stopped;
   DISPATCH();
 
 L_kHalt:
-  goto finished;
+  return Stop{pc, budget, true};
 
 L_kMov:
   R[pc->a] = R[pc->b];
@@ -980,14 +1002,35 @@ L_kTCond:
 #undef REAL_RESULT
 
 stopped:
-  outcome.fault = m.fault;
-finished:
-  // A line begun by ECRIRE and cut short by an error is not lost.
-  if (!m.line.empty()) m.EmitLine(pc);
-  for (Frame* f = m.fp; f >= m.frames; --f)
-    if (f->mod->owns) Machine::ReleaseOwned(*f->mod, f->base);
-  outcome.steps = ctx.stepLimit - m.reserve - std::max<int64_t>(budget, 0);
-  return outcome;
+  return Stop{pc, budget, false};
+}
+
+// Room for the deepest recursion allowed, in the largest frames, within a
+// bound; never less than a small floor.
+size_t StackBytes(const Program& prog, const RunContext& ctx) {
+  int maxSlots = 1;
+  for (const ModuleCode& mod : prog.modules) maxSlots = std::max(maxSlots, mod.slots);
+  const size_t wantSlots = std::min<size_t>(static_cast<size_t>(ctx.maxDepth + 2) * maxSlots, size_t{1} << 27);
+  return std::max<size_t>(wantSlots, 1u << 17) * sizeof(Slot);
+}
+
+}  // namespace
+
+RunOutcome Run(const Program& prog, RunContext& ctx) {
+  if (prog.code.empty() || prog.modules.empty()) return RunOutcome{};
+  Machine m(prog, ctx);
+  Region stackMem(StackBytes(prog, ctx));
+  Region frameMem(static_cast<size_t>(ctx.maxDepth + 2) * sizeof(Frame));
+  TraceWriter silent;
+  if (!m.LayOut(stackMem, frameMem, silent)) {
+    RunOutcome outcome;
+    outcome.fault = m.fault;
+    return outcome;
+  }
+  const Insn* const entry = m.code + m.mods[0].entry;
+  Stop stop{entry, 0, false};
+  if (m.EnterMain(entry, stop.budget)) stop = Execute(m, entry, stop.budget);
+  return m.Finish(stop);
 }
 
 }  // namespace interp
