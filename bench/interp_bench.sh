@@ -3,7 +3,8 @@
 # algorithms (bench/interp/): a counting loop, nested loops over an array, a
 # double recursion. Each runs with its standard input not a terminal, in a
 # scratch folder; the best of a few runs counts. Prints the times and the
-# ratios of the peers' times to ours (above 1: we are faster).
+# ratios of the peers' times to ours (above 1: we are faster). A peer that is
+# not installed is left out (its columns show "-"); nothing is installed.
 #
 #   bench/interp_bench.sh [runs]     BUILD_DIR=... to reuse a Release build
 set -euo pipefail
@@ -11,13 +12,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-3}
 build=${BUILD_DIR:-$top/build-bench}
 
-if ! command -v lua5.4 >/dev/null 2>&1; then
-  echo "lua5.4 is missing: installing Debian's package"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get install -y lua5.4 >/dev/null 2>&1 || {
-    $sudo apt-get update >/dev/null && $sudo apt-get install -y lua5.4 >/dev/null
-  }
+lua=$(command -v lua5.4 || true)
+if [ -z "$lua" ]; then
+  echo "lua5.4 is missing: that peer is left out" >&2
 fi
 if ! command -v python3 >/dev/null 2>&1; then
   echo "python3 is missing" >&2
@@ -25,7 +22,6 @@ if ! command -v python3 >/dev/null 2>&1; then
 fi
 # The interpreter itself, not a version manager's wrapper script in front.
 python=$(python3 -c 'import sys; print(sys.executable)')
-lua=$(command -v lua5.4)
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
 cmake --build "$build" --target mtp -j"$(nproc)" >/dev/null
@@ -61,12 +57,17 @@ printf "%-8s %12s %12s %12s %10s %10s\n" "" "M-T-P.Exe" "python3" "lua5.4" "py/o
 for algo in loop array fib; do
   ours=$(best_of "$algo.mtp" "$mtp" "$algo.alg" N OUI 3)
   py=$(best_of "$algo.py" "$python" "$algo.py")
-  lu=$(best_of "$algo.lua" "$lua" "$algo.lua")
+  lu_time="-" lu_ratio="-" lu_result="-"
+  if [ -n "$lua" ]; then
+    lu=$(best_of "$algo.lua" "$lua" "$algo.lua")
+    lu_time="$lu ms"
+    lu_ratio=$(ratio "$lu" "$ours")
+    lu_result=$(head -n 1 "$algo.lua.out")
+  fi
   # Our output ends with the closing message; the result is its first line.
   mine=$(head -n 1 "$algo.mtp.out")
-  if [ "$mine" != "$(head -n 1 "$algo.py.out")" ] || [ "$mine" != "$(head -n 1 "$algo.lua.out")" ]; then
-    echo "warning: $algo gives different results: '$mine', '$(head -n 1 "$algo.py.out")', '$(head -n 1 "$algo.lua.out")'" >&2
+  if [ "$mine" != "$(head -n 1 "$algo.py.out")" ] || { [ -n "$lua" ] && [ "$mine" != "$lu_result" ]; }; then
+    echo "warning: $algo gives different results: '$mine', '$(head -n 1 "$algo.py.out")', '$lu_result'" >&2
   fi
-  printf "%-8s %10s ms %10s ms %10s ms %10s %10s\n" "$algo" "$ours" "$py" "$lu" "$(ratio "$py" "$ours")" \
-    "$(ratio "$lu" "$ours")"
+  printf "%-8s %10s ms %10s ms %13s %10s %10s\n" "$algo" "$ours" "$py" "$lu_time" "$(ratio "$py" "$ours")" "$lu_ratio"
 done

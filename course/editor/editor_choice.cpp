@@ -22,10 +22,13 @@ std::string FindOnPath(std::string_view name, std::string_view path) {
   size_t start = 0;
   for (;;) {
     const size_t colon = path.find(':', start);
-    std::string dir(path.substr(start, colon == std::string_view::npos ? std::string_view::npos
-                                                                       : colon - start));
-    if (dir.empty()) dir = ".";
-    const std::string candidate = dir + "/" + std::string(name);
+    const std::string_view dir =
+        path.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+    // Built by appending: GCC 12 sees an overlap that is not there in
+    // dir + "/" + name (-Wrestrict in a Release build).
+    std::string candidate;
+    candidate.reserve(dir.size() + 2 + name.size());
+    candidate.append(dir.empty() ? std::string_view(".") : dir).append(1, '/').append(name);
     struct stat st;
     if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         ::access(candidate.c_str(), X_OK) == 0)

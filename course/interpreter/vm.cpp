@@ -46,6 +46,14 @@ struct Region {
   }
 };
 
+// Where the dispatch loop ended: at the end of the algorithm (halted), or
+// stopped by a fault.
+struct Stop {
+  const Insn* pc;
+  int64_t budget;
+  bool halted;
+};
+
 inline Str* S(Slot s) { return static_cast<Str*>(s.p); }
 inline Array* A(Slot s) { return static_cast<Array*>(s.p); }
 
@@ -237,6 +245,54 @@ struct Machine {
     fault.integer = index;
     fault.high = static_cast<int64_t>(length);
   }
+
+  // The stack and the frames in their memory, the algorithm's frame first;
+  // false when the memory could not be had or is too small for it.
+  bool LayOut(const Region& stackMem, const Region& frameMem, TraceWriter& silent) {
+    if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
+      Fail(Fault::kMemory, prog.code.data());
+      return false;
+    }
+    stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
+    frames = reinterpret_cast<Frame*>(frameMem.data.get());
+    framesEnd = frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
+    code = prog.code.data();
+    mods = prog.modules.data();
+    // A traced program run without a trace file (it could not be created)
+    // traces into nothing.
+    trace = ctx.trace ? ctx.trace : &silent;
+    reserve = ctx.stepLimit;
+    const ModuleCode& main = mods[0];
+    globals = reinterpret_cast<Slot*>(stackMem.data.get());
+    std::memcpy(globals, main.init.data(), main.slots * sizeof(Slot));
+    fp = frames;
+    *fp = Frame{&main, nullptr, globals, 0};
+    return true;
+  }
+
+  // The algorithm's own CHAINE and TABLEAU variables and the first chunk of
+  // the step budget; false when the run stops there (the fault says why).
+  bool EnterMain(const Insn* pc, int64_t& budget) {
+    if (!EnterOwned(mods[0], globals)) {
+      Fail(Fault::kMemory, pc);
+      return false;
+    }
+    budget = Refill(-1, pc) + 1;
+    return budget > 0;
+  }
+
+  // What the run came to, once the loop has stopped; the frames still open
+  // are released.
+  RunOutcome Finish(const Stop& stop) {
+    RunOutcome outcome;
+    if (!stop.halted) outcome.fault = fault;
+    // A line begun by ECRIRE and cut short by an error is not lost.
+    if (!line.empty()) EmitLine(stop.pc);
+    for (Frame* f = fp; f >= frames; --f)
+      if (f->mod->owns) ReleaseOwned(*f->mod, f->base);
+    outcome.steps = ctx.stepLimit - reserve - std::max<int64_t>(stop.budget, 0);
+    return outcome;
+  }
 };
 
 // The cell offset of index i in dimension dim, or false when out of bounds.
@@ -273,43 +329,39 @@ inline void CopySlots(Slot* to, const Slot* from, int n) {
 // The ENTIER nearest below 2^63 in magnitude that a double can reach.
 inline bool RealFitsInt(double f) { return f > -9223372036854775808.0 && f < 9223372036854775808.0; }
 
-}  // namespace
-
-RunOutcome Run(const Program& prog, RunContext& ctx) {
-  Machine m(prog, ctx);
-  RunOutcome outcome;
-  if (prog.code.empty() || prog.modules.empty()) return outcome;
-
-  int maxSlots = 1;
-  for (const ModuleCode& mod : prog.modules) maxSlots = std::max(maxSlots, mod.slots);
-  const size_t wantSlots = std::min<size_t>(static_cast<size_t>(ctx.maxDepth + 2) * maxSlots, size_t{1} << 27);
-  Region stackMem(std::max<size_t>(wantSlots, 1u << 17) * sizeof(Slot));
-  Region frameMem(static_cast<size_t>(ctx.maxDepth + 2) * sizeof(Frame));
-  if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
-    m.Fail(Fault::kMemory, prog.code.data());
-    outcome.fault = m.fault;
-    return outcome;
+// The offset k of the cell R[c] of a one-dimension array; false, the fault
+// set, when the index is out of bounds.
+__attribute__((always_inline)) inline bool Cell1(Machine& m, const Insn* pc, const Slot* R, const Array& arr,
+                                                 uint64_t& k) {
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k), 0)) {
+    m.IndexFault(pc, arr, 0, R[pc->c].i);
+    return false;
   }
-  m.stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
-  m.frames = reinterpret_cast<Frame*>(frameMem.data.get());
-  m.framesEnd = m.frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
-  m.code = prog.code.data();
-  m.mods = prog.modules.data();
-  // A traced program run without a trace file (it could not be created)
-  // traces into nothing.
-  TraceWriter silent;
-  m.trace = ctx.trace ? ctx.trace : &silent;
-  m.reserve = ctx.stepLimit;
-  const ModuleCode& main = m.mods[0];
-  m.globals = reinterpret_cast<Slot*>(stackMem.data.get());
-  std::memcpy(m.globals, main.init.data(), main.slots * sizeof(Slot));
-  m.fp = m.frames;
-  *m.fp = Frame{&main, nullptr, m.globals, 0};
+  return true;
+}
 
-  // The hot state.
-  const Insn* pc = m.code + main.entry;
+// The same for the cell R[c], R[e] of a two-dimension array, stored row by row.
+__attribute__((always_inline)) inline bool Cell2(Machine& m, const Insn* pc, const Slot* R, const Array& arr,
+                                                 uint64_t& k) {
+  uint64_t k0, k1;
+  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k0), 0)) {
+    m.IndexFault(pc, arr, 0, R[pc->c].i);
+    return false;
+  }
+  if (__builtin_expect(!CellOffset(arr, 1, R[pc->e].i, k1), 0)) {
+    m.IndexFault(pc, arr, 1, R[pc->e].i);
+    return false;
+  }
+  k = k0 * static_cast<uint64_t>(arr.count[1]) + k1;
+  return true;
+}
+
+// The dispatch loop, from pc in the algorithm's frame with the budget given.
+// pc, R and the budget are the hot state: locals, so that they stay in
+// registers.
+Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
+  const Program& prog = m.prog;
   Slot* R = m.globals;
-  int64_t budget = 0;
 
   static const void* const kLabels[] = {
 #define INTERP_OP_LABEL(name) &&L_##name,
@@ -346,19 +398,16 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
       if (budget < 0) goto stopped;                             \
     }                                                           \
   } while (0)
-#define UNSET_NAME(kind, nameIndex) \
-  do {                              \
-    m.UnsetFault(pc, (nameIndex));  \
-    goto stopped;                   \
+#define UNSET_NAME(nameIndex)      \
+  do {                             \
+    m.UnsetFault(pc, (nameIndex)); \
+    goto stopped;                  \
   } while (0)
 
-  if (!m.EnterOwned(main, m.globals)) FAIL(Fault::kMemory);
-  budget = m.Refill(-1, pc) + 1;
-  if (budget <= 0) goto stopped;
   DISPATCH();
 
 L_kHalt:
-  goto finished;
+  return Stop{pc, budget, true};
 
 L_kMov:
   R[pc->a] = R[pc->b];
@@ -371,26 +420,26 @@ L_kSMov: {
   NEXT();
 }
 L_kChkI:
-  if (__builtin_expect(R[pc->a].i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(R[pc->a].i == kUnsetInt, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kChkR:
-  if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(R[pc->a].r != R[pc->a].r, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kChkS:
-  if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(!S(R[pc->a])->set, 0)) UNSET_NAME(pc->d);
   NEXT();
 L_kGetG:
   R[pc->a] = m.globals[pc->d];
   NEXT();
 L_kGetGI: {
   const Slot v = m.globals[pc->d];
-  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(pc->e);
   R[pc->a] = v;
   NEXT();
 }
 L_kGetGR: {
   const Slot v = m.globals[pc->d];
-  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->e);
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(pc->e);
   R[pc->a] = v;
   NEXT();
 }
@@ -408,13 +457,13 @@ L_kLdr:
   NEXT();
 L_kLdrI: {
   const Slot v = *static_cast<Slot*>(R[pc->b].p);
-  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(v.i == kUnsetInt, 0)) UNSET_NAME(pc->d);
   R[pc->a] = v;
   NEXT();
 }
 L_kLdrR: {
   const Slot v = *static_cast<Slot*>(R[pc->b].p);
-  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(Fault::kUnset, pc->d);
+  if (__builtin_expect(v.r != v.r, 0)) UNSET_NAME(pc->d);
   R[pc->a] = v;
   NEXT();
 }
@@ -726,27 +775,10 @@ L_kChr: {
   NEXT();
 }
 
-#define CELL1(arr, k)                                                   \
-  uint64_t k;                                                           \
-  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k), 0)) {        \
-    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
-    goto stopped;                                                       \
-  }
-#define CELL2(arr, k)                                                   \
-  uint64_t k##0, k##1;                                                  \
-  if (__builtin_expect(!CellOffset(arr, 0, R[pc->c].i, k##0), 0)) {     \
-    m.IndexFault(pc, arr, 0, R[pc->c].i);                               \
-    goto stopped;                                                       \
-  }                                                                     \
-  if (__builtin_expect(!CellOffset(arr, 1, R[pc->e].i, k##1), 0)) {     \
-    m.IndexFault(pc, arr, 1, R[pc->e].i);                               \
-    goto stopped;                                                       \
-  }                                                                     \
-  const uint64_t k = k##0 * static_cast<uint64_t>(arr.count[1]) + k##1;
-
 L_kALdI: {
   const Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.i == kUnsetInt, 0)) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
@@ -757,7 +789,8 @@ L_kALdI: {
 }
 L_kALdR: {
   const Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.r != v.r, 0)) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
@@ -768,7 +801,8 @@ L_kALdR: {
 }
 L_kALdS: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   if (!arr.strs[k].set) {
     m.UnsetCellFault(pc, 1, R[pc->c].i, 0);
     goto stopped;
@@ -778,7 +812,8 @@ L_kALdS: {
 }
 L_kALd2I: {
   const Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.i == kUnsetInt, 0)) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
@@ -789,7 +824,8 @@ L_kALd2I: {
 }
 L_kALd2R: {
   const Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   const Slot v = arr.slots[k];
   if (__builtin_expect(v.r != v.r, 0)) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
@@ -800,7 +836,8 @@ L_kALd2R: {
 }
 L_kALd2S: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   if (!arr.strs[k].set) {
     m.UnsetCellFault(pc, 2, R[pc->c].i, R[pc->e].i);
     goto stopped;
@@ -810,19 +847,22 @@ L_kALd2S: {
 }
 L_kASt: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   arr.slots[k] = R[pc->a];
   NEXT();
 }
 L_kASt2: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   arr.slots[k] = R[pc->a];
   NEXT();
 }
 L_kAStS: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
   if (&cell != from) cell.text = from->text;
@@ -831,7 +871,8 @@ L_kAStS: {
 }
 L_kASt2S: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
   if (&cell != from) cell.text = from->text;
@@ -840,18 +881,18 @@ L_kASt2S: {
 }
 L_kARef: {
   Array& arr = *A(R[pc->b]);
-  CELL1(arr, k)
+  uint64_t k;
+  if (!Cell1(m, pc, R, arr, k)) goto stopped;
   R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
   NEXT();
 }
 L_kARef2: {
   Array& arr = *A(R[pc->b]);
-  CELL2(arr, k)
+  uint64_t k;
+  if (!Cell2(m, pc, R, arr, k)) goto stopped;
   R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
   NEXT();
 }
-#undef CELL1
-#undef CELL2
 L_kACopy:
   AssignArray(*A(R[pc->a]), *A(R[pc->b]));
   NEXT();
@@ -961,14 +1002,35 @@ L_kTCond:
 #undef REAL_RESULT
 
 stopped:
-  outcome.fault = m.fault;
-finished:
-  // A line begun by ECRIRE and cut short by an error is not lost.
-  if (!m.line.empty()) m.EmitLine(pc);
-  for (Frame* f = m.fp; f >= m.frames; --f)
-    if (f->mod->owns) Machine::ReleaseOwned(*f->mod, f->base);
-  outcome.steps = ctx.stepLimit - m.reserve - std::max<int64_t>(budget, 0);
-  return outcome;
+  return Stop{pc, budget, false};
+}
+
+// Room for the deepest recursion allowed, in the largest frames, within a
+// bound; never less than a small floor.
+size_t StackBytes(const Program& prog, const RunContext& ctx) {
+  int maxSlots = 1;
+  for (const ModuleCode& mod : prog.modules) maxSlots = std::max(maxSlots, mod.slots);
+  const size_t wantSlots = std::min<size_t>(static_cast<size_t>(ctx.maxDepth + 2) * maxSlots, size_t{1} << 27);
+  return std::max<size_t>(wantSlots, 1u << 17) * sizeof(Slot);
+}
+
+}  // namespace
+
+RunOutcome Run(const Program& prog, RunContext& ctx) {
+  if (prog.code.empty() || prog.modules.empty()) return RunOutcome{};
+  Machine m(prog, ctx);
+  Region stackMem(StackBytes(prog, ctx));
+  Region frameMem(static_cast<size_t>(ctx.maxDepth + 2) * sizeof(Frame));
+  TraceWriter silent;
+  if (!m.LayOut(stackMem, frameMem, silent)) {
+    RunOutcome outcome;
+    outcome.fault = m.fault;
+    return outcome;
+  }
+  const Insn* const entry = m.code + m.mods[0].entry;
+  Stop stop{entry, 0, false};
+  if (m.EnterMain(entry, stop.budget)) stop = Execute(m, entry, stop.budget);
+  return m.Finish(stop);
 }
 
 }  // namespace interp

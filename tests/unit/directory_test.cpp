@@ -98,7 +98,10 @@ TEST(DirectoryList, RegularFilesOnlySortedByByteCodes) {
 
 TEST(DirectoryList, EveryMatchIsListed) {
   TempDir dir;
-  for (int i = 0; i < 250; ++i) Touch(dir / ("f" + std::to_string(1000 + i) + ".alg"));
+  for (int i = 0; i < 250; ++i) {
+    const std::string number = std::to_string(1000 + i);
+    Touch(dir / ("f" + number + ".alg"));
+  }
   const Names names = ListFiles(dir.path() + "/", "*.alg");
   ASSERT_EQ(names.size(), 250u);
   EXPECT_EQ(names.front(), "f1000.alg");

@@ -92,7 +92,8 @@ Band Snapshot() {
 std::string Describe(const Cell& c) {
   char attr[8];
   std::snprintf(attr, sizeof attr, "%02X", c.attr);
-  return "'" + console::Cp437ToUtf8(std::string(1, static_cast<char>(c.ch))) + "' attr " + attr;
+  const std::string glyph = console::Cp437ToUtf8(std::string(1, static_cast<char>(c.ch)));
+  return "'" + glyph + "' attr " + attr;
 }
 
 // Empty when the bands agree, else the first differing cell and how many.
@@ -168,7 +169,8 @@ std::string TextOf(int n, int count) {
 void StartLayout() {
   const int lineCounts[7] = {0, 40, 0, 5, 150, 30, 60};
   for (int n = 1; n <= 6; ++n) {
-    const std::string name = "w" + std::to_string(n) + ".txt";
+    const std::string number = std::to_string(n);
+    const std::string name = "w" + number + ".txt";
     WriteFile(name, TextOf(n, lineCounts[n]));
     const InitialLayout& l = InitialLayoutOf(n);
     LoadWindowFile(static_cast<uint8_t>(n), name, console::ToCp437(l.title), true);

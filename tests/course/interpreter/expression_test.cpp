@@ -19,7 +19,9 @@ std::string Eval(const std::string& declarations, const std::string& prelude, co
     return all + "]";
   }
   if (!r.message.empty()) return "[" + r.message + "]";
-  return r.results.size() == 1 ? r.results[0] : "[" + std::to_string(r.results.size()) + " lignes]";
+  if (r.results.size() == 1) return r.results[0];
+  const std::string count = std::to_string(r.results.size());
+  return "[" + count + " lignes]";
 }
 
 }  // namespace

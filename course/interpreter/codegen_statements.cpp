@@ -1,0 +1,338 @@
+// Statements: assignments, LIRE and ECRIRE, the branches and loops, RETOURNER.
+#include "course/interpreter/codegen_internal.h"
+
+namespace interp::codegen {
+
+using lang::BaseType;
+using lang::ExprKind;
+using lang::StmtKind;
+
+namespace {
+
+Known Meet(const Known& a, const Known& b) {
+  if (a.unreachable) return b;
+  if (b.unreachable) return a;
+  Known k = a;
+  for (size_t i = 0; i < k.bits.size(); ++i) k.bits[i] = a.bits[i] & b.bits[i];
+  return k;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ statements
+
+int Generator::NewLoop(int at, LoopKind kind) {
+  out.loops.push_back(LoopInfo{at, kind});
+  return static_cast<int>(out.loops.size() - 1);
+}
+
+void Generator::Body(const std::vector<lang::Stmt>& body) {
+  for (const lang::Stmt& s : body) Statement(s);
+}
+
+void Generator::Statement(const lang::Stmt& s) {
+  line = s.line;
+  const Mark mark = Save();
+  switch (s.kind) {
+    case StmtKind::kAssign:
+      Assign(s);
+      break;
+    case StmtKind::kRead:
+      Read(s);
+      break;
+    case StmtKind::kWrite:
+      Write(s);
+      break;
+    case StmtKind::kIf:
+      If(s);
+      break;
+    case StmtKind::kFor:
+      For(s);
+      break;
+    case StmtKind::kWhile:
+      While(s);
+      break;
+    case StmtKind::kRepeat:
+      Repeat(s);
+      break;
+    case StmtKind::kCall:
+      CallModule(s.call, -1);
+      break;
+    case StmtKind::kReturn:
+      Return(s);
+      break;
+    case StmtKind::kError:
+      StaticError("instruction invalide");
+      break;
+  }
+  Restore(mark);
+}
+
+void Generator::Assign(const lang::Stmt& s) {
+  const lang::Expr& target = s.target;
+  if (target.kind == ExprKind::kName) {
+    const lang::VarRef& r = target.ref;
+    const lang::SymbolInfo& sym = Sym(r);
+    const int name = NameOf(r);
+    if (sym.type.IsArray()) {
+      const int from = Value(s.value);
+      int to = r.slot;
+      if (Outer(r)) {
+        to = ScalarTemp();
+        Emit(kGetG, to, 0, 0, r.slot);
+      }
+      Emit(kACopy, to, from);
+      if (trace) Emit(kTCopy, 0, 0, 0, name);
+      return;
+    }
+    if (sym.type.base == BaseType::kChaine) {
+      int to = r.slot;
+      if (Outer(r)) {
+        to = ScalarTemp();
+        Emit(kGetG, to, 0, 0, r.slot);
+      }
+      Value(s.value, to);
+      SetKnown(r);
+      if (trace) Emit(kTSet, to, 0, 0, name);
+      return;
+    }
+    int v;
+    if (Outer(r)) {
+      v = Value(s.value);
+      Emit(kSetG, v, 0, 0, r.slot);
+    } else if (r.byReference) {
+      v = Value(s.value);
+      Emit(kStr, v, r.slot);
+    } else {
+      v = Value(s.value, r.slot);
+    }
+    SetKnown(r);
+    if (trace) Emit(kTSet, v, 0, 0, name);
+    return;
+  }
+  if (target.kind != ExprKind::kIndex) {
+    StaticError("affectation invalide");
+    return;
+  }
+  if (!target.stringIndex) {
+    const CellRegs c = Cell(target, &s.value);
+    const int v = Value(s.value);
+    const bool str = TypeOf(target.type.base) == VType::kStr;
+    Emit(c.dims == 2 ? (str ? kASt2S : kASt2) : (str ? kAStS : kASt), v, c.array, c.i, c.name, c.j);
+    if (trace) Emit(kTSetEl, v, c.array, c.i, c.name, c.j);
+    return;
+  }
+  // A character of a CHAINE: the CHAINE must have a value, and the trace
+  // shows the whole new text.
+  const lang::Expr& str = target.operands[0];
+  if (str.kind == ExprKind::kIndex) {
+    const CellRegs c = Cell(str, &s.value);
+    const int alias = ScalarTemp();
+    Emit(c.dims == 2 ? kALd2S : kALdS, alias, c.array, c.i, c.name, c.j);
+    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
+    const int v = Value(s.value);
+    Emit(kSSet, v, alias, i, c.name);
+    if (trace) Emit(kTSetEl, alias, c.array, c.i, c.name, c.j);
+    return;
+  }
+  const int sreg = Value(str);
+  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
+  const int v = Value(s.value);
+  const int name = NameOf(str.ref);
+  Emit(kSSet, v, sreg, i, name);
+  if (trace) Emit(kTSet, sreg, 0, 0, name);
+}
+
+void Generator::Read(const lang::Stmt& s) {
+  for (const lang::Expr& a : s.args) {
+    const Mark mark = Save();
+    const int addr = ScalarTemp();
+    const CellRegs c = Address(a, addr);
+    ReadSite site;
+    site.name = c.name;
+    site.indices = c.dims;
+    if (c.dims >= 1) site.index[0] = static_cast<uint16_t>(c.i);
+    if (c.dims == 2) site.index[1] = static_cast<uint16_t>(c.j);
+    out.reads.push_back(site);
+    Emit(kRead, addr, 0, 0, static_cast<int32_t>(out.reads.size() - 1));
+    if (a.kind == ExprKind::kName) SetKnown(a.ref);
+    Restore(mark);
+  }
+}
+
+void Generator::Write(const lang::Stmt& s) {
+  // Every value is computed before the line is begun: a function called
+  // here may write lines of its own.
+  bool calls = false;
+  for (const lang::Expr& a : s.args) calls = calls || HasCall(a);
+  std::vector<int> regs;
+  for (const lang::Expr& a : s.args) {
+    const bool str = TypeOf(a.type.base) == VType::kStr;
+    regs.push_back(calls ? Value(a, str ? StringTemp() : ScalarTemp()) : Value(a));
+  }
+  for (size_t i = 0; i < regs.size(); ++i)
+    Emit(kWrite, regs[i], 0, 0, static_cast<int32_t>(TypeOf(s.args[i].type.base)));
+  Emit(kWriteLn);
+}
+
+void Generator::If(const lang::Stmt& s) {
+  Label end;
+  Known merged;
+  merged.unreachable = true;
+  for (size_t b = 0; b < s.branches.size(); ++b) {
+    const lang::Branch& br = s.branches[b];
+    line = br.line;
+    Label next;
+    CondJump(br.condition, false, next, false, 0);
+    const Known afterCondition = known;
+    if (trace) Emit(kTCond, 0, 0, 0, b == 0 ? kIfTrue : kElseIfTrue);
+    Body(br.body);
+    merged = Meet(merged, known);
+    // Jump over what follows; when tracing, the last branch too, over the
+    // line that says its condition was false.
+    if (b + 1 < s.branches.size() || s.hasElse || trace) {
+      line = s.endLine;
+      EmitJump(kJmp, 0, 0, 0, end, 0);
+    }
+    Bind(next);
+    line = br.line;
+    if (trace) Emit(kTCond, 0, 0, 0, b == 0 ? kIfFalse : kElseIfFalse);
+    known = afterCondition;
+  }
+  if (s.hasElse) {
+    line = s.elseLine;
+    Body(s.elseBody);
+  }
+  merged = Meet(merged, known);
+  Bind(end);
+  known = merged;
+}
+
+void Generator::For(const lang::Stmt& s) {
+  const lang::Expr& var = s.target;
+  const lang::VarRef& r = var.ref;
+  const int name = NameOf(r);
+  const bool direct = !Outer(r) && !r.byReference;
+  const int counter = direct ? r.slot : ScalarTemp();
+  // Both bounds once, before the loop, the start first.
+  const int start = Value(s.value, ScalarTemp());
+  const int limit = ScalarTemp();
+  Value(s.limit, limit);
+  Emit(kMov, counter, start);
+  StoreLoopVariable(r, counter, direct);
+  SetKnown(r);
+  const int step = ConstInt(s.step);
+  const int loop = NewLoop(s.line, LoopKind::kFor);
+  if (trace) Emit(kTLoop, 0, 0, 0, loop);
+  Label exit;
+  EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, exit, 0);
+  Label body;
+  Bind(body);
+  // A variable outside the frame follows the counter at each iteration
+  // and gives it back before the step, so that the body may change it.
+  StoreLoopVariable(r, counter, direct);
+  if (trace) {
+    Emit(kTIter, 0, 0, 0, loop);
+    Emit(kTSet, counter, 0, 0, name);
+  }
+  const Known before = known;
+  openLoops.push_back(loop);
+  Body(s.body);
+  openLoops.pop_back();
+  known = before;
+  line = s.line;
+  if (!direct) {
+    if (Outer(r))
+      Emit(kGetG, counter, 0, 0, r.slot);
+    else
+      Emit(kLdr, counter, r.slot);
+  }
+  EmitJump(s.step > 0 ? kForUp : kForDown, counter, limit, step, body, BodyWeight(s.body) + 1);
+  Bind(exit);
+  if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
+}
+
+void Generator::StoreLoopVariable(const lang::VarRef& r, int counter, bool direct) {
+  if (direct) return;
+  if (Outer(r))
+    Emit(kSetG, counter, 0, 0, r.slot);
+  else
+    Emit(kStr, counter, r.slot);
+}
+
+void Generator::While(const lang::Stmt& s) {
+  const int loop = NewLoop(s.line, LoopKind::kWhile);
+  if (trace) Emit(kTLoop, 0, 0, 0, loop);
+  Label exit;
+  CondJump(s.condition, false, exit, false, 0);
+  const Known afterCondition = known;
+  Label body;
+  Bind(body);
+  if (trace) {
+    Emit(kTIter, 0, 0, 0, loop);
+    Emit(kTCond, 0, 0, 0, kWhileTrue);
+  }
+  openLoops.push_back(loop);
+  Body(s.body);
+  openLoops.pop_back();
+  line = s.line;
+  CondJump(s.condition, true, body, true, BodyWeight(s.body) + 1);
+  known = afterCondition;
+  Bind(exit);
+  if (trace) {
+    Emit(kTCond, 0, 0, 0, kWhileFalse);
+    Emit(kTLoopEnd, 0, 0, 0, loop);
+  }
+}
+
+void Generator::Repeat(const lang::Stmt& s) {
+  const int loop = NewLoop(s.line, LoopKind::kRepeat);
+  if (trace) Emit(kTLoop, 0, 0, 0, loop);
+  Label body;
+  Bind(body);
+  if (trace) Emit(kTIter, 0, 0, 0, loop);
+  openLoops.push_back(loop);
+  Body(s.body);
+  openLoops.pop_back();
+  line = s.condition.line > 0 ? s.condition.line : s.endLine;
+  const int64_t weight = BodyWeight(s.body) + 1;
+  if (trace) {
+    // Each outcome says so before the loop goes on or ends.
+    Label exit;
+    CondJump(s.condition, true, exit, false, 0);
+    Emit(kTCond, 0, 0, 0, kUntilFalse);
+    EmitJump(kJmpB, 0, 0, 0, body, weight);
+    Bind(exit);
+    Emit(kTCond, 0, 0, 0, kUntilTrue);
+  } else {
+    CondJump(s.condition, false, body, true, weight);
+  }
+  line = s.line;
+  if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
+}
+
+// Leaving a module from inside loops: their exit markers, then its end.
+void Generator::LeaveTraces() {
+  if (!trace) return;
+  for (auto it = openLoops.rbegin(); it != openLoops.rend(); ++it) Emit(kTLoopEnd, 0, 0, 0, *it);
+  Emit(kTLeave, 0, 0, 0, modIndex);
+}
+
+void Generator::Return(const lang::Stmt& s) {
+  if (!mod) {
+    StaticError("RETOURNER hors d'un module");
+    return;
+  }
+  if (mod->isFunction && s.hasValue) {
+    const int v = Value(s.value);
+    if (trace) Emit(kTResult, v, 0, 0, modIndex);
+    LeaveTraces();
+    Emit(mod->resultType.base == BaseType::kChaine ? kRetS : kRet, v);
+  } else {
+    LeaveTraces();
+    Emit(kRetV);
+  }
+  known.unreachable = true;
+}
+
+}  // namespace interp::codegen
