@@ -352,6 +352,38 @@ long SkipLines(TextReader& r, long n) {
   return skipped;
 }
 
+bool CanSkipWithout(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < 0x20 || c > 0x7E || c == '?') return false;
+  return true;
+}
+
+long SkipLinesWithout(TextReader& r, std::string_view text) {
+  long skipped = 0;
+  if (!CanSkipWithout(text)) return skipped;
+  while (r.pos < r.len || Fill(r)) {
+    const char* begin = r.buf.data() + r.pos;
+    const size_t avail = r.len - r.pos;
+    // Only the whole lines of the buffer: one that runs on past it is left
+    // to the caller, who reads it across the refill.
+    const char* lastLf = static_cast<const char*>(memrchr(begin, '\n', avail));
+    if (!lastLf) return skipped;
+    const size_t whole = static_cast<size_t>(lastLf - begin);
+    const char* hit = static_cast<const char*>(memmem(begin, whole, text.data(), text.size()));
+    const char* stop = lastLf + 1;
+    if (hit) {
+      const char* lf = static_cast<const char*>(memrchr(begin, '\n', static_cast<size_t>(hit - begin)));
+      stop = lf ? lf + 1 : begin;
+    }
+    for (const char* p = begin; p < stop; ++skipped)
+      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p))) + 1;
+    r.pos += static_cast<size_t>(stop - begin);
+    if (hit || r.pos < r.len) return skipped;
+  }
+  return skipped;
+}
+
 long CountLines(TextReader& r) {
   long lines = 0;
   bool partial = false;

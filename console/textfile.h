@@ -54,6 +54,13 @@ std::string ReadTextLine(TextReader& r, size_t maxChars);
 long SkipLines(TextReader& r, long n);
 // Reads to the end and returns the number of lines that were left.
 long CountLines(TextReader& r);
+// Skips, and counts, the lines that cannot hold `text` once read by the
+// reading rules, stopping at the start of the first line that may (or that
+// runs past what is buffered): that line is for ReadTextLine to read and
+// test. Only for a text of printable ASCII characters other than "?", which
+// the UTF-8 conversion can neither make nor hide; CanSkipWithout tells.
+long SkipLinesWithout(TextReader& r, std::string_view text);
+bool CanSkipWithout(std::string_view text);
 void CloseText(TextReader& r);
 // The bytes of one line (without its line end) as ReadTextLine gives them
 // back from a file: converted to CP437 when they are UTF-8, then cut to

@@ -1,5 +1,7 @@
 #include "dialogs/search.h"
 
+#include <algorithm>
+
 #include "console/textfile.h"
 #include "screen/bands.h"
 #include "screen/field.h"
@@ -42,7 +44,15 @@ void SearchText(bool restart, const std::string& pattern, int32_t& line, bool& f
   // A file that cannot be opened is searched as an empty one.
   if (restart) console::OpenText(SearchFile, SearchFileName);
   found = false;
+  // Lines whose bytes do not even hold the pattern are counted in bulk; the
+  // others are read and tested by the reading rules.
+  const bool skip = console::CanSkipWithout(pattern);
   while (!found && console::MoreLines(SearchFile)) {
+    if (skip) {
+      const long skipped = console::SkipLinesWithout(SearchFile, pattern);
+      line = static_cast<int32_t>(std::min<long>(INT32_MAX, line + skipped));
+      if (!console::MoreLines(SearchFile)) break;
+    }
     if (line < INT32_MAX) ++line;
     const std::string text = console::ReadTextLine(SearchFile, kSearchedChars);
     found = !pattern.empty() && text.find(pattern) != std::string::npos;

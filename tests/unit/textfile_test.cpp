@@ -341,3 +341,65 @@ TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {
   std::filesystem::remove("GUIDE12.TXT");
   EXPECT_EQ(firstLine("Guide12.Txt"), "(none)");
 }
+
+namespace {
+
+// The lines that hold `text` by the reading rules (the first 255 characters,
+// after the UTF-8 conversion): as the search finds them, skipping in bulk
+// what cannot match, and by reading every line.
+std::vector<long> MatchesSkipping(const std::string& path, const std::string& text) {
+  std::vector<long> found;
+  TextReader r;
+  if (!OpenText(r, path)) return {-1};
+  long line = 0;
+  while (MoreLines(r)) {
+    line += SkipLinesWithout(r, text);
+    if (!MoreLines(r)) break;
+    ++line;
+    if (ReadTextLine(r, 255).find(text) != std::string::npos) found.push_back(line);
+  }
+  CloseText(r);
+  return found;
+}
+
+std::vector<long> MatchesReadingAll(const std::string& path, const std::string& text) {
+  std::vector<long> found;
+  const std::vector<std::string> lines = ReadAllLines(path, 255);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(text) != std::string::npos) found.push_back(static_cast<long>(i) + 1);
+  return found;
+}
+
+}  // namespace
+
+TEST(TextFileReader, SkippingLinesWithoutATextFindsWhatReadingEveryLineFinds) {
+  TempDir dir;
+  const std::string path = dir / "search.txt";
+  const std::string utf8Accents = Repeat("\xC3\xA9", 100);  // 200 bytes, 100 characters
+  std::string file;
+  file += "rien\r\nun mot ici\r\n";
+  file += std::string(250, '-') + "mot\r\n";         // past the 255th character
+  file += std::string(251, '-') + "mot\r\n";         // ends on the 254th... not whole
+  file += std::string(252, '-') + "mot\r\n";         // the last three characters
+  file += utf8Accents + std::string(100, '-') + "mot\r\n";  // 300 bytes, 203 characters
+  file += utf8Accents + "\xFF" + std::string(100, '-') + "mot\r\n";  // not UTF-8: bytes count
+  file += "mo\r\nt\r\n";                             // split by a line end
+  file += std::string(65530, 'x') + "mot mot\n";     // across the read buffer
+  file += "m\xC3\xB4t et mot\r\n";
+  file += std::string(70000, 'y') + "\n";
+  for (int i = 0; i < 2000; ++i) file += (i % 97 == 0 ? "ligne mot\r\n" : "ligne sans\r\n");
+  file += "dernier mot sans fin de ligne";
+  for (const std::string& text : {std::string("mot"), std::string("t m"), std::string("ligne"),
+                                  std::string("m?t"), std::string("\x93"), std::string("absent")}) {
+    SCOPED_TRACE(text);
+    WriteBytes(path, file);
+    EXPECT_EQ(MatchesSkipping(path, text), MatchesReadingAll(path, text));
+    // Byte 26 ends the file, also for the search.
+    WriteBytes(path, file.substr(0, 400) + "\x1A" + file);
+    EXPECT_EQ(MatchesSkipping(path, text), MatchesReadingAll(path, text));
+  }
+  EXPECT_FALSE(CanSkipWithout("m?t"));
+  EXPECT_FALSE(CanSkipWithout(""));
+  EXPECT_FALSE(CanSkipWithout("\x82t\x82"));
+  EXPECT_TRUE(CanSkipWithout("un mot"));
+}
