@@ -379,7 +379,7 @@ long SkipLinesWithout(TextReader& r, std::string_view text) {
     for (const char* p = begin; p < stop; ++skipped)
       p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p))) + 1;
     r.pos += static_cast<size_t>(stop - begin);
-    if (hit || r.pos < r.len) return skipped;
+    if (hit) return skipped;
   }
   return skipped;
 }
