@@ -4,63 +4,32 @@
 // fills it), wc once: a ratio near 2 means the line reader skips as fast as
 // wc counts. The peak memory of the process is given before and after, to show
 // that it does not grow with the file.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/peer_timing.h"
 #include "console/script.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
 
-extern char** environ;
-
 namespace {
+
+using bench::Clock;
+using bench::Median;
+using bench::Millis;
 
 constexpr int kLines = 1000000;
 constexpr int kRuns = 7;
 // A window's file name holds 30 characters, so the bench works in its
 // directory and names the file without one.
 const char* const kName = "million.txt";
-
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// One run of `wc -l` on the file, its output thrown away; negative when it
-// could not be run.
-double TimeWc() {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string wc = "wc", flag = "-l", name = kName;
-  char* argv[] = {wc.data(), flag.data(), name.data(), nullptr};
-  const auto start = Clock::now();
-  pid_t pid;
-  const int rc = posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  const auto end = Clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return Millis(end - start);
-}
 
 long PeakKilobytes() {
   rusage u{};
@@ -115,7 +84,7 @@ int main() {
   }
   const long rssAfter = PeakKilobytes();
   for (int r = 0; r < kRuns; ++r) {
-    const double ms = TimeWc();
+    const double ms = bench::TimeWc(kName);
     if (ms < 0) {
       std::fprintf(stderr, "bench_scroll: wc -l could not be run\n");
       status = 1;
