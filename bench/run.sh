@@ -8,4 +8,5 @@ cmake --build "$top/build-bench" -j"$(nproc)" >/dev/null
 echo "== terminal output and start-up"
 "$top/build-bench/bin/bench_terminal" "$top/build-bench/bin/vortelian" "$top/demo" "${1:-400}"
 echo "== End and Alt-R on a million lines" && "$top/build-bench/bin/bench_scroll"
+echo "== Dérouler over a loop of 120 000 trace lines" && "$top/build-bench/bin/bench_trace"
 echo "== M-T-P.Exe against python3 and Lua 5.4" && "$top/bench/interp_bench.sh"

@@ -4,20 +4,16 @@
 // fills it), wc once: a ratio near 2 means the line reader skips as fast as
 // wc counts. The peak memory of the process is given before and after, to show
 // that it does not grow with the file.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/peer_timing.h"
 #include "console/key_codes.h"
 #include "console/script.h"
 #include "dialogs/search.h"
@@ -25,9 +21,11 @@
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
 
-extern char** environ;
-
 namespace {
+
+using bench::Clock;
+using bench::Median;
+using bench::Millis;
 
 constexpr int kLines = 1000000;
 constexpr int kRuns = 7;
@@ -35,40 +33,8 @@ constexpr int kRuns = 7;
 // directory and names the file without one.
 const char* const kName = "million.txt";
 
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // The word on the file's last line, and nowhere else.
 const char* const kWord = "aiguille";
-
-// One run of a peer (`wc -l` or `grep -n`) on the file, its output thrown
-// away; negative when it could not be run.
-double TimePeer(std::string program, std::string flag, std::string word = "") {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string name = kName;
-  std::vector<char*> argv = {program.data(), flag.data()};
-  if (!word.empty()) argv.push_back(word.data());
-  argv.push_back(name.data());
-  argv.push_back(nullptr);
-  const auto start = Clock::now();
-  pid_t pid;
-  const int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  const auto end = Clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return Millis(end - start);
-}
 
 long PeakKilobytes() {
   rusage u{};
@@ -137,8 +103,8 @@ int main() {
   }
   const long rssAfter = PeakKilobytes();
   for (int r = 0; r < kRuns; ++r) {
-    const double wc = TimePeer("wc", "-l");
-    const double grep = TimePeer("grep", "-n", kWord);
+    const double wc = bench::TimeWc(kName);
+    const double grep = bench::TimePeer({"grep", "-n", kWord, kName});
     if (wc < 0 || grep < 0) {
       std::fprintf(stderr, "bench_scroll: wc -l or grep -n could not be run\n");
       status = 1;
