@@ -74,6 +74,7 @@ inline void PushKeys(std::string_view text) {
       {"C-F9", console::kScanCtrlF9, 0},
       {"A-F3", console::kScanAltF3, 0},
       {"C-Right", console::kScanCtrlRight, 0},
+      {"C-Left", console::kScanCtrlLeft, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
