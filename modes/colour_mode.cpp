@@ -17,6 +17,7 @@ constexpr KeyUse kKeys[] = {
     {WindowKey::Clock, Follow::None},
     {WindowKey::Next, Follow::None},
     {WindowKey::Previous, Follow::None},
+    {WindowKey::Help, Follow::HintsRedraw},
 };
 
 }  // namespace

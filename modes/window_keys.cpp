@@ -4,6 +4,7 @@
 #include "modes/clock.h"
 #include "modes/colour_mode.h"
 #include "modes/window_mode.h"
+#include "screen/help.h"
 #include "windows/scrolling.h"
 #include "windows/switching.h"
 #include "windows/window_table.h"
@@ -24,6 +25,7 @@ constexpr Binding kScans[] = {
     {WindowKey::Next, console::kScanF6},
     {WindowKey::Previous, console::kScanShiftF6},
     {WindowKey::Clock, console::kScanF7},
+    {WindowKey::Help, console::kScanF1},
     {WindowKey::Colours, console::kScanF8},
     {WindowKey::WindowMode, console::kScanCtrlF5},
     {WindowKey::Home, console::kScanHome},
@@ -47,6 +49,7 @@ bool Perform(WindowKey key) {
     case WindowKey::Next: windows::NextWindow(); break;
     case WindowKey::Previous: windows::PreviousWindow(); break;
     case WindowKey::Clock: ShowClock(); break;
+    case WindowKey::Help: screen::ShowHelp(); break;
     case WindowKey::Colours: return CustomiseColours() == ModeEnd::Esc;
     case WindowKey::WindowMode: return ManageWindow() == ModeEnd::Esc;
     case WindowKey::Home: windows::ScrollHome(n); break;

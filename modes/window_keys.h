@@ -1,7 +1,7 @@
 // The window keys that several modes read: the presentation window, zoom,
-// switching, the clock, the colour and window modes, and the nine scrolling
-// keys. Each key stands for the same operation wherever it is read; each mode
-// says which of them it takes and what it does after each one.
+// switching, the clock, the help, the colour and window modes, and the nine
+// scrolling keys. Each key stands for the same operation wherever it is read;
+// each mode says which of them it takes and what it does after each one.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ enum class WindowKey : uint8_t {
   Next,               // F6: NextWindow
   Previous,           // Shift-F6: PreviousWindow
   Clock,              // F7: ShowClock
+  Help,               // F1: ShowHelp
   Colours,            // F8: the colour mode
   WindowMode,         // Ctrl-F5: the window mode
   // The scrolling operations on the active window.

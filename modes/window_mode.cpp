@@ -20,6 +20,7 @@ constexpr KeyUse kKeys[] = {
     {WindowKey::Presentation, Follow::None},
     {WindowKey::ClosePresentation, Follow::None},
     {WindowKey::Clock, Follow::None},
+    {WindowKey::Help, Follow::HintsRedraw},
 };
 
 // The steps of the mode; false for a key that is none of them.

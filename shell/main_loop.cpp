@@ -102,6 +102,7 @@ constexpr modes::KeyUse kWindowKeys[] = {
     {WindowKey::WindowMode, Follow::Hints},
     {WindowKey::ClosePresentation, Follow::None},
     {WindowKey::ColumnOne, Follow::None},
+    {WindowKey::Help, Follow::RedrawHints},
 };
 
 void RunExtendedKey(uint8_t scan) {

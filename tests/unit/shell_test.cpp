@@ -247,9 +247,9 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   console::PushKey('x');
   console::PushExtended(console::kScanEnd);
   console::PushKey('n');
-  // Unbound keys change nothing.
+  // Unbound keys change nothing: F10 has no menu to open yet.
   console::PushKey('a');
-  console::PushExtended(console::kScanF1);
+  console::PushExtended(console::kScanF10);
 
   StartUp();
   const Screen initial;
@@ -291,4 +291,31 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   EXPECT_FALSE(std::filesystem::exists("Algorithme.Vtn"));
   EXPECT_EQ(Bg(40, 13), 0);
   EXPECT_EQ(RowText(13), std::string(80, ' '));
+}
+
+// The help covers rows 2 to 25; after Esc the loop's repaint brings back the
+// windows and the hint line exactly.
+TEST_F(Shell, F1ShowsTheHelpAndTheLoopRepaintsWhatItCovered) {
+  WriteFile("Guide12.Txt", console::ToCp437("Bienvenue dans VORTELIAN\r\nDeuxième ligne\r\n"));
+  console::PushKey(' ');  // the splash
+  StartUp();
+  const Screen initial;
+  const std::string title = RowText(1);
+
+  // Inside the help the work band and the hint line are gone, the title
+  // line stays.
+  console::PushExtended(console::kScanF1);
+  EXPECT_THROW(MainLoop(), console::ScriptExhausted);
+  EXPECT_EQ(RowText(2, 36, 44), " A I D E ");
+  EXPECT_EQ(RowText(25, 1, 3), "╚══");
+  EXPECT_EQ(Bg(40, 25), 7);
+  EXPECT_EQ(RowText(1), title);
+
+  // Both pages, then Esc: the loop is back, Esc having gone to the help and
+  // not to the quit box.
+  testing_support::PushKeys("<F1>SsPp<Esc>");
+  EXPECT_THROW(MainLoop(), console::ScriptExhausted);
+  EXPECT_TRUE(Screen() == initial);
+  EXPECT_FALSE(QuitRequested);
+  EXPECT_EQ(windows::ActiveWindow, 6);
 }

@@ -235,6 +235,27 @@ TEST_F(Switching, ColourModeEndsAtEscInEveryState) {
   }
 }
 
+// F1 inside the colour mode: the help, then the colour mode's hint line and
+// the windows again; the member selected before is selected no more, and the
+// mode goes on reading keys.
+TEST_F(Switching, F1InTheColourModeShowsTheHelpAndEndsTheSelection) {
+  // t and Up make the text white; after the help Up and Down change nothing.
+  testing_support::PushKeys("<F8>t<Up><F1>S<Esc><Up><Down>");
+  Run();
+  EXPECT_EQ(WindowTable[6].colours.texte, 15);
+  EXPECT_EQ(RowText(25, 1, 16), "C:Contour F:Fond");
+  EXPECT_EQ(Bg(1, 25), 1);
+  // The work band is whole again, as RedrawWorkArea draws it.
+  const auto shown = Snapshot();
+  RedrawWorkArea();
+  EXPECT_EQ(ChangedRows(shown, Snapshot()), std::vector<int>{});
+
+  // The mode goes on after the help: a letter selects again.
+  testing_support::PushKeys("<F8><F1><Esc>t<Down>");
+  Run();
+  EXPECT_EQ(WindowTable[6].colours.texte, 14);
+}
+
 // One handler serves every mode that reads window keys: a mode gets only the
 // keys it lists, and after each its own follow-up with its own hint line.
 TEST_F(Switching, WindowKeysActOnlyInTheSetOfTheModeThatReadsThem) {

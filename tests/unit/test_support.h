@@ -74,6 +74,7 @@ inline void PushKeys(std::string_view text) {
       {"C-F9", console::kScanCtrlF9, 0},
       {"A-F3", console::kScanAltF3, 0},
       {"C-Right", console::kScanCtrlRight, 0},
+      {"C-Left", console::kScanCtrlLeft, 0},
       {"C-L", -1, console::kKeyCtrlL},
       {"A-R", console::kScanAltR, 0},
       {"A-T", console::kScanAltT, 0},

@@ -57,6 +57,7 @@ std::vector<Key> Keys(std::string_view s) {
       case 'O': scan = console::kScanF3; break;
       case 'C': scan = console::kScanAltF3; break;
       case 'K': scan = console::kScanF7; break;
+      case 'H': scan = console::kScanF1; break;
       default: break;
     }
     keys.push_back(scan < 0 ? Key{false, static_cast<uint8_t>(ch)}
@@ -518,7 +519,10 @@ TEST_F(WindowMode, EscAndTheIgnoredKeysLeaveTheBandAsItWas) {
       {"the scrolling keys",
        {{true, kScanPgDn}, {true, kScanPgUp}, {true, kScanHome}, {true, kScanEnd},
         {true, kScanCtrlHome}}},
-      {"F1 and F10 with no help and no menu", {{true, kScanF1}, {true, kScanF10}}},
+      {"F10 with no menu", {{true, kScanF10}}},
+      // The help redraws the band in RedrawWorkArea's order, which is the
+      // start-up picture, and writes the mode's hint line again.
+      {"F1, both pages, Esc", {{true, kScanF1}, {false, 'S'}, {false, 'P'}, {false, kKeyEsc}}},
       {"an extended code 27 is not Esc", {{true, kKeyEsc}}},
   };
   for (const Case& c : cases) {
@@ -569,6 +573,40 @@ TEST_F(WindowMode, SwitchingZoomAndThePresentationWorkInsideTheMode) {
   Press("ZLUZ");
   const WindowRecord& w = WindowTable[6];
   EXPECT_EQ(Show(Rect{w.altX1, w.altY1, w.altX2, w.altY2}), Show(Rect{1, 1, 78, 22}));
+}
+
+// After the help the band is RedrawWorkArea's picture, whatever the steps
+// and the switching left before, the mode's hint line is back, and the mode
+// goes on with the same window.
+TEST_F(WindowMode, F1ShowsTheHelpThenTheHintLineAndTheWholeBand) {
+  struct Case {
+    const char* name;
+    const char* keys;  // before F1
+    int active;
+    Rect place;  // of the active window after F1 and one Right
+  } cases[] = {
+      {"after a move", ">>", 6, {20, 5, 73, 20}},
+      {"after Shift-F6 and a move", "P<", 5, {60, 1, 79, 23}},
+      {"zoomed", "Z", 6, {1, 1, 79, 23}},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    screen::ShowHints(screen::HintContext::WindowMode);
+    const std::string modeHints = console::RowText(25);
+    screen::ShowHints(screen::HintContext::Main);
+    std::vector<Key> keys = Keys(c.keys);
+    for (const Key& k : Keys("Hs\x1bR")) keys.push_back(k);
+    Press(keys);
+    EXPECT_EQ(ActiveWindow, c.active) << c.name;
+    EXPECT_EQ(Show(PlaceOf(ActiveWindow)), Show(c.place)) << c.name;
+    EXPECT_EQ(console::RowText(25), modeHints) << c.name;
+    EXPECT_EQ(Bg(1, 25), 1) << c.name;
+    // The Right after the help changes only what a step changes, so the
+    // band stays a full drawing in RedrawWorkArea's order.
+    const Band got = Snapshot();
+    RedrawWorkArea();
+    EXPECT_EQ(Difference(got, Snapshot()), "") << c.name;
+  }
 }
 
 // ---------------------------------------------------------------- random
@@ -630,10 +668,9 @@ TEST_F(WindowMode, RandomKeySequencesKeepEveryInvariant) {
   // The keys of the mode, the steps most often, with some that it ignores.
   const std::vector<std::string> keySet = {
       "R", "R", "L", "L", "D", "D", "U", "U", ">", ">", "<", "<", "^", "^", "v", "v",
-      "Z", "N", "P", "O", "C", "Kx", "a",
+      "Z", "N", "P", "O", "C", "Kx", "a", "Hsp\x1b",
   };
-  const std::vector<Key> ignored = {{true, console::kScanF1},
-                                    {true, console::kScanF10},
+  const std::vector<Key> ignored = {{true, console::kScanF10},
                                     {true, console::kScanCtrlF5},
                                     {true, console::kScanF8},
                                     {true, 141}};  // Ctrl-Up
