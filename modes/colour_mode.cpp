@@ -37,13 +37,15 @@ ModeEnd CustomiseColours() {
       continue;
     }
     const uint8_t scan = console::ReadKey();
+    // The menu is the caller's to open; coming back into the mode ends the
+    // selection, as it must.
+    if (scan == console::kScanF10) return ModeEnd::Menu;
     if (scan == console::kScanUp || scan == console::kScanDown) {
       if (selected) windows::StepColour(selected, scan == console::kScanUp);
       continue;
     }
-    // Another window, the help and the menu end the selection.
-    if (scan == console::kScanF6 || scan == console::kScanShiftF6 || scan == console::kScanF1 ||
-        scan == console::kScanF10)
+    // Another window and the help end the selection.
+    if (scan == console::kScanF6 || scan == console::kScanShiftF6 || scan == console::kScanF1)
       selected = 0;
     HandleWindowKey(scan, kKeys, kHints);
   }

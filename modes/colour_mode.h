@@ -6,8 +6,9 @@
 
 namespace modes {
 
-// Writes the mode's hint line and runs keys until Esc. Nothing is redrawn on
-// leaving; the caller rewrites its own hint line.
+// Writes the mode's hint line and runs keys until Esc, or F10: then the
+// caller opens the menu and enters the mode again, the selection ended.
+// Nothing is redrawn on leaving; the caller rewrites its own hint line.
 ModeEnd CustomiseColours();
 
 }  // namespace modes

@@ -51,6 +51,7 @@ ModeEnd ManageWindow() {
     if (key == console::kKeyEsc) return ModeEnd::Esc;
     if (key != 0) continue;  // plain keys mean nothing here
     const uint8_t scan = console::ReadKey();
+    if (scan == console::kScanF10) return ModeEnd::Menu;
     if (!Step(scan)) HandleWindowKey(scan, kKeys, kHints);
   }
 }

@@ -6,7 +6,8 @@
 
 namespace modes {
 
-// Writes the mode's hint line and runs keys until Esc. Nothing is redrawn on
+// Writes the mode's hint line and runs keys until Esc, or F10: then the
+// caller opens the menu and enters the mode again. Nothing is redrawn on
 // leaving; the caller rewrites its own hint line.
 ModeEnd ManageWindow();
 

@@ -9,6 +9,7 @@
 #include "dialogs/file_list.h"
 #include "dialogs/options.h"
 #include "dialogs/search.h"
+#include "menu/menu.h"
 #include "modes/window_keys.h"
 #include "screen/bands.h"
 #include "screen/title.h"
@@ -34,6 +35,7 @@ using screen::HintContext;
 
 // What the loop does after one of its own commands returns.
 enum class Closing : uint8_t {
+  Hints,             // ShowHints 1
   RedrawHints,       // RedrawWorkArea, then ShowHints 1
   HintsRedraw,       // ShowHints 1, then RedrawWorkArea
   TitleRedrawHints,  // ShowTitleLine, RedrawWorkArea, ShowHints 1
@@ -55,6 +57,7 @@ bool FromMainLoop() {
 
 void PerformClosing(Closing c) {
   switch (c) {
+    case Closing::Hints: screen::ShowHints(HintContext::Main); break;
     case Closing::RedrawHints:
       windows::RedrawWorkArea();
       screen::ShowHints(HintContext::Main);
@@ -81,6 +84,7 @@ constexpr KeyBinding kCommands[] = {
     {kScanAltS, FromMainLoop<tools::SimulateCommand>, Closing::RedrawHints},
     {kScanAltX, FromMainLoop<tools::ExecuteCommand>, Closing::RedrawHints},
     {kScanAltM, [] { return dialogs::MaskCommand(false), true; }, Closing::HintsRedraw},
+    {console::kScanF10, [] { return menu::RunMenu(), true; }, Closing::Hints},
 };
 
 // The window keys of the main loop, with their closing steps.
@@ -114,11 +118,10 @@ void RunExtendedKey(uint8_t scan) {
       screen::ShowHints(HintContext::Main);
     return;
   }
-  // F10 inside the colour or window mode: there is no menu to open yet, so
-  // the mode simply goes on.
+  // F10 inside the colour or window mode: the menu, then back into the mode.
   while (modes::HandleWindowKey(scan, kWindowKeys, HintContext::Main) ==
-         modes::KeyResult::MenuWanted) {
-  }
+         modes::KeyResult::MenuWanted)
+    menu::RunMenu();
 }
 
 }  // namespace

@@ -247,9 +247,9 @@ TEST_F(Shell, WholeRunStartsShowsTheWindowsAndQuits) {
   console::PushKey('x');
   console::PushExtended(console::kScanEnd);
   console::PushKey('n');
-  // Unbound keys change nothing: F10 has no menu to open yet.
+  // Keys the main loop does not bind change nothing.
   console::PushKey('a');
-  console::PushExtended(console::kScanF10);
+  console::PushExtended(console::kScanF9);
 
   StartUp();
   const Screen initial;

@@ -519,7 +519,7 @@ TEST_F(WindowMode, EscAndTheIgnoredKeysLeaveTheBandAsItWas) {
       {"the scrolling keys",
        {{true, kScanPgDn}, {true, kScanPgUp}, {true, kScanHome}, {true, kScanEnd},
         {true, kScanCtrlHome}}},
-      {"F10 with no menu", {{true, kScanF10}}},
+      {"F9, F2 and F4", {{true, kScanF9}, {true, kScanF2}, {true, kScanF4}}},
       // The help redraws the band in RedrawWorkArea's order, which is the
       // start-up picture, and writes the mode's hint line again.
       {"F1, both pages, Esc", {{true, kScanF1}, {false, 'S'}, {false, 'P'}, {false, kKeyEsc}}},
@@ -670,7 +670,7 @@ TEST_F(WindowMode, RandomKeySequencesKeepEveryInvariant) {
       "R", "R", "L", "L", "D", "D", "U", "U", ">", ">", "<", "<", "^", "^", "v", "v",
       "Z", "N", "P", "O", "C", "Kx", "a", "Hsp\x1b",
   };
-  const std::vector<Key> ignored = {{true, console::kScanF10},
+  const std::vector<Key> ignored = {{true, console::kScanF9},
                                     {true, console::kScanCtrlF5},
                                     {true, console::kScanF8},
                                     {true, 141}};  // Ctrl-Up
