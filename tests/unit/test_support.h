@@ -30,6 +30,42 @@ class ScratchDir {
   std::filesystem::path old_;
 };
 
+// Sets an environment variable (nullptr: unsets it) for the life of the
+// object.
+class EnvSetting {
+ public:
+  EnvSetting(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      had_ = true;
+      old_ = old;
+    }
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvSetting() {
+    if (had_)
+      setenv(name_.c_str(), old_.c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+  EnvSetting(const EnvSetting&) = delete;
+  EnvSetting& operator=(const EnvSetting&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+// A copy of the stand-in course program (tests/fake_tool) at `where`.
+inline void InstallFake(const std::filesystem::path& where) {
+  namespace fs = std::filesystem;
+  if (where.has_parent_path()) fs::create_directories(where.parent_path());
+  fs::copy_file(FAKE_TOOL, where, fs::copy_options::overwrite_existing);
+  fs::permissions(where, fs::perms::owner_all);
+}
+
 inline void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary);
   out << bytes;
@@ -74,6 +110,16 @@ inline void PushKeys(std::string_view text) {
       {"C-F9", console::kScanCtrlF9, 0},
       {"A-F3", console::kScanAltF3, 0},
       {"C-Right", console::kScanCtrlRight, 0},
+      {"C-Home", console::kScanCtrlHome, 0},
+      {"A-A", console::kScanAltA, 0},
+      {"A-E", console::kScanAltE, 0},
+      {"A-I", console::kScanAltI, 0},
+      {"A-M", console::kScanAltM, 0},
+      {"A-O", console::kScanAltO, 0},
+      {"A-S", console::kScanAltS, 0},
+      {"A-T", console::kScanAltT, 0},
+      {"A-U", console::kScanAltU, 0},
+      {"A-X", console::kScanAltX, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
