@@ -283,19 +283,7 @@ TEST_F(Printing, ThePromptScreen) {
   dialogs::AskWindowNumber();
   const std::string header = "[        I  M  P  R  E  S  S  I  O  N        ]";
   EXPECT_EQ(header.size(), 46u);
-  EXPECT_EQ(RowText(ScreenRow(9), 20, 65), header);
-  EXPECT_EQ(testing_support::Fg(20, ScreenRow(9)), 0);
-  EXPECT_EQ(testing_support::Bg(20, ScreenRow(9)), 7);
-  std::string rule;
-  for (int i = 0; i < 44; ++i) rule += "═";
-  EXPECT_EQ(RowText(ScreenRow(10), 20, 65), "╔" + rule + "╗");
-  EXPECT_EQ(RowText(ScreenRow(11), 20, 65), "║Numéro de la fenêtre : ?" + std::string(20, ' ') + "║");
-  EXPECT_EQ(RowText(ScreenRow(12), 20, 65), "╚" + rule + "╝");
-  for (int y = 10; y <= 12; ++y)
-    for (int x : {20, 45, 65}) {
-      EXPECT_EQ(testing_support::Fg(x, ScreenRow(y)), 15) << x << "," << y;
-      EXPECT_EQ(testing_support::Bg(x, ScreenRow(y)), 1) << x << "," << y;
-    }
+  testing_support::ExpectPromptBox(header, "║Numéro de la fenêtre : ?" + std::string(20, ' ') + "║");
   EXPECT_EQ(console::WhereX(), 45);
   EXPECT_EQ(console::WhereY(), 11);
   EXPECT_EQ(RowText(25, 1, 61), "Donner un numéro de fenêtre entre 1 et 6  ou Esc pour annuler");

@@ -150,4 +150,24 @@ inline bool Blinks(int x, int y) { return console::CellAt(x, y).attr & 0x80; }
 // Work band coordinates (rows 1-23) to screen rows.
 inline int ScreenRow(int bandRow) { return bandRow + 1; }
 
+// A prompt's header on row 9 of the work band, 0 on 15, and its box on rows
+// 10 to 12, 15 on 1, both from column 20 to 65 (texts in UTF-8).
+inline void ExpectPromptBox(const std::string& header, const std::string& middle) {
+  EXPECT_EQ(console::RowText(ScreenRow(9), 20, 65), header);
+  for (int x : {20, 65}) {
+    EXPECT_EQ(Fg(x, ScreenRow(9)), 0) << x;
+    EXPECT_EQ(Bg(x, ScreenRow(9)), 7) << x;
+  }
+  std::string rule;
+  for (int i = 0; i < 44; ++i) rule += "═";
+  EXPECT_EQ(console::RowText(ScreenRow(10), 20, 65), "╔" + rule + "╗");
+  EXPECT_EQ(console::RowText(ScreenRow(11), 20, 65), middle);
+  EXPECT_EQ(console::RowText(ScreenRow(12), 20, 65), "╚" + rule + "╝");
+  for (int y = 10; y <= 12; ++y)
+    for (int x : {20, 38, 45, 65}) {
+      EXPECT_EQ(Fg(x, ScreenRow(y)), 15) << x << "," << y;
+      EXPECT_EQ(Bg(x, ScreenRow(y)), 1) << x << "," << y;
+    }
+}
+
 }  // namespace testing_support
