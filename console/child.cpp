@@ -48,7 +48,11 @@ std::string DiskName(std::string_view name) {
 std::string SearchProgram(std::string_view name) {
   if (name.empty()) return {};
   if (FileExists(name)) return ResolveName(name);
-  if (name.find('/') != std::string_view::npos) return {};
+  return SearchPath(name);
+}
+
+std::string SearchPath(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string path = PathValue();
   size_t start = 0;
   while (start <= path.size()) {

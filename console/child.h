@@ -15,6 +15,9 @@ namespace console {
 // Returns the path to use (as on disk), or "" when nothing was found. The
 // name is in shell form (CP437).
 std::string SearchProgram(std::string_view name);
+// The same search along PATH alone, without the current directory: for a
+// system program, which a file of the course folder must not stand in for.
+std::string SearchPath(std::string_view name);
 
 // The name as the file system spells it: an ASCII name unchanged, a name with
 // CP437 letters as the existing file it names, else in UTF-8.

@@ -7,6 +7,8 @@
 #include "console/key_codes.h"
 #include "dialogs/file_list.h"
 #include "dialogs/options.h"
+#include "dialogs/printing.h"
+#include "dialogs/usage.h"
 #include "screen/bands.h"
 #include "screen/title.h"
 #include "state/work_state.h"
@@ -78,8 +80,13 @@ bool Choose(uint8_t key) {
       if (!TraceOffered()) return false;
       trace::TraceCommand(true);
       return true;
+    case 'I': dialogs::PrintCommand(true); return true;
     case 'M': dialogs::MaskCommand(true); return true;
     case 'O': dialogs::EditOptions(); return true;
+    case 'U':
+      // The usage window's last picture stays; the next letter is a choice.
+      dialogs::UsageCommand();
+      return false;
     case console::kKeyEsc: return true;
     default: return false;
   }

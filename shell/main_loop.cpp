@@ -8,7 +8,9 @@
 #include "console/textfile.h"
 #include "dialogs/file_list.h"
 #include "dialogs/options.h"
+#include "dialogs/printing.h"
 #include "dialogs/search.h"
+#include "dialogs/usage.h"
 #include "menu/menu.h"
 #include "modes/window_keys.h"
 #include "screen/bands.h"
@@ -27,8 +29,9 @@ bool QuitRequested = false;
 
 namespace {
 
-using console::kScanAltA, console::kScanAltE, console::kScanAltM, console::kScanAltO,
-    console::kScanAltR, console::kScanAltS, console::kScanAltT, console::kScanAltX;
+using console::kScanAltA, console::kScanAltE, console::kScanAltI, console::kScanAltM,
+    console::kScanAltO, console::kScanAltR, console::kScanAltS, console::kScanAltT,
+    console::kScanAltU, console::kScanAltX;
 using modes::Follow;
 using modes::WindowKey;
 using screen::HintContext;
@@ -84,6 +87,8 @@ constexpr KeyBinding kCommands[] = {
     {kScanAltS, FromMainLoop<tools::SimulateCommand>, Closing::RedrawHints},
     {kScanAltX, FromMainLoop<tools::ExecuteCommand>, Closing::RedrawHints},
     {kScanAltM, [] { return dialogs::MaskCommand(false), true; }, Closing::HintsRedraw},
+    {kScanAltU, [] { return dialogs::UsageCommand(), true; }, Closing::RedrawHints},
+    {kScanAltI, [] { return dialogs::PrintCommand(false), true; }, Closing::RedrawHints},
     {console::kScanF10, [] { return menu::RunMenu(), true; }, Closing::Hints},
 };
 

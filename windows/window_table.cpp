@@ -64,6 +64,11 @@ void SetVisible(uint8_t n, bool visible) {
   if (!visible) WindowTable[n].active = 0;
 }
 
+void ReleaseBuffer(uint8_t n) {
+  if (n < 1 || n > kWindowSlots) return;
+  WindowTable[n].buffer.reset();
+}
+
 void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
   if (n < 1 || n > kWindowSlots) return;
   WindowRecord& w = WindowTable[n];

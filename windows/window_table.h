@@ -89,6 +89,9 @@ void Deactivate(uint8_t n);
 // Shows or hides window n in the repaints; a hidden window loses its active
 // flag too.
 void SetVisible(uint8_t n, bool visible);
+// Gives window n's buffer back (the usage window's, when it closes); the
+// record keeps its file name and shows no line until it is loaded again.
+void ReleaseBuffer(uint8_t n);
 // Stores a rectangle as window n's place.
 void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
 // Windows 1 to 6 visible, counter 1, drawn in their initial layout from 1 to

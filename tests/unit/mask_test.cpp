@@ -74,19 +74,7 @@ TEST_F(Mask, PromptScreen) {
   AskMask(cancelled);
   const std::string header = "[           F  I  C  H  I  E  R  S           ]";
   EXPECT_EQ(header.size(), 46u);
-  EXPECT_EQ(RowText(ScreenRow(9), 20, 65), header);
-  EXPECT_EQ(Fg(20, ScreenRow(9)), 0);
-  EXPECT_EQ(Bg(65, ScreenRow(9)), 7);
-  std::string rule;
-  for (int i = 0; i < 44; ++i) rule += "═";
-  EXPECT_EQ(RowText(ScreenRow(10), 20, 65), "╔" + rule + "╗");
-  EXPECT_EQ(RowText(ScreenRow(11), 20, 65), "║M a s q u e    : ?" + std::string(26, ' ') + "║");
-  EXPECT_EQ(RowText(ScreenRow(12), 20, 65), "╚" + rule + "╝");
-  for (int y = 10; y <= 12; ++y)
-    for (int x : {20, 38, 65}) {
-      EXPECT_EQ(Fg(x, ScreenRow(y)), 15) << x << "," << y;
-      EXPECT_EQ(Bg(x, ScreenRow(y)), 1) << x << "," << y;
-    }
+  testing_support::ExpectPromptBox(header, "║M a s q u e    : ?" + std::string(26, ' ') + "║");
   EXPECT_EQ(console::WhereX(), 39);
   EXPECT_EQ(console::WhereY(), 11);
   EXPECT_EQ(RowText(25, 1, 37), "Donner un masque ( Exemple '*.Alg' ) ");

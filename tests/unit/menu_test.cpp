@@ -141,3 +141,22 @@ TEST_F(Menu, F10InsideTheWindowAndColourModesComesBackToTheMode) {
   EXPECT_EQ(WindowTable[6].colours.contour, contour + 1);
   EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");
 }
+
+TEST_F(Menu, PrintingAsksEveryTimeAndTheUsageWindowLeavesTheMenuWaiting) {
+  state::CurrentFile = "ESSAI.ALG";
+  state::NoCurrentFile = false;
+  Keys("<F10>i");
+  EXPECT_EQ(RowText(ScreenRow(9), 20, 65), "[        I  M  P  R  E  S  S  I  O  N        ]");
+
+  // U: the usage window over the band; after Esc its picture stays, the box
+  // is not drawn again, and the next letter still chooses.
+  WriteFile("usage1.txt", "Mode d'emploi\r\n");
+  SetUp();
+  Keys("<F10>u<Esc>");
+  EXPECT_EQ(RowText(ScreenRow(2), 2, 14), "Mode d'emploi");
+  EXPECT_EQ(RowText(ScreenRow(1), 1, 14), "╔7 Utilisation");
+  EXPECT_EQ(windows::ActiveWindow, 6);
+  SetUp();
+  Keys("<F10>u<Esc>m");
+  EXPECT_EQ(RowText(ScreenRow(9), 20, 65), "[           F  I  C  H  I  E  R  S           ]");
+}

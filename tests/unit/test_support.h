@@ -30,6 +30,42 @@ class ScratchDir {
   std::filesystem::path old_;
 };
 
+// Sets an environment variable (nullptr: unsets it) for the life of the
+// object.
+class EnvSetting {
+ public:
+  EnvSetting(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      had_ = true;
+      old_ = old;
+    }
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvSetting() {
+    if (had_)
+      setenv(name_.c_str(), old_.c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+  EnvSetting(const EnvSetting&) = delete;
+  EnvSetting& operator=(const EnvSetting&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+// A copy of the stand-in course program (tests/fake_tool) at `where`.
+inline void InstallFake(const std::filesystem::path& where) {
+  namespace fs = std::filesystem;
+  if (where.has_parent_path()) fs::create_directories(where.parent_path());
+  fs::copy_file(FAKE_TOOL, where, fs::copy_options::overwrite_existing);
+  fs::permissions(where, fs::perms::owner_all);
+}
+
 inline void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary);
   out << bytes;
@@ -76,8 +112,17 @@ inline void PushKeys(std::string_view text) {
       {"C-Right", console::kScanCtrlRight, 0},
       {"C-Left", console::kScanCtrlLeft, 0},
       {"C-L", -1, console::kKeyCtrlL},
+      {"C-Home", console::kScanCtrlHome, 0},
+      {"A-A", console::kScanAltA, 0},
+      {"A-E", console::kScanAltE, 0},
+      {"A-I", console::kScanAltI, 0},
+      {"A-M", console::kScanAltM, 0},
+      {"A-O", console::kScanAltO, 0},
       {"A-R", console::kScanAltR, 0},
+      {"A-S", console::kScanAltS, 0},
       {"A-T", console::kScanAltT, 0},
+      {"A-U", console::kScanAltU, 0},
+      {"A-X", console::kScanAltX, 0},
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '<') {
@@ -107,5 +152,25 @@ inline bool Blinks(int x, int y) { return console::CellAt(x, y).attr & 0x80; }
 
 // Work band coordinates (rows 1-23) to screen rows.
 inline int ScreenRow(int bandRow) { return bandRow + 1; }
+
+// A prompt's header on row 9 of the work band, 0 on 15, and its box on rows
+// 10 to 12, 15 on 1, both from column 20 to 65 (texts in UTF-8).
+inline void ExpectPromptBox(const std::string& header, const std::string& middle) {
+  EXPECT_EQ(console::RowText(ScreenRow(9), 20, 65), header);
+  for (int x : {20, 65}) {
+    EXPECT_EQ(Fg(x, ScreenRow(9)), 0) << x;
+    EXPECT_EQ(Bg(x, ScreenRow(9)), 7) << x;
+  }
+  std::string rule;
+  for (int i = 0; i < 44; ++i) rule += "═";
+  EXPECT_EQ(console::RowText(ScreenRow(10), 20, 65), "╔" + rule + "╗");
+  EXPECT_EQ(console::RowText(ScreenRow(11), 20, 65), middle);
+  EXPECT_EQ(console::RowText(ScreenRow(12), 20, 65), "╚" + rule + "╝");
+  for (int y = 10; y <= 12; ++y)
+    for (int x : {20, 38, 45, 65}) {
+      EXPECT_EQ(Fg(x, ScreenRow(y)), 15) << x << "," << y;
+      EXPECT_EQ(Bg(x, ScreenRow(y)), 1) << x << "," << y;
+    }
+}
 
 }  // namespace testing_support

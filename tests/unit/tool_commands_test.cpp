@@ -25,43 +25,14 @@
 
 namespace fs = std::filesystem;
 using console::RowText;
+using testing_support::EnvSetting;
+using testing_support::InstallFake;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
 namespace {
 
 constexpr uint8_t kAltE = 18, kAltO = 24, kAltA = 30, kAltS = 31, kAltX = 45;
-
-// Sets an environment variable for the life of the object.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      had_ = true;
-      old_ = old;
-    }
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~EnvSetting() {
-    if (had_)
-      setenv(name_.c_str(), old_.c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_, old_;
-  bool had_ = false;
-};
-
-void InstallFake(const fs::path& where) {
-  if (where.has_parent_path()) fs::create_directories(where.parent_path());
-  fs::copy_file(FAKE_TOOL, where, fs::copy_options::overwrite_existing);
-  fs::permissions(where, fs::perms::owner_all);
-}
 
 // One start of the stand-in as its log tells it.
 struct Start {
