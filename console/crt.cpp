@@ -100,6 +100,18 @@ uint8_t ReadKey() {
   return 27;  // no keyboard at all: behave as if the user left
 }
 
+void ReadWholeKey() {
+  if (ReadKey() == 0) ReadKey();
+}
+
+uint8_t ReadPlainKey() {
+  for (;;) {
+    const uint8_t k = ReadKey();
+    if (k != 0) return k;
+    ReadKey();
+  }
+}
+
 bool KeyPressed() { return gInput && gInput->keyPressed(); }
 
 void Delay(int ms) {

@@ -55,6 +55,12 @@ void WriteLn();
 
 // One key code a call: a plain character, or 0 and then the scan code.
 uint8_t ReadKey();
+// One whole key: both codes of an extended key are read.
+void ReadWholeKey();
+// Reads keys until a plain one and returns it; extended keys are read whole
+// and dropped, so that a scan code is never taken for a character (End's is
+// "O", Del's "S", Down's "P").
+uint8_t ReadPlainKey();
 // True when a key code is waiting (ReadKey would not block).
 bool KeyPressed();
 // Brings the output up to date and waits.

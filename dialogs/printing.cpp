@@ -29,12 +29,8 @@ void AskWindowNumber() {
   screen::DrawFieldBox("║Numéro de la fenêtre : ?                    ║");
   console::GotoXY(kDigitColumn, kDigitRow);
   for (;;) {
-    const uint8_t k = console::ReadKey();
-    // An extended key is read whole: its scan code is no digit.
-    if (k == 0) {
-      console::ReadKey();
-      continue;
-    }
+    // A scan code is no digit.
+    const uint8_t k = console::ReadPlainKey();
     if (k >= '1' && k <= '7') {
       console::GotoXY(kDigitColumn, kDigitRow);
       console::WriteChar(k);

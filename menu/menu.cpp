@@ -97,12 +97,8 @@ bool Choose(uint8_t key) {
 uint8_t ChooseFromMenu() {
   DrawBox();
   for (;;) {
-    const uint8_t key = Upper(console::ReadKey());
-    // An extended key is read whole: its scan code is no letter.
-    if (key == 0) {
-      console::ReadKey();
-      continue;
-    }
+    // F7's scan code is the letter A: no choice.
+    const uint8_t key = Upper(console::ReadPlainKey());
     if (Choose(key)) return key;
   }
 }

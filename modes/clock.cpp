@@ -36,7 +36,7 @@ void ShowClock() {
   console::Write(TwoDigits(t.hours) + ":" + TwoDigits(t.minutes) + ":" + TwoDigits(t.seconds));
   // One key code, as the box was always left: the second code of an extended
   // key is read too, so that it does not reach the caller as a key of its own.
-  if (console::ReadKey() == 0) console::ReadKey();
+  console::ReadWholeKey();
   windows::RedrawWorkArea();
 }
 

@@ -126,15 +126,7 @@ void ShowError(ErrorNumber n) {
   console::TextColor(4);
   console::GotoXY(57, 1);
   console::Write(console::ToCp437("Appuyer sur \"Entrée\""));
-  // An extended key is read whole, so that a scan code is never taken for
-  // Enter.
-  for (;;) {
-    const uint8_t k = console::ReadKey();
-    if (k == 0) {
-      console::ReadKey();
-      continue;
-    }
-    if (k == console::kKeyEnter) break;
+  while (console::ReadPlainKey() != console::kKeyEnter) {
   }
 }
 

@@ -152,13 +152,8 @@ void ShowHelp() {
   int page = 0;
   DrawPage(kPages[page]);
   for (;;) {
-    const uint8_t k = console::ReadKey();
-    // An extended key is read whole and ignored: Del's scan code is "S" and
-    // Down's is "P", and neither may turn a page.
-    if (k == 0) {
-      console::ReadKey();
-      continue;
-    }
+    // Del's scan code is "S" and Down's is "P": neither may turn a page.
+    const uint8_t k = console::ReadPlainKey();
     if (k == console::kKeyEsc) return;
     // S asks for the second page, P for the first; asking for the page shown
     // does nothing.

@@ -176,13 +176,8 @@ void QuitBox() {
   console::GotoXY(15, 14);
   console::Write("\xC8" + rule + "\xBC");
   for (;;) {
-    const uint8_t k = console::ReadKey();
-    // An extended key is read whole and ignored: its scan code is no answer
-    // (End's code is the letter O).
-    if (k == 0) {
-      console::ReadKey();
-      continue;
-    }
+    // End's scan code is the letter O: no answer.
+    const uint8_t k = console::ReadPlainKey();
     if (k == 'O' || k == 'o') {
       QuitRequested = true;
       return;

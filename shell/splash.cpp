@@ -66,7 +66,7 @@ void ShowSplash() {
   At(49, 24, " << Appuyer sur une touche >>");
   // The whole key: the scan code of an extended key must not reach the main
   // loop as a plain key of its own.
-  if (console::ReadKey() == 0) console::ReadKey();
+  console::ReadWholeKey();
 }
 
 void ShowFarewell() {

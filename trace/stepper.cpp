@@ -114,10 +114,7 @@ void EndBox(const char* middle, const char* prompt) {
   console::TextColor(4);
   console::GotoXY(32, 12);
   console::Write(console::ToCp437(prompt));
-  for (;;) {
-    const uint8_t k = console::ReadKey();
-    if (k == console::kKeyEsc) return;
-    if (k == 0) console::ReadKey();
+  while (console::ReadPlainKey() != console::kKeyEsc) {
   }
 }
 

@@ -121,11 +121,8 @@ int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
 void DrawWindow(int n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t active,
                 ColourSet colours) {
   if (n < 1 || n > kWindowSlots) return;
+  PlaceWindow(static_cast<uint8_t>(n), x1, y1, x2, y2);
   WindowRecord& w = WindowTable[n];
-  w.x1 = x1;
-  w.y1 = y1;
-  w.x2 = x2;
-  w.y2 = y2;
   w.active = active;
   w.colours = colours;
 

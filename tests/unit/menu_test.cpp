@@ -16,6 +16,7 @@
 
 using console::RowText;
 using testing_support::Bg;
+using testing_support::Snapshot;
 using testing_support::Fg;
 using testing_support::PushKeys;
 using testing_support::ScreenRow;
@@ -24,24 +25,13 @@ using windows::WindowTable;
 
 namespace {
 
-std::vector<console::Cell> Snapshot() {
-  const console::Cell* c = console::ScreenCells();
-  return std::vector<console::Cell>(c, c + console::kScreenWidth * console::kScreenHeight);
-}
-
 class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
-    console::StartScripted();
-    windows::ResetWindowTable();
     WriteFile("ESSAI.ALG", "ALGORITHME Essai\r\nDEBUT\r\nFIN\r\n");
-    console::PushKey(' ');
-    shell::StartUp();
+    testing_support::StartShell();
   }
-  void Keys(std::string_view keys) {
-    PushKeys(keys);
-    EXPECT_THROW(shell::MainLoop(), console::ScriptExhausted);
-  }
+  void Keys(std::string_view keys) { testing_support::RunMainLoop(keys); }
   testing_support::ScratchDir dir_;
 };
 

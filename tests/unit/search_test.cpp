@@ -34,17 +34,10 @@ class Search : public ::testing::Test {
   // Window 6, active at start, shows the presentation text: the searched
   // file here.
   void Start(const std::string& guide) {
-    console::StartScripted();
-    windows::ResetWindowTable();
     WriteFile("Guide12.Txt", guide);
-    console::PushKey(' ');
-    shell::StartUp();
+    testing_support::StartShell();
   }
-  // Runs the main loop over the keys; it stops when they run out.
-  void Keys(std::string_view keys) {
-    PushKeys(keys);
-    EXPECT_THROW(shell::MainLoop(), console::ScriptExhausted);
-  }
+  void Keys(std::string_view keys) { testing_support::RunMainLoop(keys); }
   int32_t Bar() const { return WindowTable[windows::ActiveWindow].lineNumber; }
   std::string ErrorLine() const { return RowText(25, 1, 45); }
   testing_support::ScratchDir dir_;

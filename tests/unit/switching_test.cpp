@@ -21,16 +21,12 @@
 using namespace windows;
 using console::RowText;
 using testing_support::Bg;
+using testing_support::Snapshot;
 using testing_support::Blinks;
 using testing_support::Fg;
 using testing_support::ScreenRow;
 
 namespace {
-
-std::vector<console::Cell> Snapshot() {
-  const console::Cell* c = console::ScreenCells();
-  return std::vector<console::Cell>(c, c + console::kScreenWidth * console::kScreenHeight);
-}
 
 // Which screen rows differ between two snapshots.
 std::vector<int> ChangedRows(const std::vector<console::Cell>& a,

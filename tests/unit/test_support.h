@@ -10,10 +10,13 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/crt.h"
 #include "console/key_codes.h"
 #include "console/script.h"
+#include "shell/main_loop.h"
+#include "windows/window_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -143,6 +146,27 @@ inline void PushKeys(std::string_view text) {
     ASSERT_TRUE(known) << name;
     i = close;
   }
+}
+
+// The whole screen, cell by cell, to compare a picture with a later one.
+inline std::vector<console::Cell> Snapshot() {
+  const console::Cell* c = console::ScreenCells();
+  return std::vector<console::Cell>(c, c + console::kScreenWidth * console::kScreenHeight);
+}
+
+// A real start-up on the scripted console, the splash passed with a key.
+inline void StartShell() {
+  console::StartScripted();
+  windows::ResetWindowTable();
+  console::PushKey(' ');
+  shell::StartUp();
+}
+
+// The main loop over the keys written as for PushKeys; it stops when they run
+// out, whatever it was doing.
+inline void RunMainLoop(std::string_view keys) {
+  PushKeys(keys);
+  EXPECT_THROW(shell::MainLoop(), console::ScriptExhausted);
 }
 
 // Text colour, background and blink of a cell.
