@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 
 namespace console {
 
@@ -419,6 +420,9 @@ size_t ParseOne(const KeyDecoder& d, bool timeout, std::vector<uint8_t>& out) {
   // Esc and one byte: Alt with a letter (either case, as on the PC) or a
   // digit. Alt with anything else has no code the program knows, so the Esc
   // stays the key the student pressed and the byte is read again as itself.
+  // Alt-1 to Alt-9 and Alt-0 are F1 to F10: desktop terminals keep some
+  // F-keys for themselves (the help on F1, the menu bar on F10), and laptops
+  // want Fn for them, so every F-key the program reads has a second way in.
   if (c >= 'a' && c <= 'z') {
     Extended(out, kAltLetter[c - 'a']);
     return 2;
@@ -428,11 +432,11 @@ size_t ParseOne(const KeyDecoder& d, bool timeout, std::vector<uint8_t>& out) {
     return 2;
   }
   if (c >= '1' && c <= '9') {
-    Extended(out, static_cast<uint8_t>(120 + (c - '1')));
+    Extended(out, static_cast<uint8_t>(kScanF1 + (c - '1')));
     return 2;
   }
   if (c == '0') {
-    Extended(out, 129);
+    Extended(out, kScanF10);
     return 2;
   }
   out.push_back(27);

@@ -306,7 +306,9 @@ TEST(Keys, EscFollowedByOtherBytes) {
       {"Alt-Shift-O cut off by Enter", {ESC "O\r"}, {0, 24, 13}},
       {"Alt-[ has no code: Esc and [", {ESC "["}, {27, '['}},
       {"Esc, then Alt-[", {ESC ESC "["}, {27, 27, '['}},
-      {"Alt-digits", {ESC "1" ESC "9" ESC "0"}, {0, 120, 0, 128, 0, 129}},
+      // Alt-1 to Alt-0 stand for F1 to F10.
+      {"Alt-digits", {ESC "1" ESC "5" ESC "9" ESC "0"}, {0, 59, 0, 63, 0, 67, 0, 68}},
+      {"Alt-digits at once", {ESC "1" ESC "0"}, {0, 59, 0, 68}},
       {"Alt-punctuation: Esc and the character", {ESC ","}, {27, ','}},
       {"Alt-Enter", {ESC "\r"}, {27, 13}},
       {"Alt-Backspace", {ESC "\x7f"}, {27, 8}},
