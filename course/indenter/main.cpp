@@ -1,5 +1,6 @@
 // Indent.Exe FILE RETRAIT OUI|NON: arranges an algorithm file in place.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +49,7 @@ std::string Reason(int error) {
     case EDQUOT: return "disque plein";
     case EISDIR: return "c'est un dossier";
     case EIO: return "erreur d'entrée-sortie";
+    case EFBIG: return "fichier plus grand que la limite permise";
     default: return "erreur système " + std::to_string(error);
   }
 }
@@ -90,9 +92,19 @@ int Fail(const std::vector<std::string>& messages, size_t errors = 1) {
 
 std::string Shown(const std::string& path) { return "« " + path + " »"; }
 
+// "Impossible de lire", but "Impossible d'écrire".
+std::string Impossible(const std::string& step) {
+  const bool vowel = !step.empty() && (std::strchr("aeiouyAEIOUYh", step[0]) != nullptr ||
+                                       step.rfind("é", 0) == 0 || step.rfind("É", 0) == 0);
+  return vowel ? "Impossible d'" + step : "Impossible de " + step;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with EFBIG and is told like any
+  // other, instead of the signal killing us with a temporary file left.
+  ::signal(SIGXFSZ, SIG_IGN);
   indenter::Options options;
   if (!ParseArguments(argc, argv, options))
     return Fail({"Usage : Indent.Exe FICHIER RETRAIT OUI|NON",
@@ -125,9 +137,14 @@ int main(int argc, char** argv) {
     const size_t mark = former.find('\x1a');
     if (mark != std::string::npos) arranged.fileBytes += former.substr(mark);
   }
+  // What the course programs could no longer read is not written.
+  if (arranged.fileBytes.size() > lang::kMaxSourceBytes)
+    return Fail({"Le texte arrangé dépasserait " + std::to_string(lang::kMaxSourceBytes >> 20) +
+                     " Mo, la taille que les programmes du cours lisent :",
+                 "le fichier " + Shown(path) + " n'a pas été modifié."});
   const indenter::ReplaceResult replaced = indenter::ReplaceFile(path, former, arranged.fileBytes);
   if (!replaced.ok)
-    return Fail({"Impossible de " + replaced.step + " (" + Reason(replaced.error) + ") :",
+    return Fail({Impossible(replaced.step) + " (" + Reason(replaced.error) + ") :",
                  "le fichier " + Shown(path) + " n'a pas été modifié."});
   if (!indenter::WriteCp437Lines(arranged.cp437Lines))
     return Fail({"Le fichier " + Shown(path) +

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace indenter {
 
@@ -28,27 +30,31 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a hidden temporary file beside path holding bytes, with the mode
-// given, flushed to the disk. Empty on failure (errno set).
-std::string WriteTemporary(const std::string& path, std::string_view bytes, mode_t mode) {
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string name = dir + "." + base + ".XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return {};
-  bool ok = ::fchmod(fd, mode) == 0;
+// Writes all of bytes to fd; false with errno set.
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
-  while (ok && done < bytes.size()) {
+  while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
-      ok = false;
-      break;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
+  return true;
+}
+
+// Creates a hidden temporary file beside path holding bytes, with the mode
+// given, flushed to the disk. Empty on failure (errno set). The name is short
+// whatever the file's, so that a long name can still be arranged.
+std::string WriteTemporary(const std::string& path, std::string_view bytes, mode_t mode) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = dir + ".indent-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return {};
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
   ok = ok && ::fsync(fd) == 0;
   int saved = errno;
   if (::close(fd) != 0 && ok) {
@@ -97,17 +103,58 @@ std::string BackupPath(const std::string& path) {
   return best.empty() ? backup : backup.substr(0, base) + best;
 }
 
-ReplaceResult ReplaceFile(const std::string& path, std::string_view oldText,
+namespace {
+
+// Rewrites the file itself, so that every name it has keeps seeing it; the
+// former text is put back if the new one cannot be written whole.
+bool RewriteInPlace(const std::string& path, std::string_view oldText, std::string_view newText) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (fd < 0) return false;
+  bool ok = ::ftruncate(fd, 0) == 0 && WriteAll(fd, newText) && ::fsync(fd) == 0;
+  const int saved = errno;
+  if (!ok && ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, oldText))
+    ::fsync(fd);
+  ::close(fd);
+  errno = saved;
+  return ok;
+}
+
+// The file a name stands for: a symbolic link is followed to its target,
+// which is arranged in its own folder while the link stays a link.
+std::string TargetOf(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+ReplaceResult ReplaceFile(const std::string& named, std::string_view oldText,
                           std::string_view newText) {
+  const std::string path = TargetOf(named);
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return Failed("lire le fichier");
   // Renaming would get round a write-protected file; it is refused instead.
   if (::access(path.c_str(), W_OK) != 0) return Failed("modifier le fichier");
   const mode_t mode = st.st_mode & 07777;
+  const std::string backup = BackupPath(path);
+
+  if (st.st_nlink > 1) {
+    // A file with several names keeps its inode: the backup first, then
+    // the file rewritten where it is.
+    const std::string former = WriteTemporary(backup, oldText, mode);
+    if (former.empty() || ::rename(former.c_str(), backup.c_str()) != 0) {
+      const ReplaceResult r = Failed("écrire la copie de sauvegarde");
+      if (!former.empty()) ::unlink(former.c_str());
+      return r;
+    }
+    if (!RewriteInPlace(path, oldText, newText)) return Failed("écrire le nouveau texte");
+    ReplaceResult r;
+    r.ok = true;
+    return r;
+  }
 
   const std::string fresh = WriteTemporary(path, newText, mode);
   if (fresh.empty()) return Failed("écrire le nouveau texte");
-  const std::string backup = BackupPath(path);
   const std::string former = WriteTemporary(backup, oldText, mode);
   if (former.empty()) {
     const ReplaceResult r = Failed("écrire la copie de sauvegarde");

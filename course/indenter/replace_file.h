@@ -19,7 +19,10 @@ struct ReplaceResult {
 };
 
 // Writes newText as the file at path (which exists, as a regular file) and
-// oldText as its backup. On failure the file at path is as it was.
+// oldText as its backup. A symbolic link is followed: its target is arranged,
+// its backup beside it, and the link stays. A file with several hard links
+// is rewritten in place, after its backup, so that all its names see the
+// new text. On failure the file at path is as it was.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view oldText,
                           std::string_view newText);
 

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ struct RunOptions {
   bool onTerminal = false;   // stdin a pseudo-terminal instead of the pipe
   bool asNobody = false;
   bool ignoreSignals = false;
+  long fileSizeLimit = -1;   // bytes, as `ulimit -f` sets it; -1: none
 };
 
 struct Outcome {
@@ -75,6 +77,10 @@ inline Child Start(const std::string& program, const std::vector<std::string>& a
     }
     if (o.asNobody && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(122);
+    }
+    if (o.fileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(o.fileSizeLimit), static_cast<rlim_t>(o.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(123);
     }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -337,6 +337,23 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
   }
 }
 
+// Under a file-size limit the new text cannot be written: a message, the
+// file as it was, no temporary file left, and no death by SIGXFSZ.
+TEST(IndentProgram, AFileSizeLimitIsAMessageAndLeavesNothing) {
+  TempDir f;
+  const std::string text = "algorithme A\ndebut\nsi vrai alors\necrire(1)\nfinsi\nfin\n";
+  WriteAll(f / "ESSAI.ALG", text);
+  course_test::RunOptions o;
+  o.fileSizeLimit = static_cast<long>(text.size());
+  const Outcome out = course_test::Run(INDENTER, {"ESSAI.ALG", "6", "OUI"}, f.path(), o);
+  ASSERT_TRUE(WIFEXITED(out.status)) << "killed by signal " << WTERMSIG(out.status);
+  EXPECT_EQ(out.ExitCode(), 1) << out.output;
+  EXPECT_NE(out.output.find("Impossible d'écrire le nouveau texte"), std::string::npos) << out.output;
+  EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
+  for (const auto& e : fs::directory_iterator(f.path()))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path() << " was left behind";
+}
+
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   TempDir f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");

@@ -78,4 +78,43 @@ TEST(ReplaceFile, ABackupThatCannotBeWrittenLeavesTheFileAsItWas) {
   EXPECT_EQ(Names(f.path()), (std::vector<std::string>{"ESSAI.ALG", "ESSAI.BAK"}));
 }
 
+// A link is followed: the target is arranged in its own folder, with its
+// backup beside it, and the link stays a link. A file with several names
+// keeps its inode, so that every name sees the new text.
+TEST(ReplaceFile, LinksKeepPointingAtTheArrangedFile) {
+  TempDir f;
+  fs::create_directories(f / "ailleurs");
+  WriteAll(f / "ailleurs/VRAI.ALG", "former");
+  fs::create_symlink(f / "ailleurs/VRAI.ALG", f / "LIEN.ALG");
+  indenter::ReplaceResult r = indenter::ReplaceFile(f / "LIEN.ALG", "former", "new text");
+  ASSERT_TRUE(r.ok) << r.step;
+  EXPECT_TRUE(fs::is_symlink(f / "LIEN.ALG"));
+  EXPECT_EQ(ReadAll(f / "ailleurs/VRAI.ALG"), "new text");
+  EXPECT_EQ(ReadAll(f / "ailleurs/VRAI.BAK"), "former");
+  EXPECT_EQ(Names(f.path()), (std::vector<std::string>{"LIEN.ALG", "ailleurs"}));
+
+  WriteAll(f / "UN.ALG", "former");
+  fs::create_hard_link(f / "UN.ALG", f / "DEUX.ALG");
+  struct stat before, after;
+  ASSERT_EQ(stat((f / "UN.ALG").c_str(), &before), 0);
+  r = indenter::ReplaceFile(f / "UN.ALG", "former", "new text");
+  ASSERT_TRUE(r.ok) << r.step;
+  ASSERT_EQ(stat((f / "UN.ALG").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadAll(f / "DEUX.ALG"), "new text");
+  EXPECT_EQ(ReadAll(f / "UN.BAK"), "former");
+}
+
+// The temporary files have short names of their own: a file whose name is
+// near the system's limit is arranged too, and nothing is left beside it.
+TEST(ReplaceFile, ALongNameIsArrangedAndNothingIsLeft) {
+  TempDir f;
+  const std::string name = std::string(250, 'n') + ".ALG";  // 254 bytes
+  WriteAll(f / name, "former");
+  const indenter::ReplaceResult r = indenter::ReplaceFile(f / name, "former", "new text");
+  ASSERT_TRUE(r.ok) << r.step;
+  EXPECT_EQ(ReadAll(f / name), "new text");
+  EXPECT_EQ(Names(f.path()), (std::vector<std::string>{name, std::string(250, 'n') + ".BAK"}));
+}
+
 }  // namespace
