@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/plain_text.h"
 #include "course/editor/editor_choice.h"
 #include "course/editor/file_name.h"
 #include "course/editor/launch.h"
@@ -27,7 +28,8 @@ void WaitForEnter() {
 }
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+  console::ClearPlainTerminal(STDERR_FILENO);
+  for (const std::string& line : console::WrapWords(message)) std::fprintf(stderr, "%s\n", line.c_str());
   WaitForEnter();
   return 1;
 }
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   if (argc > 2) return Fail("Usage : Redac1-2.Exe [FICHIER]");
   std::string given = argc == 2 ? argv[1] : "";
   if (given.empty()) {
+    console::ClearPlainTerminal(STDOUT_FILENO);
     given = editor::AskFileName(stdin, stdout);
     if (given.empty()) {
       std::fprintf(stderr, "Aucun nom de fichier : rien à éditer.\n");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/plain_text.h"
 #include "console/cp437.h"
 #include "console/textfile.h"
 #include "course/lang/listing.h"
@@ -42,7 +43,10 @@ bool WriteFaultListing(const lang::Compilation& c) {
 }
 
 void ShowAndWait(const std::vector<std::string>& utf8Lines) {
-  for (const std::string& line : utf8Lines) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  console::ClearPlainTerminal(STDOUT_FILENO);
+  for (const std::string& message : utf8Lines)
+    for (const std::string& line : console::WrapWords(message)) std::printf("%s\n", line.c_str());
   if (::isatty(STDIN_FILENO)) {
     std::fputs("Appuyez sur Entrée pour continuer.", stdout);
     std::fflush(stdout);

@@ -1,0 +1,83 @@
+#include "console/plain_text.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace console {
+
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The characters of a UTF-8 text: its bytes less the continuation bytes.
+size_t Characters(std::string_view s) {
+  size_t n = 0;
+  for (char c : s) n += IsContinuation(c) ? 0 : 1;
+  return n;
+}
+
+// The bytes of the first `chars` characters of s.
+size_t BytesOf(std::string_view s, size_t chars) {
+  size_t i = 0;
+  for (size_t seen = 0; i < s.size(); ++i) {
+    if (!IsContinuation(s[i])) {
+      if (seen == chars) break;
+      ++seen;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+void ClearPlainTerminal(int fd) {
+  if (::isatty(fd) != 1) return;
+  const char clear[] = "\x1b[H\x1b[2J";
+  size_t done = 0;
+  while (done < sizeof clear - 1) {
+    const ssize_t n = ::write(fd, clear + done, sizeof clear - 1 - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+std::vector<std::string> WrapWords(std::string_view text, size_t width) {
+  std::vector<std::string> lines;
+  if (width == 0) width = 1;
+  std::string line;
+  size_t lineChars = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t blank = text.find(' ', i);
+    std::string_view word = text.substr(i, blank == std::string_view::npos ? std::string_view::npos : blank - i);
+    i = blank == std::string_view::npos ? text.size() : blank + 1;
+    if (word.empty()) continue;
+    for (;;) {
+      const size_t wordChars = Characters(word);
+      const size_t need = wordChars + (lineChars ? 1 : 0);
+      if (lineChars + need <= width) {
+        if (lineChars) line += ' ';
+        line += word;
+        lineChars += need;
+        break;
+      }
+      if (lineChars) {  // the word goes to the next line
+        lines.push_back(line);
+        line.clear();
+        lineChars = 0;
+        continue;
+      }
+      // A word longer than a whole line: cut where the line ends.
+      const size_t cut = BytesOf(word, width);
+      lines.emplace_back(word.substr(0, cut));
+      word.remove_prefix(cut);
+      if (word.empty()) break;
+    }
+  }
+  if (lineChars || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace console

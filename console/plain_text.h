@@ -1,0 +1,22 @@
+// What the course programs write on a plain terminal, outside the full
+// screen: the screen cleared first, so that a message never sits under what
+// the last run left, and long messages wrapped between words.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+constexpr size_t kPlainWidth = 80;
+
+// Clears the terminal behind fd; nothing when fd is not a terminal.
+void ClearPlainTerminal(int fd);
+
+// A UTF-8 message as lines of at most `width` characters, cut at blanks; a
+// word longer than a line is cut where the line ends. An empty message is
+// one empty line.
+std::vector<std::string> WrapWords(std::string_view utf8, size_t width = kPlainWidth);
+
+}  // namespace console
