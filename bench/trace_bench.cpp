@@ -129,39 +129,52 @@ int main() {
     return 1;
   }
 
-  PushF9s(kSteps);
-  const size_t loopKey = Keys.size();
-  Keys.insert(Keys.end(), {0, console::kScanCtrlF9});
-  const size_t lateKey = Keys.size();
-  PushF9s(kSteps);
-  const size_t escKey = Keys.size();
-  Keys.insert(Keys.end(), {console::kKeyEsc, console::kKeyEsc});  // the replay, the box
-  console::UseInputBackend(&kBenchInput);
-
-  std::vector<double> early, loop, late, wcRuns;
   int status = 0;
-  for (int r = 0; r < kRuns && status == 0; ++r) {
-    state::LastAction = 'S';
-    state::CurrentFile = kAlgorithm;
-    state::NoCurrentFile = false;
-    Asked.clear();
-    ShownLines.clear();
-    trace::TraceCommand(false);
-    if (Asked.size() != Keys.size() || ShownLines[loopKey] != kAfterEarly ||
-        ShownLines[lateKey] != kAfterLoop || ShownLines[escKey] != kAfterLate ||
-        LinesOf("Sim.Vtn") != kAfterLate) {
-      std::fprintf(stderr,
-                   "bench_trace: the replay went astray: %zu keys read of %zu, window 4 at %d, %d, %d"
-                   " lines, not %d, %d, %d; Sim.Vtn %ld lines\n",
-                   Asked.size(), Keys.size(), ShownLines[loopKey], ShownLines[lateKey],
-                   ShownLines[escKey], kAfterEarly, kAfterLoop, kAfterLate, LinesOf("Sim.Vtn"));
-      status = 1;
-      break;
+  // The replay with window 4 on the lines, then with window 4 on the table of
+  // values (F4 first), which the replay keeps up to date at every step.
+  const auto measure = [&status](bool table, std::vector<double>& early, std::vector<double>& loop,
+                                 std::vector<double>& late) {
+    Keys.clear();
+    if (table) Keys.insert(Keys.end(), {0, console::kScanF4});
+    const size_t firstKey = Keys.size();
+    PushF9s(kSteps);
+    const size_t loopKey = Keys.size();
+    Keys.insert(Keys.end(), {0, console::kScanCtrlF9});
+    const size_t lateKey = Keys.size();
+    PushF9s(kSteps);
+    const size_t escKey = Keys.size();
+    Keys.insert(Keys.end(), {console::kKeyEsc, console::kKeyEsc});  // the replay, the box
+    console::UseInputBackend(&kBenchInput);
+    for (int r = 0; r < kRuns && status == 0; ++r) {
+      state::LastAction = 'S';
+      state::CurrentFile = kAlgorithm;
+      state::NoCurrentFile = false;
+      Asked.clear();
+      ShownLines.clear();
+      trace::TraceCommand(false);
+      // Window 4's counter follows Sim.Vtn's lines, or the table's rows.
+      const bool astray = Asked.size() != Keys.size() || LinesOf("Sim.Vtn") != kAfterLate ||
+                          (!table && (ShownLines[loopKey] != kAfterEarly ||
+                                      ShownLines[lateKey] != kAfterLoop ||
+                                      ShownLines[escKey] != kAfterLate));
+      if (astray) {
+        std::fprintf(stderr,
+                     "bench_trace: the replay went astray%s: %zu keys read of %zu, window 4 at %d, %d, %d"
+                     " lines, not %d, %d, %d; Sim.Vtn %ld lines\n",
+                     table ? " with the table" : "", Asked.size(), Keys.size(), ShownLines[loopKey],
+                     ShownLines[lateKey], ShownLines[escKey], kAfterEarly, kAfterLoop, kAfterLate,
+                     LinesOf("Sim.Vtn"));
+        status = 1;
+        break;
+      }
+      early.push_back(Millis(Asked[loopKey] - Asked[firstKey]));
+      loop.push_back(Millis(Asked[lateKey] - Asked[loopKey]));
+      late.push_back(Millis(Asked[escKey] - Asked[lateKey]));
     }
-    early.push_back(Millis(Asked[loopKey] - Asked[0]));
-    loop.push_back(Millis(Asked[lateKey] - Asked[loopKey]));
-    late.push_back(Millis(Asked[escKey] - Asked[lateKey]));
-  }
+  };
+  std::vector<double> early, loop, late, tableEarly, tableLoop, tableLate, wcRuns;
+  measure(false, early, loop, late);
+  measure(true, tableEarly, tableLoop, tableLate);
   for (int r = 0; r < kRuns && status == 0; ++r) {
     const double ms = bench::TimeWc("Simulation.Vtn");
     if (ms < 0) {
@@ -185,6 +198,14 @@ int main() {
     row("Ctrl-F9 over " + std::to_string(2 * kFirstLoop) + " lines:", loop);
     row("wc -l on the trace:", wcRuns);
     std::printf("%-30s %8.2f (best against best)\n", "Ctrl-F9 / wc -l:", Best(loop) / Best(wcRuns));
+    std::printf("with the table of values (F4):\n");
+    row(std::to_string(kSteps) + " F9 at the start:", tableEarly);
+    row(std::to_string(kSteps) + " F9 after the long loop:", tableLate);
+    std::printf("%-30s %8.2f (goal at most 1.5)\n", "late / early F9:",
+                Median(tableLate) / Median(tableEarly));
+    std::printf("%-30s %8.2f (against the lines)\n", "F9 with the table / without:",
+                Median(tableLate) / Median(late));
+    row("Ctrl-F9 over " + std::to_string(2 * kFirstLoop) + " lines:", tableLoop);
   }
 
   std::error_code ec;

@@ -45,6 +45,7 @@ constexpr uint8_t kScanPgDn = 81;
 constexpr uint8_t kScanInsert = 82;
 constexpr uint8_t kScanDel = 83;
 constexpr uint8_t kScanShiftF6 = 89;
+constexpr uint8_t kScanShiftF9 = 92;
 constexpr uint8_t kScanCtrlF5 = 98;
 constexpr uint8_t kScanCtrlF7 = 100;
 constexpr uint8_t kScanCtrlF9 = 102;

@@ -2,13 +2,16 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/key_codes.h"
+#include "console/temp_file.h"
 #include "console/textfile.h"
 #include "modes/window_keys.h"
 #include "screen/bands.h"
+#include "trace/value_table.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
@@ -49,11 +52,59 @@ constexpr modes::KeyUse kKeys[] = {
 
 console::TextReader Trace;
 
-// What window 4 would read back from "Sim.Vtn": its line count and its last
-// lines, kept as they are appended, so that a step never reads the file
+// A file the replay appends to and window 4 shows: "Sim.Vtn", or the table of
+// values. Its line count and its last lines, as the line reader gives them
+// back, are kept as they are appended, so that a step never reads the file
 // again however long the replay has grown.
-int32_t ReplayedLines = 0;
-std::deque<std::string> LastReplayed;
+struct AppendedFile {
+  std::string name;
+  int32_t lines = 0;
+  std::deque<std::string> last;
+
+  void Start(std::string fileName) {
+    name = std::move(fileName);
+    lines = 0;
+    last.clear();
+  }
+  void Add(console::TextWriter& out, std::string_view text) {
+    console::WriteTextLine(out, text);
+    ++lines;
+    last.push_back(console::TextLineAsRead(text, windows::kLineChars));
+    if (last.size() > static_cast<size_t>(windows::kBufferLines)) last.pop_front();
+  }
+  // The last lines of its first `count` lines: from memory when they are
+  // held, otherwise read again from the file (stepping back).
+  std::deque<std::string> LastOf(int32_t count) const {
+    const int32_t held = static_cast<int32_t>(last.size());
+    if (count >= lines - held && count <= lines)
+      return std::deque<std::string>(last.begin(), last.end() - (lines - count));
+    std::deque<std::string> tail;
+    console::TextReader file;
+    if (!console::OpenText(file, name)) return tail;
+    const int32_t first = count > windows::kBufferLines ? count - windows::kBufferLines : 0;
+    console::SkipLines(file, first);
+    for (int32_t k = first; k < count && console::MoreLines(file); ++k)
+      tail.push_back(console::ReadTextLine(file, windows::kLineChars));
+    console::CloseText(file);
+    return tail;
+  }
+};
+
+AppendedFile Replayed;  // "Sim.Vtn"
+AppendedFile Rows;      // the table's rows, in a scratch file of our own
+ValueTable Table;
+bool TableShown = false;  // F4: window 4 shows the table
+
+// What the screen showed after each step replayed so far, so that Shift-F9
+// can go back and F9 forward again without replaying anything.
+struct Moment {
+  int32_t line;      // the algorithm line under window 1's bar
+  int32_t replayed;  // lines of "Sim.Vtn"
+  int32_t rows;      // rows of the table
+  size_t columns;    // columns of the table
+};
+std::vector<Moment> Moments;
+size_t Shown = 0;  // moments on the screen: Moments.size() at the front
 
 void ReadPending() {
   PendingLine = console::ReadTextLine(Trace, kTraceLineChars);
@@ -62,37 +113,106 @@ void ReadPending() {
 
 bool TraceAtEnd() { return !console::MoreLines(Trace); }
 
-// A trace line to "Sim.Vtn", without its step number.
-void Append(console::TextWriter& out, std::string_view line) {
-  const std::string_view text = line.size() > kStepChars ? line.substr(kStepChars) : "";
-  console::WriteTextLine(out, text);
-  ++ReplayedLines;
-  LastReplayed.push_back(console::TextLineAsRead(text, windows::kLineChars));
-  if (LastReplayed.size() > static_cast<size_t>(windows::kBufferLines)) LastReplayed.pop_front();
+// The table's file, open while a key copies lines, as "Sim.Vtn" is.
+console::TextWriter RowsOut;
+std::vector<std::string> NewRows;
+
+void AddRows() {
+  for (const std::string& r : NewRows) Rows.Add(RowsOut, r);
+  NewRows.clear();
 }
 
-// Window 4 as a reload of "Sim.Vtn" and End leave it: the lines just
-// appended in view at the bottom.
-void ShowReplayed() {
-  windows::ShowFileEnd(kReplay, kReplayFile, kReplayTitle, ReplayedLines, LastReplayed);
+// A trace line to "Sim.Vtn", without its step number, and into the table.
+void Append(console::TextWriter& out, std::string_view line) {
+  const std::string_view text = line.size() > kStepChars ? line.substr(kStepChars) : "";
+  Replayed.Add(out, text);
+  FeedTable(Table, StepNumberOf(line), text, NewRows);
+  if (!NewRows.empty()) AddRows();
+}
+
+// The table's rows of the step just replayed, once it is over.
+void EndStep() {
+  EndTableStep(Table, NewRows);
+  if (NewRows.empty()) return;
+  console::AppendText(RowsOut, Rows.name);
+  AddRows();
+  console::CloseWriter(RowsOut);
+}
+
+// Window 4 as a reload of its file and End leave it: the lines of the moment
+// in view at the bottom. The table's header is the title in its frame.
+void ShowWindowFour(const Moment& m) {
+  if (!TableShown) {
+    windows::ShowFileEnd(kReplay, kReplayFile, kReplayTitle, m.replayed, Replayed.LastOf(m.replayed));
+    return;
+  }
+  windows::ShowFileEnd(kReplay, Rows.name, TableHeader(Table, m.columns), m.rows, Rows.LastOf(m.rows));
+  windows::RedrawWindow(kReplay, windows::WindowTable[kReplay].active);
+}
+
+Moment Front(int32_t line) {
+  return Moment{line, Replayed.lines, Rows.lines, Table.columns.size()};
+}
+
+// A step replayed for the first time: the screen as after it.
+void Record(int32_t line) {
+  Moments.push_back(Front(line));
+  Shown = Moments.size();
+  ShowWindowFour(Moments.back());
+}
+
+void ShowMoment(const Moment& m) {
+  windows::ShowLine(m.line, kAlgorithm);
+  ShowWindowFour(m);
 }
 
 void OneStep() {
-  windows::ShowLine(StepNumber, kAlgorithm);
+  if (Shown < Moments.size()) {
+    ShowMoment(Moments[Shown++]);
+    return;
+  }
+  const int32_t line = StepNumber;
+  windows::ShowLine(line, kAlgorithm);
   CopyStep();
-  ShowReplayed();
+  EndStep();
+  Record(line);
   StepNumber = NextNumber;
 }
 
+void StepBack() {
+  if (Shown < 2) return;  // the first step has no step before it
+  --Shown;
+  ShowMoment(Moments[Shown - 1]);
+}
+
 void ToMarker(Marker marker) {
+  // Behind the front, the run starts from the last step replayed.
+  if (Shown < Moments.size()) {
+    Shown = Moments.size();
+    ShowMoment(Moments.back());
+  }
   CopyToMarker(marker);
+  EndStep();
   windows::ShowLine(StepNumber, kAlgorithm);
-  ShowReplayed();
+  Record(StepNumber);
   if (!TraceEnded) {
     ReadPending();
     TraceEnded = TraceAtEnd();
   }
   StepNumber = NextNumber;
+}
+
+void ToggleTable() {
+  TableShown = !TableShown;
+  const Moment m = Shown == 0 ? Moment{1, 0, 0, 0} : Moments[Shown - 1];
+  if (Shown == 0 && !TableShown) {
+    // Before the first step window 4 is as the replay began.
+    windows::LoadWindowFile(kReplay, kReplayFile, kReplayTitle, false);
+  } else {
+    ShowWindowFour(m);
+  }
+  // The frame's title changes between the two.
+  windows::RedrawWindow(kReplay, windows::WindowTable[kReplay].active);
 }
 
 // One of the two boxes that end a replay, until Esc; any other key, an
@@ -152,17 +272,20 @@ bool IsMarker(std::string_view line, Marker marker) {
 void CopyStep() {
   console::TextWriter out;
   console::AppendText(out, kReplayFile);
+  console::AppendText(RowsOut, Rows.name);
   while (NextNumber == StepNumber && !TraceAtEnd()) {
     Append(out, PendingLine);
     ReadPending();
   }
   console::CloseWriter(out);
+  console::CloseWriter(RowsOut);
   TraceEnded = TraceAtEnd();
 }
 
 void CopyToMarker(Marker marker) {
   console::TextWriter out;
   console::AppendText(out, kReplayFile);
+  console::AppendText(RowsOut, Rows.name);
   bool found = false;
   while (!found && !TraceAtEnd()) {
     Append(out, PendingLine);
@@ -174,6 +297,7 @@ void CopyToMarker(Marker marker) {
     StepNumber = NextNumber;
   }
   console::CloseWriter(out);
+  console::CloseWriter(RowsOut);
   TraceEnded = TraceAtEnd();
 }
 
@@ -184,8 +308,14 @@ void StepTrace() {
   StepNumber = NextNumber;
   TraceEnded = false;
 
-  ReplayedLines = 0;
-  LastReplayed.clear();
+  Replayed.Start(std::string(kReplayFile));
+  // The table's rows go to a scratch file of our own, never into the course
+  // folder; without one the table is kept in memory as far as it goes.
+  Rows.Start(console::CreatePrivateFile("vortelian-suivi"));
+  ResetTable(Table);
+  TableShown = false;
+  Moments.clear();
+  Shown = 0;
   console::TextWriter created;
   // The replay goes on from what it keeps in memory when "Sim.Vtn" cannot
   // be written; the student is told once.
@@ -212,6 +342,8 @@ void StepTrace() {
     const uint8_t scan = console::ReadKey();
     switch (scan) {
       case console::kScanF9: OneStep(); break;
+      case console::kScanShiftF9: StepBack(); continue;
+      case console::kScanF4: ToggleTable(); continue;
       case console::kScanCtrlF9: ToMarker(Marker::LoopExit); break;
       case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); break;
       default:
@@ -224,6 +356,7 @@ void StepTrace() {
     if (TraceEnded) EndOfTraceBox();
   }
   console::CloseText(Trace);
+  if (!Rows.name.empty()) console::DeleteTextFile(Rows.name);
   windows::Deactivate(kReplay);
 }
 

@@ -363,7 +363,7 @@ void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
   }
   // What LoadWindowFile resets.
   w.fileName = std::string(fileName.substr(0, kFileNameChars));
-  w.title = std::string(title.substr(0, kNameChars));
+  w.title = std::string(title.substr(0, kWideTitleChars));
   w.topLine = w.barRow = w.firstColumn = w.lineNumber = 1;
   // The slice that ScrollEnd reads: End's start, here from the lines held.
   const int32_t skip = SliceStart(lineCount);

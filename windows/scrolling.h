@@ -41,8 +41,9 @@ void ShowLine(int32_t line, uint8_t n);
 // Window n as LoadWindowFile, then ScrollEnd, leave it on a file of
 // `lineCount` lines whose last lines the caller holds (`lastLines`, at most
 // 100, each as the line reader gives it back), without reading the file: for
-// a file that the caller writes itself and keeps in step. A window without
-// interior rows is loaded from the file instead.
+// a file that the caller writes itself and keeps in step. The title may be
+// wide (a header laid out in the frame). A window without interior rows is
+// loaded from the file instead.
 void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
                  int32_t lineCount, const std::deque<std::string>& lastLines);
 

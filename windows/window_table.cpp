@@ -69,6 +69,10 @@ void ReleaseBuffer(uint8_t n) {
   WindowTable[n].buffer.reset();
 }
 
+void SetWideTitle(uint8_t n, std::string_view title) {
+  if (n >= 1 && n <= kWindowSlots) WindowTable[n].title = std::string(title.substr(0, kWideTitleChars));
+}
+
 void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
   if (n < 1 || n > kWindowSlots) return;
   WindowRecord& w = WindowTable[n];

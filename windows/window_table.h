@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace windows {
 
@@ -92,6 +93,10 @@ void SetVisible(uint8_t n, bool visible);
 // Gives window n's buffer back (the usage window's, when it closes); the
 // record keeps its file name and shows no line until it is loaded again.
 void ReleaseBuffer(uint8_t n);
+// A title wider than the 30 characters of the others, for a window that
+// lays out a header in its frame; cut where the frame ends when drawn.
+constexpr int kWideTitleChars = 76;
+void SetWideTitle(uint8_t n, std::string_view title);
 // Stores a rectangle as window n's place.
 void PlaceWindow(uint8_t n, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
 // Windows 1 to 6 visible, counter 1, drawn in their initial layout from 1 to

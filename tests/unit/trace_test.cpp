@@ -17,6 +17,7 @@
 #include "test_support.h"
 #include "trace/stepper.h"
 #include "trace/trace_command.h"
+#include "trace/value_table.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/switching.h"
@@ -95,6 +96,11 @@ void ExpectBox(const char* middle, const char* prompt) {
   EXPECT_EQ(Fg(32, ScreenRow(12)), 4);
   EXPECT_FALSE(Blinks(32, ScreenRow(12)));
   EXPECT_EQ(Bg(32, ScreenRow(12)), 7);
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
 }
 
 const char* const kEndBox = "║               Fin simulation               ║";
@@ -388,5 +394,133 @@ TEST_F(Trace, WindowFourInStepIsWhatAReloadAndEndWouldShow) {
       ASSERT_TRUE(look() == inStep) << before << " after " << steps << " steps, "
                                     << WindowTable[4].lastLineRead << " lines";
     }
+  }
+}
+
+// ---------------------------------------------------------------- the table
+
+namespace {
+
+// The rows a trace gives, fed line by line as the replay copies it.
+std::vector<std::string> TableRows(const std::vector<std::string>& trace, trace::ValueTable& t) {
+  std::vector<std::string> rows;
+  trace::ResetTable(t);
+  // As the line reader gives the trace: in CP437.
+  for (const std::string& utf8 : trace) {
+    const std::string line = console::ToCp437(utf8);
+    trace::FeedTable(t, trace::StepNumberOf(line), line.substr(3), rows);
+  }
+  trace::EndTableStep(t, rows);
+  for (std::string& r : rows) r = console::Cp437ToUtf8(r);
+  return rows;
+}
+
+}  // namespace
+
+TEST(ValueTable, ReadsAssignmentsCellsAndARecursiveFunction) {
+  trace::ValueTable t;
+  const std::vector<std::string> rows = TableRows(
+      {
+          "001Début de l'algorithme Essai",
+          "004Lecture : n = 3",
+          "005s <- 0",
+          "006POUR : i = 1",  // a condition line: no row of its own
+          "007t[1] <- 10",
+          "007s <- 10",
+          "009Écriture : s <- 10 vaut ceci",  // what was written is no assignment
+          "012>>> Entrée module Fact(n = 2, v = [1, 2])",
+          "013n <- 5",  // the parameter, not the algorithm's n
+          "012>>> Entrée module Fact(n = 1, v = [1, 2])",
+          "014Fact retourne 1",
+          "012<<< Fin module Fact",
+          "014Fact retourne 2",
+          "012<<< Fin module Fact",
+          "015n <- 4",
+      },
+      t);
+  // The outer call's n is 2 again once the inner one has ended.
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "  4│►3",
+                      "  5│ 3    ►0",
+                      "  7│ 3    ►10   ►10",
+                      " 12│ 3     10    10   ►2      ►[1, 2]",
+                      " 13│ 3     10    10   ►5       [1, 2]",
+                      " 12│ 3     10    10   ►1      ►[1, 2]",
+                      " 14│ 3     10    10    1       [1, 2] ►1",
+                      " 14│ 3     10    10    5       [1, 2] ►2",
+                      " 15│►4     10    10                    2",
+                  }));
+  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, t.columns.size())),
+            "═╤═n═════s═════t[1]══Fact.n══Fact.v══Fact═");
+  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, 2)), "═╤═n═════s════");
+}
+
+TEST_F(Trace, F4ShowsTheTableAndFollowsTheReplay) {
+  WriteFile("Simulation.Vtn", Lines({"002Lecture : n = 3", "003s <- 0", "004i <- 1", "005s <- 1",
+                                     "004i <- 2", "005s <- 3", "006fin"}));
+  ReplayUntilKeysRunOut("<F9><F4><F9><F9>");
+  const windows::WindowRecord& w = WindowTable[4];
+  // The header in the frame, each name over its column.
+  EXPECT_EQ(RowText(ScreenRow(11), 1, 20), "╔4 ═╤═n═════s═════i═");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(12), 2, 40)), "  2│►3");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(13), 2, 40)), "  3│ 3    ►0");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(14), 2, 40)), "  4│ 3     0    ►1");
+  EXPECT_EQ(w.lineNumber, 3) << "the last row under the bar";
+  EXPECT_EQ(ReadFile("Sim.Vtn"), "Lecture : n = 3\r\ns <- 0\r\ni <- 1\r\n") << "Sim.Vtn as always";
+  // And back to the lines: the trace as Sim.Vtn holds it.
+  ReplayUntilKeysRunOut("<F9><F4><F4>");
+  EXPECT_EQ(RowText(ScreenRow(11), 1, 14), "╔4 Simulation═");
+  EXPECT_EQ(RowText(ScreenRow(12), 2, 16), "Lecture : n = 3");
+  // The scratch file of the rows is gone with the replay, and nothing of it
+  // is in the course folder.
+  Replay("<F4><F9><Esc><Esc>");
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(e.path().filename().string().find("suivi"), std::string::npos) << e.path();
+}
+
+TEST_F(Trace, ShiftF9GoesBackAndF9ForwardThroughWhatWasReplayed) {
+  WriteFile("Simulation.Vtn", Lines({"002a <- 1", "003b <- 2", "004c <- 3", "005d <- 4", "006e <- 5",
+                                     "007f <- 6", "008fin"}));
+  struct Picture {
+    std::vector<std::string> rows;
+    int32_t one, four;
+    bool operator==(const Picture&) const = default;
+  };
+  auto look = [] {
+    Picture p;
+    for (int y = 1; y <= 23; ++y) p.rows.push_back(RowText(ScreenRow(y)));
+    p.one = WindowTable[1].lineNumber;
+    p.four = WindowTable[4].lineNumber;
+    return p;
+  };
+  // The pictures after 1, 2, 3 and 4 steps, in both views.
+  for (const char* view : {"", "<F4>"}) {
+    std::vector<Picture> after;
+    for (int steps = 1; steps <= 4; ++steps) {
+      SetUp();
+      WriteFile("Simulation.Vtn", Lines({"002a <- 1", "003b <- 2", "004c <- 3", "005d <- 4",
+                                         "006e <- 5", "007f <- 6", "008fin"}));
+      std::string keys = view;
+      for (int k = 0; k < steps; ++k) keys += "<F9>";
+      ReplayUntilKeysRunOut(keys);
+      after.push_back(look());
+    }
+    // Four steps, back twice: the picture after two; back at the first
+    // step, Shift-F9 does nothing more.
+    SetUp();
+    WriteFile("Simulation.Vtn", Lines({"002a <- 1", "003b <- 2", "004c <- 3", "005d <- 4",
+                                       "006e <- 5", "007f <- 6", "008fin"}));
+    ReplayUntilKeysRunOut(std::string(view) + "<F9><F9><F9><F9><S-F9><S-F9>");
+    EXPECT_TRUE(look() == after[1]) << view;
+    ReplayUntilKeysRunOut(std::string(view) + "<F9><F9><F9><F9><S-F9><S-F9><S-F9><S-F9><S-F9>");
+    EXPECT_TRUE(look() == after[0]) << view;
+    // Forward again through what was replayed, then on to new lines: Sim.Vtn
+    // gets each line once.
+    ReplayUntilKeysRunOut(std::string(view) + "<F9><F9><F9><S-F9><S-F9><F9>");
+    EXPECT_TRUE(look() == after[1]) << view;
+    EXPECT_EQ(ReadFile("Sim.Vtn"), "a <- 1\r\nb <- 2\r\nc <- 3\r\n") << view;
+    ReplayUntilKeysRunOut(std::string(view) + "<F9><F9><F9><S-F9><S-F9><F9><F9><F9>");
+    EXPECT_TRUE(look() == after[3]) << view;
+    EXPECT_EQ(ReadFile("Sim.Vtn"), "a <- 1\r\nb <- 2\r\nc <- 3\r\nd <- 4\r\n") << view;
   }
 }
