@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,6 +28,15 @@ namespace {
 // Given back on every way out: colours reset, cursor shown, normal screen,
 // xterm's Alt setting as it was.
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?1049l\x1b[?1036r";
+// Whatever a child program left the terminal in: CAN ends any escape
+// sequence in progress and ST any string (DCS, OSC, APC...), whose bytes
+// would swallow what comes next; then colours, the character set, insert
+// mode, wrapping, mouse reporting and bracketed paste back to normal, the
+// cursor shown and left where it is. No full reset, which would clear the
+// scrollback.
+constexpr char kResetSequence[] =
+    "\x18\x1b\\\x1b[0m\x0f\x1b(B\x1b[4l\x1b[?7h"
+    "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?2004l\x1b[?25h";
 // Taken on start and after a child: save xterm's Alt setting, Esc for Alt
 // (so that Alt-e is not "å"), alternate screen.
 constexpr char kEnterSequence[] = "\x1b[?1036s\x1b[?1036h\x1b[?1049h";
@@ -44,7 +54,9 @@ termios gRaw{};
 volatile sig_atomic_t gRestoreNeeded = 0;
 int gWinchPipe[2] = {-1, -1};
 
-constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// SIGINT too: in raw mode Ctrl-C is a key, so a SIGINT comes from outside,
+// as a request to end like SIGTERM.
+constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction gOldRestore[std::size(kRestoreSignals)];
 struct sigaction gOldFatal[std::size(kFatalSignals)];
@@ -102,6 +114,60 @@ void SetTermios(const termios& t) {
   }
 }
 
+// The course program or editor that runs meanwhile, for the handlers: its
+// pid, and whether it leads a process group of its own (then the whole group
+// is signalled, the programs it started included).
+volatile sig_atomic_t gChildPid = 0;
+volatile sig_atomic_t gChildOwnGroup = 0;
+
+// Ends the running child before the shell itself ends: the signal passed on,
+// two seconds to go, then SIGKILL. Otherwise it would live on after the
+// shell, reading the keys typed to the login shell. The terminal is then
+// taken back from it and set as it was found; a string or mode the child
+// left open is closed. Only async-signal-safe calls.
+void EndChildFromSignal(int sig) {
+  const pid_t pid = gChildPid;
+  if (pid <= 0) return;
+  gChildPid = 0;
+  const bool group = gChildOwnGroup;
+  const pid_t target = group ? -pid : pid;
+  kill(target, sig);
+  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT || sig == SIGQUIT) kill(target, SIGCONT);
+  bool reaped = false, gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    int st;
+    if (!reaped) {
+      const pid_t r = waitpid(pid, &st, WNOHANG);
+      reaped = r == pid || (r < 0 && errno == ECHILD);
+    }
+    // The group is gone once its last member is: the child's own children
+    // get their turn to leave too.
+    gone = reaped && (!group || (kill(target, 0) < 0 && errno == ESRCH));
+    if (!gone) {
+      const timespec tick{0, 20 * 1000 * 1000};
+      nanosleep(&tick, nullptr);
+    }
+  }
+  if (!gone) {
+    kill(target, SIGKILL);
+    int st;
+    if (!reaped) while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+      }
+    // A full-screen program killed this way had no chance to leave its
+    // alternate screen.
+    constexpr char kLeaveAlternate[] = "\x1b[?1049l";
+    WriteRaw(gOut, kLeaveAlternate, sizeof kLeaveAlternate - 1);
+  }
+  sigset_t ttou;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigaddset(&ttou, SIGTTIN);
+  sigprocmask(SIG_BLOCK, &ttou, nullptr);
+  if (group) tcsetpgrp(gIn, getpgrp());
+  WriteRaw(gOut, kResetSequence, sizeof kResetSequence - 1);
+  tcsetattr(gIn, TCSADRAIN, &gSaved);
+}
+
 // What every handler does first; only async-signal-safe calls.
 void RestoreFromSignal() {
   if (!gRestoreNeeded) return;
@@ -113,6 +179,7 @@ void RestoreFromSignal() {
 // Give the terminal back, then die of the same signal with its default action,
 // so that the parent sees the real cause (and a core file where one is due).
 void OnDeadlySignal(int sig) {
+  EndChildFromSignal(sig);
   RestoreFromSignal();
   signal(sig, SIG_DFL);
   sigset_t set;
@@ -145,6 +212,9 @@ void InstallHandlers() {
 
   struct sigaction sa{};
   sigemptyset(&sa.sa_mask);
+  // A second ending signal waits until the first one's handler is done with
+  // the child and the terminal.
+  for (int sig : kRestoreSignals) sigaddset(&sa.sa_mask, sig);
   sa.sa_handler = OnDeadlySignal;
   sa.sa_flags = SA_ONSTACK;
   for (size_t i = 0; i < std::size(kRestoreSignals); ++i) {
@@ -459,5 +529,14 @@ void TerminalDelay(int ms) {
 }
 
 OutputStats TerminalStats() { return gStats; }
+
+int TerminalFd() { return gActive ? gIn : -1; }
+
+void SetRunningChild(int pid, bool ownGroup) {
+  gChildOwnGroup = ownGroup ? 1 : 0;
+  gChildPid = pid;
+}
+
+void ClearRunningChild() { gChildPid = 0; }
 
 }  // namespace console
