@@ -460,6 +460,11 @@ void SuspendTerminal() {
 void ResumeTerminal() {
   if (!gActive || !gSuspended) return;
   TakeWinch();  // the size is read again below anyway
+  // The child may have left a string open, which would swallow the whole
+  // repaint, or a mode that would scatter it. Origin mode and the scrolling
+  // region go too: the cursor they move home is placed anew by the repaint.
+  WriteOut(kResetSequence);
+  WriteOut("\x1b[?6l\x1b[r");
   EnterScreen();
   TerminalFlush();
 }
