@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/render.h"
 
@@ -72,6 +73,8 @@ OutputStats gStats;
 int gCols = kScreenWidth;
 int gRows = kScreenHeight;
 bool gTooSmall = false;
+bool gTooSmallEsc = false;  // an Esc came while too small: O or o quits
+void (*gTooSmallQuit)() = nullptr;
 
 KeyDecoder gDecoder;
 std::deque<uint8_t> gCodes;
@@ -250,20 +253,53 @@ void InvalidateScreen() {
   gRender = RenderState{};
 }
 
+// The request to enlarge, wrapped at blanks to the terminal's width (a word
+// longer than a row is cut), as many rows as there are.
 void ShowTooSmall() {
-  std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
-                     std::to_string(gCols) + " × " + std::to_string(gRows) + ")";
-  // Cut to the width in characters, not bytes.
-  int chars = 0;
-  size_t cut = 0;
-  for (; cut < text.size(); ++cut) {
-    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
-    if (chars == gCols) break;
-    ++chars;
+  const std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
+                           std::to_string(gCols) + " × " + std::to_string(gRows) +
+                           "). Échap puis O pour quitter.";
+  std::vector<std::string> rows;
+  std::string row, word;
+  int rowChars = 0, wordChars = 0;
+  auto flushWord = [&] {
+    if (wordChars == 0) return;
+    if (rowChars > 0 && rowChars + 1 + wordChars > gCols) {
+      rows.push_back(row);
+      row.clear();
+      rowChars = 0;
+    }
+    if (rowChars > 0) {
+      row.push_back(' ');
+      ++rowChars;
+    }
+    row += word;
+    rowChars += wordChars;
+    word.clear();
+    wordChars = 0;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (text[i] == ' ') {
+      flushWord();
+      continue;
+    }
+    // Counted in characters, not bytes.
+    if (lead && wordChars == gCols) {
+      flushWord();
+      rows.push_back(row);
+      row.clear();
+      rowChars = 0;
+    }
+    if (lead) ++wordChars;
+    word.push_back(text[i]);
   }
-  text.resize(cut);
-  std::string out = "\x1b[0m\x1b[2J\x1b[H";
-  out += text;
+  flushWord();
+  if (rowChars > 0) rows.push_back(row);
+  std::string out = "\x1b[0m\x1b[2J";
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < gRows; ++r)
+    out += "\x1b[" + std::to_string(r + 1) + ";1H" + rows[static_cast<size_t>(r)];
+  out += "\x1b[H";
   WriteOut(out);
   InvalidateScreen();
 }
@@ -279,6 +315,7 @@ void CheckSize() {
     gRows = kScreenHeight;
   }
   gTooSmall = gCols < kScreenWidth || gRows < kScreenHeight;
+  gTooSmallEsc = false;
   if (gTooSmall) {
     gCodes.clear();
     ShowTooSmall();
@@ -307,9 +344,33 @@ void HandleWinch() {
   std::exit(2);
 }
 
+// Esc then O or o, typed while the terminal is too small: the quit box
+// cannot be shown, so the pair is taken as its answer. Typed quickly, or read
+// in one go after a delay, the two bytes decode as Alt-O: that counts too.
+void WatchTooSmallQuit(const std::vector<uint8_t>& codes) {
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const uint8_t c = codes[i];
+    const bool altO = c == 0 && i + 1 < codes.size() && codes[i + 1] == kScanAltO;
+    if (altO || (gTooSmallEsc && (c == 'O' || c == 'o'))) {
+      if (gTooSmallQuit) gTooSmallQuit();
+      StopTerminal();
+      std::exit(0);
+    } else if (c == 0) {
+      ++i;  // an extended key, read whole
+      gTooSmallEsc = false;
+    } else {
+      gTooSmallEsc = c == 27;
+    }
+  }
+}
+
 void Enqueue(const std::vector<uint8_t>& codes) {
-  // Keys typed at a screen the student cannot see are dropped.
-  if (!gTooSmall) gCodes.insert(gCodes.end(), codes.begin(), codes.end());
+  // Keys typed at a screen the student cannot see are dropped, except the
+  // way out.
+  if (gTooSmall)
+    WatchTooSmallQuit(codes);
+  else
+    gCodes.insert(gCodes.end(), codes.begin(), codes.end());
 }
 
 void SettleEscIfDue() {
@@ -534,6 +595,8 @@ void TerminalDelay(int ms) {
 }
 
 OutputStats TerminalStats() { return gStats; }
+
+void SetTooSmallQuit(void (*quit)()) { gTooSmallQuit = quit; }
 
 int TerminalFd() { return gActive ? gIn : -1; }
 

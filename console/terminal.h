@@ -21,6 +21,11 @@ void StopTerminal();
 void SuspendTerminal();
 void ResumeTerminal();
 
+// What to do before the program ends when Esc then O (or o) is typed while
+// the terminal is too small to show the screen, and so the quit box; the
+// terminal is then given back and the program exits with 0.
+void SetTooSmallQuit(void (*quit)());
+
 // The terminal's descriptor while the terminal is taken, else -1: a child
 // program is made its foreground process group through it.
 int TerminalFd();
