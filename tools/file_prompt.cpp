@@ -1,9 +1,9 @@
 #include "tools/file_prompt.h"
 
 #include "console/key_codes.h"
-#include "console/child.h"
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/textfile.h"
 #include "screen/bands.h"
 #include "screen/field.h"
 #include "state/work_state.h"
@@ -35,7 +35,9 @@ void Accept() {
   state::NoCurrentFile = false;
   if (state::CurrentFile.find('.') == std::string::npos) state::CurrentFile += ".ALG";
   // Only the outcome counts: state::CurrentFile keeps the form it was given.
-  if (console::SearchProgram(state::CurrentFile).empty()) {
+  // The file system alone, matched without regard to case as every open is:
+  // a program found along PATH is no algorithm file of the folder.
+  if (!console::FileExists(state::CurrentFile)) {
     state::NoCurrentFile = true;
     screen::ShowError(screen::ErrorNumber::NoSuchFile);
   }

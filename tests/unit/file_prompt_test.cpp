@@ -1,5 +1,5 @@
 // The file-name prompt: its screen, the field editor, Enter with the lookup
-// here and along PATH, the recall of the last name, Esc, and the pick mode
+// in the file system (never along PATH), the recall of the last name, Esc, and the pick mode
 // that borrows window 5.
 #include <gtest/gtest.h>
 
@@ -218,7 +218,9 @@ TEST_F(FilePrompt, EnterCompletesAndLooksTheNameUp) {
   }
 }
 
-TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
+TEST_F(FilePrompt, OnlyTheFileSystemIsLookedAt) {
+  // A name found along PATH, a course program above all, is no algorithm
+  // file of this folder: error 4, and nothing is accepted.
   struct PathGuard {
     std::optional<std::string> saved;
     PathGuard() {
@@ -233,20 +235,30 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   } guard;
   testing_support::TempDir empty, bin;
   WriteFile(bin / "Prog.alg", "");
+  testing_support::InstallFake(bin / "Indent.Exe");
+  testing_support::InstallFake(bin / "M-T-P.Exe");
   setenv("PATH", (empty.path() + "::" + bin.path()).c_str(), 1);
-
-  Keys("prog<Enter>");
-  AskFileName('A');
-  EXPECT_FALSE(NoCurrentFile);
-  EXPECT_EQ(CurrentFile, "prog.ALG");  // not the path where it was found
-  EXPECT_EQ(LastFileName, "prog");
-
-  // Outside PATH it is not found.
-  setenv("PATH", empty.path().c_str(), 1);
-  Keys("prog<Enter><Enter>");
-  AskFileName('A');
-  EXPECT_TRUE(NoCurrentFile);
-  EXPECT_EQ(console::PendingKeys(), 0u);
+  WriteFile("Ici.alg", "");
+  std::filesystem::create_directory("Dossier.Exe");
+  struct Case {
+    const char* typed;
+    bool found;
+  } cases[] = {
+      {"prog", false},       {"Indent.Exe", false}, {"indent.exe", false},
+      {"M-T-P.Exe", false},  {"Dossier.Exe", false}, {"dossier.exe", false},
+      // Here, in any case.
+      {"ici", true},         {"ICI.ALG", true},
+  };
+  for (const Case& c : cases) {
+    Keys(c.typed);
+    Keys(c.found ? "<Enter>" : "<Enter><Enter>");
+    AskFileName('X');
+    EXPECT_EQ(NoCurrentFile, !c.found) << c.typed;
+    EXPECT_EQ(console::PendingKeys(), 0u) << c.typed;
+    if (!c.found) {
+      EXPECT_EQ(RowText(25, 1, 28), " Erreur : Fichier inexistant") << c.typed;
+    }
+  }
 }
 
 TEST_F(FilePrompt, UpAndDownRecallTheLastNameAsTyped) {
