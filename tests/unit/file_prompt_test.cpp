@@ -12,6 +12,7 @@
 #include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/directory.h"
 #include "console/script.h"
 #include "dialogs/file_list.h"
 #include "shell/main_loop.h"
@@ -367,14 +368,33 @@ TEST_F(FilePromptPick, KeysOfTheListChooseTheName) {
     EXPECT_EQ(LastFileName, expected) << c.keys;
     EXPECT_FALSE(NoCurrentFile) << c.keys;
     EXPECT_EQ(console::PendingKeys(), 0u) << c.keys;
-    // Longer than the field, and written in full over the box's right edge.
+    // Longer than the field: its end is shown, and the box's right frame
+    // stays, with nothing of the name past it.
     ASSERT_GT(expected.size(), 26u);
-    ASSERT_LE(38 + expected.size(), 80u);
-    EXPECT_EQ(RowText(ScreenRow(11), 39, 38 + static_cast<int>(expected.size())), expected)
-        << c.keys;
+    EXPECT_EQ(Field(), Padded(expected.substr(expected.size() - 25))) << c.keys;
+    EXPECT_EQ(RowText(ScreenRow(11), 65, 65), "║") << c.keys;
+    EXPECT_EQ(RowText(ScreenRow(11), 66, 80).find(".ALG"), std::string::npos) << c.keys;
     // In the box's colours, not in those the list's scrolling left.
     EXPECT_EQ(testing_support::Fg(39, ScreenRow(11)), 15) << c.keys;
     EXPECT_EQ(testing_support::Bg(39, ScreenRow(11)), 1) << c.keys;
+  }
+}
+
+TEST_F(FilePrompt, NamePickedInTheCurrentFolderStaysRelative) {
+  // The list of the folder the shell runs in: the name as listed, in the box
+  // and in window 1's title after the run, not an absolute path.
+  ASSERT_EQ(state::FileListDir, console::CurrentDirectory());
+  struct Case {
+    const char* keys;
+    const char* picked;
+  } cases[] = {{"<F3><Enter>", "ESSAI.ALG"}, {"abc<F3><End><Enter>", "ESSAI.ALG"}};
+  for (const Case& c : cases) {
+    Keys(c.keys);
+    AskFileName('S');
+    EXPECT_EQ(CurrentFile, c.picked) << c.keys;
+    EXPECT_EQ(LastFileName, c.picked) << c.keys;
+    EXPECT_FALSE(NoCurrentFile) << c.keys;
+    EXPECT_EQ(Field(), Padded(c.picked)) << c.keys;
   }
 }
 
