@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,20 +84,48 @@ int StartErrorOf(int err) {
   }
 }
 
-int SpawnAndWait(const std::string& program, const std::vector<std::string>& argv,
-                 bool searchPath, int* status) {
+namespace {
+
+// Takes the terminal's foreground back for the shell's own group. From the
+// background tcsetpgrp would stop us with SIGTTOU, so that is held off.
+void TakeForeground(int terminal) {
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(terminal, getpgrp());
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// terminal >= 0: the child gets a process group of its own, made the
+// terminal's foreground group before it runs, so that a signal meant for it
+// (Ctrl-C at the keyboard, or one the shell passes on as it ends) reaches it
+// and every program it starts in turn, and never the shell. Otherwise the
+// child shares the shell's group, which then ignores Ctrl-C and Ctrl-\ for
+// the length of the run.
+int Spawn(const std::string& program, const std::vector<std::string>& argv, bool searchPath,
+          int terminal, int* status) {
   std::vector<std::string> words = argv;
   std::vector<char*> args;
   for (std::string& w : words) args.push_back(w.data());
   args.push_back(nullptr);
+  const bool ownGroup = terminal >= 0;
 
   // Ignored before the start, so that a Ctrl-C typed as the child comes up
   // cannot end the parent and leave the child behind.
   struct sigaction ignore {}, oldInt {}, oldQuit {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &oldInt);
-  sigaction(SIGQUIT, &ignore, &oldQuit);
+  if (!ownGroup) {
+    sigaction(SIGINT, &ignore, &oldInt);
+    sigaction(SIGQUIT, &ignore, &oldQuit);
+  }
+  // Held until the child is known to the signal handlers, which pass the
+  // signals that end the shell on to it.
+  sigset_t ending, oldMask;
+  sigemptyset(&ending);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&ending, sig);
+  sigprocmask(SIG_BLOCK, &ending, &oldMask);
 
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -109,23 +138,60 @@ int SpawnAndWait(const std::string& program, const std::vector<std::string>& arg
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (ownGroup) {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&attr, 0);
+    // Done in the child before the exec: it must own the terminal before it
+    // reads a key, or it would be stopped for reading from the background.
+    posix_spawn_file_actions_addtcsetpgrp_np(&actions, terminal);
+  }
+  posix_spawnattr_setflags(&attr, flags);
 
   pid_t pid = -1;
   const int err = searchPath
-                      ? posix_spawnp(&pid, program.c_str(), nullptr, &attr, args.data(), environ)
-                      : posix_spawn(&pid, program.c_str(), nullptr, &attr, args.data(), environ);
+                      ? posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ)
+                      : posix_spawn(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
+  if (err == 0) SetRunningChild(pid, ownGroup);
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+
   int waited = 0;
   if (err == 0) {
-    while (waitpid(pid, &waited, 0) < 0 && errno == EINTR) {
+    for (;;) {
+      const pid_t r = waitpid(pid, &waited, ownGroup ? WUNTRACED : 0);
+      if (r < 0 && errno == EINTR) continue;
+      if (r == pid && WIFSTOPPED(waited)) {
+        // Ctrl-Z stopped the child: stop with it, as when the two shared a
+        // group, and when we are continued, continue it in the foreground.
+        TakeForeground(terminal);
+        raise(SIGTSTP);
+        tcsetpgrp(terminal, pid);
+        kill(-pid, SIGCONT);
+        continue;
+      }
+      break;
     }
+    ClearRunningChild();
+    if (ownGroup) TakeForeground(terminal);
   }
   if (status) *status = waited;
 
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGQUIT, &oldQuit, nullptr);
+  if (!ownGroup) {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+  }
   return err;
+}
+
+}  // namespace
+
+int SpawnAndWait(const std::string& program, const std::vector<std::string>& argv,
+                 bool searchPath, int* status) {
+  return Spawn(program, argv, searchPath, -1, status);
 }
 
 int RunChild(const std::string& path, const std::vector<std::string>& args) {
@@ -134,7 +200,11 @@ int RunChild(const std::string& path, const std::vector<std::string>& args) {
   argv.push_back(path);
   argv.insert(argv.end(), args.begin(), args.end());
   SuspendTerminal();
-  const int err = SpawnAndWait(path, argv, false, nullptr);
+  // A group of its own only when the shell holds the terminal's foreground
+  // and so can hand it on.
+  const int terminal = TerminalFd();
+  const bool canHand = terminal >= 0 && tcgetpgrp(terminal) == getpgrp();
+  const int err = Spawn(path, argv, false, canHand ? terminal : -1, nullptr);
   ResumeTerminal();
   return StartErrorOf(err);
 }

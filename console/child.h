@@ -47,8 +47,10 @@ int SpawnAndWait(const std::string& program, const std::vector<std::string>& arg
 
 // Starts path with the arguments (argv[0] is added), never through a shell,
 // and waits for it to end. The terminal is handed over in its ordinary state
-// for the run and taken back afterwards, to be repainted whole; the shell
-// ignores Ctrl-C and Ctrl-\ meanwhile, the child gets them. Returns kStarted
+// for the run and taken back afterwards, to be repainted whole. The child
+// runs in a process group of its own, the terminal's foreground one, so that
+// Ctrl-C and Ctrl-\ reach it and not the shell, and a signal that ends the
+// shell meanwhile ends it too (see console/terminal.h). Returns kStarted
 // or the reason why the program could not be started; how the child ended is
 // not looked at.
 int RunChild(const std::string& path, const std::vector<std::string>& args);

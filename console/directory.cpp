@@ -48,6 +48,15 @@ bool IsRegular(int dirFd, const dirent* e) {
   return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
+// A name with a control character can neither be typed at a prompt nor
+// shown, and the list of names is a file of lines: a line end or a byte 26
+// in one would break the list for every other name.
+bool HoldsControl(std::string_view name) {
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 }  // namespace
 
 bool MatchMask(std::string_view name, std::string_view mask) {
@@ -64,7 +73,7 @@ std::vector<std::string> ListFiles(std::string_view dir, std::string_view mask) 
   if (!d) return names;
   const int fd = ::dirfd(d);
   while (const dirent* e = ::readdir(d)) {
-    if (e->d_name[0] == '.') continue;
+    if (e->d_name[0] == '.' || HoldsControl(e->d_name)) continue;
     std::string shown = FileLineToCp437(e->d_name);
     if (!MatchMask(shown, mask) || !IsRegular(fd, e)) continue;
     names.push_back(std::move(shown));

@@ -14,8 +14,9 @@ namespace console {
 bool MatchMask(std::string_view name, std::string_view mask);
 
 // The regular files of dir (a directory path, "" for the current one) whose
-// names match the mask; hidden names (starting with ".") and directories are
-// left out, a symbolic link counts by what it points to. Names in shell form,
+// names match the mask; hidden names (starting with "."), names holding a
+// control character (bytes 1 to 31 and 127) and directories are left out, a
+// symbolic link counts by what it points to. Names in shell form,
 // sorted by byte codes; a directory that cannot be read gives no names.
 std::vector<std::string> ListFiles(std::string_view dir, std::string_view mask);
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/render.h"
 
@@ -27,6 +29,15 @@ namespace {
 // Given back on every way out: colours reset, cursor shown, normal screen,
 // xterm's Alt setting as it was.
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?1049l\x1b[?1036r";
+// Whatever a child program left the terminal in: CAN ends any escape
+// sequence in progress and ST any string (DCS, OSC, APC...), whose bytes
+// would swallow what comes next; then colours, the character set, insert
+// mode, wrapping, mouse reporting and bracketed paste back to normal, the
+// cursor shown and left where it is. No full reset, which would clear the
+// scrollback.
+constexpr char kResetSequence[] =
+    "\x18\x1b\\\x1b[0m\x0f\x1b(B\x1b[4l\x1b[?7h"
+    "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?2004l\x1b[?25h";
 // Taken on start and after a child: save xterm's Alt setting, Esc for Alt
 // (so that Alt-e is not "å"), alternate screen.
 constexpr char kEnterSequence[] = "\x1b[?1036s\x1b[?1036h\x1b[?1049h";
@@ -44,7 +55,9 @@ termios gRaw{};
 volatile sig_atomic_t gRestoreNeeded = 0;
 int gWinchPipe[2] = {-1, -1};
 
-constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// SIGINT too: in raw mode Ctrl-C is a key, so a SIGINT comes from outside,
+// as a request to end like SIGTERM.
+constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction gOldRestore[std::size(kRestoreSignals)];
 struct sigaction gOldFatal[std::size(kFatalSignals)];
@@ -60,6 +73,8 @@ OutputStats gStats;
 int gCols = kScreenWidth;
 int gRows = kScreenHeight;
 bool gTooSmall = false;
+bool gTooSmallEsc = false;  // an Esc came while too small: O or o quits
+void (*gTooSmallQuit)() = nullptr;
 
 KeyDecoder gDecoder;
 std::deque<uint8_t> gCodes;
@@ -102,6 +117,60 @@ void SetTermios(const termios& t) {
   }
 }
 
+// The course program or editor that runs meanwhile, for the handlers: its
+// pid, and whether it leads a process group of its own (then the whole group
+// is signalled, the programs it started included).
+volatile sig_atomic_t gChildPid = 0;
+volatile sig_atomic_t gChildOwnGroup = 0;
+
+// Ends the running child before the shell itself ends: the signal passed on,
+// two seconds to go, then SIGKILL. Otherwise it would live on after the
+// shell, reading the keys typed to the login shell. The terminal is then
+// taken back from it and set as it was found; a string or mode the child
+// left open is closed. Only async-signal-safe calls.
+void EndChildFromSignal(int sig) {
+  const pid_t pid = gChildPid;
+  if (pid <= 0) return;
+  gChildPid = 0;
+  const bool group = gChildOwnGroup;
+  const pid_t target = group ? -pid : pid;
+  kill(target, sig);
+  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT || sig == SIGQUIT) kill(target, SIGCONT);
+  bool reaped = false, gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    int st;
+    if (!reaped) {
+      const pid_t r = waitpid(pid, &st, WNOHANG);
+      reaped = r == pid || (r < 0 && errno == ECHILD);
+    }
+    // The group is gone once its last member is: the child's own children
+    // get their turn to leave too.
+    gone = reaped && (!group || (kill(target, 0) < 0 && errno == ESRCH));
+    if (!gone) {
+      const timespec tick{0, 20 * 1000 * 1000};
+      nanosleep(&tick, nullptr);
+    }
+  }
+  if (!gone) {
+    kill(target, SIGKILL);
+    int st;
+    if (!reaped) while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+      }
+    // A full-screen program killed this way had no chance to leave its
+    // alternate screen.
+    constexpr char kLeaveAlternate[] = "\x1b[?1049l";
+    WriteRaw(gOut, kLeaveAlternate, sizeof kLeaveAlternate - 1);
+  }
+  sigset_t ttou;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigaddset(&ttou, SIGTTIN);
+  sigprocmask(SIG_BLOCK, &ttou, nullptr);
+  if (group) tcsetpgrp(gIn, getpgrp());
+  WriteRaw(gOut, kResetSequence, sizeof kResetSequence - 1);
+  tcsetattr(gIn, TCSADRAIN, &gSaved);
+}
+
 // What every handler does first; only async-signal-safe calls.
 void RestoreFromSignal() {
   if (!gRestoreNeeded) return;
@@ -113,6 +182,7 @@ void RestoreFromSignal() {
 // Give the terminal back, then die of the same signal with its default action,
 // so that the parent sees the real cause (and a core file where one is due).
 void OnDeadlySignal(int sig) {
+  EndChildFromSignal(sig);
   RestoreFromSignal();
   signal(sig, SIG_DFL);
   sigset_t set;
@@ -145,6 +215,9 @@ void InstallHandlers() {
 
   struct sigaction sa{};
   sigemptyset(&sa.sa_mask);
+  // A second ending signal waits until the first one's handler is done with
+  // the child and the terminal.
+  for (int sig : kRestoreSignals) sigaddset(&sa.sa_mask, sig);
   sa.sa_handler = OnDeadlySignal;
   sa.sa_flags = SA_ONSTACK;
   for (size_t i = 0; i < std::size(kRestoreSignals); ++i) {
@@ -180,20 +253,53 @@ void InvalidateScreen() {
   gRender = RenderState{};
 }
 
+// The request to enlarge, wrapped at blanks to the terminal's width (a word
+// longer than a row is cut), as many rows as there are.
 void ShowTooSmall() {
-  std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
-                     std::to_string(gCols) + " × " + std::to_string(gRows) + ")";
-  // Cut to the width in characters, not bytes.
-  int chars = 0;
-  size_t cut = 0;
-  for (; cut < text.size(); ++cut) {
-    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
-    if (chars == gCols) break;
-    ++chars;
+  const std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
+                           std::to_string(gCols) + " × " + std::to_string(gRows) +
+                           "). Échap puis O pour quitter.";
+  std::vector<std::string> rows;
+  std::string row, word;
+  int rowChars = 0, wordChars = 0;
+  auto flushWord = [&] {
+    if (wordChars == 0) return;
+    if (rowChars > 0 && rowChars + 1 + wordChars > gCols) {
+      rows.push_back(row);
+      row.clear();
+      rowChars = 0;
+    }
+    if (rowChars > 0) {
+      row.push_back(' ');
+      ++rowChars;
+    }
+    row += word;
+    rowChars += wordChars;
+    word.clear();
+    wordChars = 0;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (text[i] == ' ') {
+      flushWord();
+      continue;
+    }
+    // Counted in characters, not bytes.
+    if (lead && wordChars == gCols) {
+      flushWord();
+      rows.push_back(row);
+      row.clear();
+      rowChars = 0;
+    }
+    if (lead) ++wordChars;
+    word.push_back(text[i]);
   }
-  text.resize(cut);
-  std::string out = "\x1b[0m\x1b[2J\x1b[H";
-  out += text;
+  flushWord();
+  if (rowChars > 0) rows.push_back(row);
+  std::string out = "\x1b[0m\x1b[2J";
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < gRows; ++r)
+    out += "\x1b[" + std::to_string(r + 1) + ";1H" + rows[static_cast<size_t>(r)];
+  out += "\x1b[H";
   WriteOut(out);
   InvalidateScreen();
 }
@@ -209,6 +315,7 @@ void CheckSize() {
     gRows = kScreenHeight;
   }
   gTooSmall = gCols < kScreenWidth || gRows < kScreenHeight;
+  gTooSmallEsc = false;
   if (gTooSmall) {
     gCodes.clear();
     ShowTooSmall();
@@ -237,9 +344,33 @@ void HandleWinch() {
   std::exit(2);
 }
 
+// Esc then O or o, typed while the terminal is too small: the quit box
+// cannot be shown, so the pair is taken as its answer. Typed quickly, or read
+// in one go after a delay, the two bytes decode as Alt-O: that counts too.
+void WatchTooSmallQuit(const std::vector<uint8_t>& codes) {
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const uint8_t c = codes[i];
+    const bool altO = c == 0 && i + 1 < codes.size() && codes[i + 1] == kScanAltO;
+    if (altO || (gTooSmallEsc && (c == 'O' || c == 'o'))) {
+      if (gTooSmallQuit) gTooSmallQuit();
+      StopTerminal();
+      std::exit(0);
+    } else if (c == 0) {
+      ++i;  // an extended key, read whole
+      gTooSmallEsc = false;
+    } else {
+      gTooSmallEsc = c == 27;
+    }
+  }
+}
+
 void Enqueue(const std::vector<uint8_t>& codes) {
-  // Keys typed at a screen the student cannot see are dropped.
-  if (!gTooSmall) gCodes.insert(gCodes.end(), codes.begin(), codes.end());
+  // Keys typed at a screen the student cannot see are dropped, except the
+  // way out.
+  if (gTooSmall)
+    WatchTooSmallQuit(codes);
+  else
+    gCodes.insert(gCodes.end(), codes.begin(), codes.end());
 }
 
 void SettleEscIfDue() {
@@ -390,6 +521,11 @@ void SuspendTerminal() {
 void ResumeTerminal() {
   if (!gActive || !gSuspended) return;
   TakeWinch();  // the size is read again below anyway
+  // The child may have left a string open, which would swallow the whole
+  // repaint, or a mode that would scatter it. Origin mode and the scrolling
+  // region go too: the cursor they move home is placed anew by the repaint.
+  WriteOut(kResetSequence);
+  WriteOut("\x1b[?6l\x1b[r");
   EnterScreen();
   TerminalFlush();
 }
@@ -459,5 +595,16 @@ void TerminalDelay(int ms) {
 }
 
 OutputStats TerminalStats() { return gStats; }
+
+void SetTooSmallQuit(void (*quit)()) { gTooSmallQuit = quit; }
+
+int TerminalFd() { return gActive ? gIn : -1; }
+
+void SetRunningChild(int pid, bool ownGroup) {
+  gChildOwnGroup = ownGroup ? 1 : 0;
+  gChildPid = pid;
+}
+
+void ClearRunningChild() { gChildPid = 0; }
 
 }  // namespace console

@@ -21,6 +21,21 @@ void StopTerminal();
 void SuspendTerminal();
 void ResumeTerminal();
 
+// What to do before the program ends when Esc then O (or o) is typed while
+// the terminal is too small to show the screen, and so the quit box; the
+// terminal is then given back and the program exits with 0.
+void SetTooSmallQuit(void (*quit)());
+
+// The terminal's descriptor while the terminal is taken, else -1: a child
+// program is made its foreground process group through it.
+int TerminalFd();
+// The child that runs while the terminal is handed over. A SIGTERM, SIGHUP,
+// SIGINT or SIGQUIT that ends the shell meanwhile is passed on to it (to its
+// whole process group when it leads one of its own), with two seconds to
+// end before SIGKILL, and the terminal is set back before the shell ends.
+void SetRunningChild(int pid, bool ownGroup);
+void ClearRunningChild();
+
 // Writes the cells that changed since the last update and places the cursor.
 void TerminalFlush();
 

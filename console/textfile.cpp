@@ -408,21 +408,40 @@ void CloseText(TextReader& r) {
 
 namespace {
 
-bool OpenWriter(TextWriter& w, std::string_view name, const char* mode) {
+// The files written are the program's own work files, so a name that is a
+// symbolic link, or anything but a regular file, is refused rather than
+// followed: a link would let the work file overwrite whatever it points to,
+// and a FIFO or a device would block the open or swallow the text. Opened
+// non-blocking so that a FIFO cannot hold the open, then checked, and only
+// truncated once it is known to be a plain file. A file with a second hard
+// link is refused too: it would be written through just like a link.
+bool OpenWriter(TextWriter& w, std::string_view name, bool append) {
   if (w.file) CloseWriter(w);
   w.file = nullptr;
   w.failed = true;
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
-  w.file = std::fopen(ResolveName(name).c_str(), mode);
-  w.failed = w.file == nullptr;
-  return w.file != nullptr;
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                    (append ? O_APPEND : 0);
+  const int fd = ::open(ResolveName(name).c_str(), flags, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink <= 1;
+  ok = ok && ::fcntl(fd, F_SETFL, append ? O_APPEND : 0) == 0;
+  ok = ok && (append || ::ftruncate(fd, 0) == 0);
+  if (ok) w.file = ::fdopen(fd, append ? "ab" : "wb");
+  if (!w.file) {
+    ::close(fd);
+    return false;
+  }
+  w.failed = false;
+  return true;
 }
 
 }  // namespace
 
-bool CreateText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, "wbe"); }
+bool CreateText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, false); }
 
-bool AppendText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, "abe"); }
+bool AppendText(TextWriter& w, std::string_view name) { return OpenWriter(w, name, true); }
 
 bool WriteTextRaw(TextWriter& w, std::string_view bytes) {
   if (!w.file) return false;

@@ -72,6 +72,9 @@ struct TextWriter {
   bool failed = false;  // a write went wrong since the file was opened
 };
 
+// What is written are work files, never written through: both refuse a
+// name that is a symbolic link, not a regular file, or a file with other hard
+// links, and a FIFO fails at once instead of blocking.
 // Creates or truncates (reusing a file that exists in another case).
 bool CreateText(TextWriter& w, std::string_view name);
 // Opens for appending, creating the file when it does not exist.

@@ -5,6 +5,7 @@
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/key_codes.h"
+#include "console/terminal.h"
 #include "console/textfile.h"
 #include "dialogs/file_list.h"
 #include "dialogs/options.h"
@@ -205,10 +206,16 @@ void MainLoop() {
   }
 }
 
+namespace {
+
+// An algorithm placeholder that cannot be deleted is left behind; there is
+// nothing more useful to do on the way out.
+void DeleteAlgorithmNote() { console::DeleteTextFile("Algorithme.Vtn"); }
+
+}  // namespace
+
 void ShutDown() {
-  // An algorithm placeholder that cannot be deleted is left behind; there is
-  // nothing more useful to do on the way out.
-  console::DeleteTextFile("Algorithme.Vtn");
+  DeleteAlgorithmNote();
   console::Window(1, 1, 80, 25);
   ShowFarewell();
   console::TextBackground(0);
@@ -217,6 +224,9 @@ void ShutDown() {
 }
 
 int RunShell() {
+  // Esc O in a terminal too small for the screen ends here, without the
+  // farewell nobody could see.
+  console::SetTooSmallQuit(DeleteAlgorithmNote);
   StartUp();
   MainLoop();
   ShutDown();

@@ -1,9 +1,12 @@
 #include "tools/file_prompt.h"
 
+#include <algorithm>
+
 #include "console/key_codes.h"
-#include "console/child.h"
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/directory.h"
+#include "console/textfile.h"
 #include "screen/bands.h"
 #include "screen/field.h"
 #include "state/work_state.h"
@@ -35,23 +38,30 @@ void Accept() {
   state::NoCurrentFile = false;
   if (state::CurrentFile.find('.') == std::string::npos) state::CurrentFile += ".ALG";
   // Only the outcome counts: state::CurrentFile keeps the form it was given.
-  if (console::SearchProgram(state::CurrentFile).empty()) {
+  // The file system alone, matched without regard to case as every open is:
+  // a program found along PATH is no algorithm file of the folder.
+  if (!console::FileExists(state::CurrentFile)) {
     state::NoCurrentFile = true;
     screen::ShowError(screen::ErrorNumber::NoSuchFile);
   }
 }
 
-// The name under window 5's bar, after the directory of the list.
+// The name under window 5's bar: as it stands when the list is of the
+// current folder, which keeps it short, else after the list's directory.
 void ShowChoice() {
   const windows::WindowRecord& w = windows::WindowTable[kList];
   std::string line;
   const int32_t slot = w.topLine + w.barRow - 1;
   if (w.buffer && slot >= 1 && slot <= w.lineCount) line = w.buffer->lines[slot];
-  state::CurrentFile = state::FileListDir + line;
+  const bool here = state::FileListDir == console::CurrentDirectory();
+  state::CurrentFile = here ? line : state::FileListDir + line;
   // The scrolling leaves the list's colours behind; the field is the box's.
   console::TextColor(15);
   console::TextBackground(1);
-  screen::RewriteField(state::CurrentFile, 26);
+  // A long name shows its end, where the file's own name is, inside the box.
+  const std::string& name = state::CurrentFile;
+  const size_t shown = std::min(name.size(), screen::kFieldChars);
+  screen::RewriteField(name.substr(name.size() - shown), 26);
 }
 
 // F3: window 5 lent as a list under the box. Returns the key that left it.

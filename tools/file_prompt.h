@@ -11,7 +11,8 @@ extern std::string LastFileName;
 
 // Asks for the algorithm file; mode "X", "S" or "A" selects the header.
 // Leaves CurrentFile and NoCurrentFile as the answer says: the flag is clear
-// only after Enter on a name that exists here or along PATH. The box stays
+// only after Enter on a name of a regular file (ignoring case), never one
+// looked for along PATH. The box stays
 // on the screen; the caller repaints.
 void AskFileName(char mode);
 

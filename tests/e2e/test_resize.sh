@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A terminal smaller than 80 x 25 gets a request to enlarge it; once large
-# enough the screen comes back whole, also in the middle of the run.
+# A terminal smaller than 80 x 25 gets a request to enlarge it, wrapped to its
+# width; once large enough the screen comes back whole, also in the middle of
+# the run. Esc then O leaves even while it is too small.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_pane xterm-256color
@@ -22,4 +23,40 @@ wait_for '╔6 VORTELIAN I' 5 || fail "the windows did not come back"
 [ "$(screen)" = "$s" ] || fail "the screen after the resize differs from before"
 
 quit_with O
+tm kill-server
+rm -rf "$WORK/course" "$WORK/rc"
+
+# pause: how long after the request Esc is typed; the splash's opening
+# takes a second, so an early Esc and O are read together, as Alt-O.
+while read -r cols rows key pause; do
+  what="${cols} x ${rows}, Esc $key after ${pause}s: "
+  start_pane xterm-256color
+  tm resize-window -t "$SESSION" -x "$cols" -y "$rows"
+  type_line "stty -a > $WORK/before"
+  wait_file "$WORK/before" 5 || fail "${what}no stty before"
+  type_line "clear; $VORTELIAN; echo \$? > $WORK/rc; stty -a > $WORK/after"
+  wait_for 'Agrandissez' 10 || fail "${what}no request to enlarge"
+  wait_for 'quitter\.' 5 || fail "${what}the request was cut"
+  message=$(screen | tr '\n' ' ' | tr -s ' ')
+  for word in Agrandissez terminal "80 × 25" "(actuel :" "$cols × $rows)." Échap puis O pour quitter.; do
+    [[ "$message" == *"$word"* ]] || fail "${what}\"$word\" missing from the request"
+  done
+  widest=$(screen | while IFS= read -r line; do echo "${#line}"; done | sort -n | tail -1)
+  [ "$widest" -le "$cols" ] || fail "${what}the request runs past the width"
+  sleep "$pause"
+  keys x Escape
+  sleep 0.3  # Esc on its own, not the start of Alt-O
+  keys "$key"
+  wait_file "$WORK/after" 10 || fail "${what}vortelian did not end"
+  [ "$(cat "$WORK/rc")" = 0 ] || fail "${what}exit code $(cat "$WORK/rc")"
+  diff "$WORK/before" "$WORK/after" || fail "${what}stty settings changed"
+  [ -e "$WORK/course/Algorithme.Vtn" ] && fail "${what}the algorithm note was left behind"
+  tm kill-server
+  rm -rf "$WORK/course" "$WORK/rc" "$WORK/before" "$WORK/after"
+done <<'CASES'
+70 20 O 1.5
+30 12 o 1.5
+79 30 O 0
+40 24 o 0
+CASES
 echo "ok"

@@ -66,13 +66,14 @@ wait_for 'Guide12.Txt' 5 || fail "the new list is not in window 5"
 keys M-x
 wait_for 'E  X  E  C  U  T  I  O  N' 5 || fail "no prompt after a new mask"
 keys F3
-wait_for "Nom du fichier : \?$WORK/course/" 5 || fail "F3 did not show the first name"
+# The list is of the current folder: the name stays relative.
+wait_for 'Nom du fichier : \?ARRANGER\.ALG ' 5 || fail "F3 did not show the first name"
 keys Down
 keys Enter
 wait_for 'Tapez une ligne' 5 || fail "the picked file did not run"
 type_line ""
 wait_for '╔1 ' 5 || fail "no windows after the run"
-grep -q "arg=$WORK/course/" "$WORK/log" || fail "the picked name did not reach the program"
+grep -qx "arg=Algorithme.Vtn" "$WORK/log" || fail "the picked name did not reach the program"
 grep -qx 'arg=N' "$WORK/log" || fail "no N in the tail"
 wait_gone '4 Simulation' 5 || fail "window 4 still shown after eXécuter"
 

@@ -96,6 +96,19 @@ TEST(DirectoryList, RegularFilesOnlySortedByByteCodes) {
   EXPECT_EQ(ListFiles(dir / "b.alg/", "*.*"), Names{});  // a file is no directory
 }
 
+TEST(DirectoryList, NamesWithControlCharactersAreLeftOut) {
+  // Each beside a plain name, which must stay listed whatever the other holds.
+  const char* odd[] = {"fin\x1Atexte.alg", "deux\nlignes.alg", "retour\r.alg", "\x1B[2J.alg",
+                       "tab\tule.alg", "\x01.alg", "suppr\x7F.alg"};
+  for (const char* name : odd) {
+    TempDir dir;
+    Touch(dir / name);
+    Touch(dir / "ESSAI.ALG");
+    EXPECT_EQ(ListFiles(dir.path(), "*.alg"), Names{"ESSAI.ALG"}) << testing::PrintToString(name);
+    EXPECT_EQ(ListFiles(dir.path(), "*"), Names{"ESSAI.ALG"}) << testing::PrintToString(name);
+  }
+}
+
 TEST(DirectoryList, EveryMatchIsListed) {
   TempDir dir;
   for (int i = 0; i < 250; ++i) {

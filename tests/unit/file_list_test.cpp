@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "console/script.h"
 #include "dialogs/file_list.h"
+#include "shell/main_loop.h"
 #include "test_support.h"
+#include "windows/window_table.h"
 
 using dialogs::BuildFileList;
 using testing_support::ReadFile;
@@ -77,4 +80,20 @@ TEST_F(FileList, UnwritableListIsReported) {
   std::string directory;
   EXPECT_FALSE(BuildFileList("*.alg", notFound, directory));
   EXPECT_FALSE(notFound);
+}
+
+TEST_F(FileList, NamesWithControlCharactersLeaveTheOthersListed) {
+  // A byte 26 would end the list file for the reader, a line end would make
+  // two bogus entries: such names are left out and window 5 shows the rest.
+  WriteFile("vide\x1A.alg", "");
+  WriteFile("deux\nmots.alg", "");
+  console::StartScripted();
+  windows::ResetWindowTable();
+  console::PushKey(' ');
+  shell::StartUp();
+  const windows::WindowRecord& list = windows::WindowTable[5];
+  ASSERT_EQ(list.lineCount, 4);
+  const char* expected[] = {"9.ALG", "ESSAI2.ALG", "_x.alg", "essai.alg"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list.buffer->lines[i + 1], expected[i]) << i;
+  EXPECT_EQ(ReadFile("Fichiers.Vtn"), "9.ALG\r\nESSAI2.ALG\r\n_x.alg\r\nessai.alg\r\n");
 }

@@ -1,5 +1,5 @@
 // The file-name prompt: its screen, the field editor, Enter with the lookup
-// here and along PATH, the recall of the last name, Esc, and the pick mode
+// in the file system (never along PATH), the recall of the last name, Esc, and the pick mode
 // that borrows window 5.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "console/key_codes.h"
 #include "console/cp437.h"
 #include "console/crt.h"
+#include "console/directory.h"
 #include "console/script.h"
 #include "dialogs/file_list.h"
 #include "shell/main_loop.h"
@@ -218,7 +219,9 @@ TEST_F(FilePrompt, EnterCompletesAndLooksTheNameUp) {
   }
 }
 
-TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
+TEST_F(FilePrompt, OnlyTheFileSystemIsLookedAt) {
+  // A name found along PATH, a course program above all, is no algorithm
+  // file of this folder: error 4, and nothing is accepted.
   struct PathGuard {
     std::optional<std::string> saved;
     PathGuard() {
@@ -233,20 +236,30 @@ TEST_F(FilePrompt, NameFoundAlongPathIsAcceptedAsTyped) {
   } guard;
   testing_support::TempDir empty, bin;
   WriteFile(bin / "Prog.alg", "");
+  testing_support::InstallFake(bin / "Indent.Exe");
+  testing_support::InstallFake(bin / "M-T-P.Exe");
   setenv("PATH", (empty.path() + "::" + bin.path()).c_str(), 1);
-
-  Keys("prog<Enter>");
-  AskFileName('A');
-  EXPECT_FALSE(NoCurrentFile);
-  EXPECT_EQ(CurrentFile, "prog.ALG");  // not the path where it was found
-  EXPECT_EQ(LastFileName, "prog");
-
-  // Outside PATH it is not found.
-  setenv("PATH", empty.path().c_str(), 1);
-  Keys("prog<Enter><Enter>");
-  AskFileName('A');
-  EXPECT_TRUE(NoCurrentFile);
-  EXPECT_EQ(console::PendingKeys(), 0u);
+  WriteFile("Ici.alg", "");
+  std::filesystem::create_directory("Dossier.Exe");
+  struct Case {
+    const char* typed;
+    bool found;
+  } cases[] = {
+      {"prog", false},       {"Indent.Exe", false}, {"indent.exe", false},
+      {"M-T-P.Exe", false},  {"Dossier.Exe", false}, {"dossier.exe", false},
+      // Here, in any case.
+      {"ici", true},         {"ICI.ALG", true},
+  };
+  for (const Case& c : cases) {
+    Keys(c.typed);
+    Keys(c.found ? "<Enter>" : "<Enter><Enter>");
+    AskFileName('X');
+    EXPECT_EQ(NoCurrentFile, !c.found) << c.typed;
+    EXPECT_EQ(console::PendingKeys(), 0u) << c.typed;
+    if (!c.found) {
+      EXPECT_EQ(RowText(25, 1, 28), " Erreur : Fichier inexistant") << c.typed;
+    }
+  }
 }
 
 TEST_F(FilePrompt, UpAndDownRecallTheLastNameAsTyped) {
@@ -355,14 +368,33 @@ TEST_F(FilePromptPick, KeysOfTheListChooseTheName) {
     EXPECT_EQ(LastFileName, expected) << c.keys;
     EXPECT_FALSE(NoCurrentFile) << c.keys;
     EXPECT_EQ(console::PendingKeys(), 0u) << c.keys;
-    // Longer than the field, and written in full over the box's right edge.
+    // Longer than the field: its end is shown, and the box's right frame
+    // stays, with nothing of the name past it.
     ASSERT_GT(expected.size(), 26u);
-    ASSERT_LE(38 + expected.size(), 80u);
-    EXPECT_EQ(RowText(ScreenRow(11), 39, 38 + static_cast<int>(expected.size())), expected)
-        << c.keys;
+    EXPECT_EQ(Field(), Padded(expected.substr(expected.size() - 25))) << c.keys;
+    EXPECT_EQ(RowText(ScreenRow(11), 65, 65), "║") << c.keys;
+    EXPECT_EQ(RowText(ScreenRow(11), 66, 80).find(".ALG"), std::string::npos) << c.keys;
     // In the box's colours, not in those the list's scrolling left.
     EXPECT_EQ(testing_support::Fg(39, ScreenRow(11)), 15) << c.keys;
     EXPECT_EQ(testing_support::Bg(39, ScreenRow(11)), 1) << c.keys;
+  }
+}
+
+TEST_F(FilePrompt, NamePickedInTheCurrentFolderStaysRelative) {
+  // The list of the folder the shell runs in: the name as listed, in the box
+  // and in window 1's title after the run, not an absolute path.
+  ASSERT_EQ(state::FileListDir, console::CurrentDirectory());
+  struct Case {
+    const char* keys;
+    const char* picked;
+  } cases[] = {{"<F3><Enter>", "ESSAI.ALG"}, {"abc<F3><End><Enter>", "ESSAI.ALG"}};
+  for (const Case& c : cases) {
+    Keys(c.keys);
+    AskFileName('S');
+    EXPECT_EQ(CurrentFile, c.picked) << c.keys;
+    EXPECT_EQ(LastFileName, c.picked) << c.keys;
+    EXPECT_FALSE(NoCurrentFile) << c.keys;
+    EXPECT_EQ(Field(), Padded(c.picked)) << c.keys;
   }
 }
 

@@ -1,13 +1,17 @@
 // The one line reader, case-blind names and the CR LF writer, on real files in
 // a scratch directory.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -305,18 +309,137 @@ TEST(TextFileWriter, FailuresAreReported) {
   EXPECT_FALSE(CreateText(w, dir.path()));  // a directory
   EXPECT_FALSE(CloseWriter(w));
 
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  // A full disk, played by a file size limit of nothing: every write to a
+  // regular file fails (EFBIG once SIGXFSZ is ignored).
+  struct sigaction ignore {}, oldXfsz {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &oldXfsz);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit none = oldLimit;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &none);
   // A small write fails only when the buffer goes out at the close.
-  ASSERT_TRUE(CreateText(w, "/dev/full"));
+  const bool created = CreateText(w, dir / "full.txt");
   WriteTextLine(w, "perdu");
-  EXPECT_FALSE(CloseWriter(w));
+  const bool smallClosed = CloseWriter(w);
   // A large one fails on the way, and the failure sticks.
-  ASSERT_TRUE(AppendText(w, "/dev/full"));
+  const bool appended = AppendText(w, dir / "full.txt");
   bool allOk = true;
   for (int i = 0; i < 10000; ++i) allOk = WriteTextLine(w, std::string(100, 'x')) && allOk;
+  const bool lastOk = WriteTextRaw(w, "y");
+  const bool largeClosed = CloseWriter(w);
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  sigaction(SIGXFSZ, &oldXfsz, nullptr);
+  EXPECT_TRUE(created);
+  EXPECT_FALSE(smallClosed);
+  EXPECT_TRUE(appended);
   EXPECT_FALSE(allOk);
-  EXPECT_FALSE(WriteTextRaw(w, "y"));
-  EXPECT_FALSE(CloseWriter(w));
+  EXPECT_FALSE(lastOk);
+  EXPECT_FALSE(largeClosed);
+}
+
+namespace {
+
+// Runs what in a child process, which must end within two seconds: a write
+// that blocks fails the test instead of hanging it. The child's exit code
+// (what's result, 0 or 1) is returned, or -1 when it had to be killed.
+template <typename F>
+int WithinTwoSeconds(F what) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(what() ? 1 : 0);
+  int status = 0;
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+struct NotWrittenCase {
+  const char* label;
+  std::function<void(const std::string& dir)> make;  // makes dir/Travail.Vtn
+};
+
+}  // namespace
+
+TEST(TextFileWriter, WorkFilesAreNeverWrittenThrough) {
+  // Whatever stands under the work file's name that is not a plain file of
+  // its own is refused, at once, and what it leads to is left as it was.
+  const NotWrittenCase cases[] = {
+      {"link to a file",
+       [](const std::string& d) { fs::create_symlink(d + "/outside/bashrc", d + "/Travail.Vtn"); }},
+      {"link in another case",
+       [](const std::string& d) { fs::create_symlink(d + "/outside/bashrc", d + "/TRAVAIL.vtn"); }},
+      {"relative link",
+       [](const std::string& d) { fs::create_symlink("outside/bashrc", d + "/Travail.Vtn"); }},
+      {"dangling link",
+       [](const std::string& d) { fs::create_symlink(d + "/outside/absent", d + "/Travail.Vtn"); }},
+      {"hard link",
+       [](const std::string& d) { fs::create_hard_link(d + "/outside/bashrc", d + "/Travail.Vtn"); }},
+      {"FIFO", [](const std::string& d) { ASSERT_EQ(mkfifo((d + "/Travail.Vtn").c_str(), 0600), 0); }},
+      {"link to a FIFO",
+       [](const std::string& d) {
+         ASSERT_EQ(mkfifo((d + "/outside/fifo").c_str(), 0600), 0);
+         fs::create_symlink(d + "/outside/fifo", d + "/Travail.Vtn");
+       }},
+      {"link to a device", [](const std::string& d) { fs::create_symlink("/dev/null", d + "/Travail.Vtn"); }},
+      {"directory", [](const std::string& d) { fs::create_directory(d + "/Travail.Vtn"); }},
+  };
+  for (const NotWrittenCase& c : cases) {
+    for (bool append : {false, true}) {
+      TempDir dir;
+      fs::create_directory(dir / "outside");
+      WriteBytes(dir / "outside/bashrc", "ne pas toucher\n");
+      c.make(dir.path());
+      const std::string name = dir / "Travail.Vtn";
+      const int result = WithinTwoSeconds([&] {
+        TextWriter w;
+        const bool opened = append ? AppendText(w, name) : CreateText(w, name);
+        WriteTextLine(w, "perdu");
+        return CloseWriter(w) || opened;
+      });
+      EXPECT_EQ(result, 0) << c.label << (append ? ", append" : ", create")
+                           << (result < 0 ? ": blocked" : ": written");
+      EXPECT_EQ(ReadBytes(dir / "outside/bashrc"), "ne pas toucher\n") << c.label;
+      EXPECT_FALSE(fs::exists(dir / "outside/absent")) << c.label;
+    }
+  }
+}
+
+TEST(TextFileWriter, DevicesAreRefused) {
+  // Named directly rather than through a link: the check is on the file.
+  for (const char* device : {"/dev/null", "/dev/zero", "/dev/full"}) {
+    if (access(device, W_OK) != 0) continue;
+    TextWriter w;
+    EXPECT_FALSE(CreateText(w, device)) << device;
+    EXPECT_FALSE(AppendText(w, device)) << device;
+    EXPECT_FALSE(CloseWriter(w)) << device;
+  }
+}
+
+TEST(TextFileWriter, PlainFilesAreStillCreatedTruncatedAndAppended) {
+  TempDir dir;
+  const std::string name = dir / "Travail.Vtn";
+  TextWriter w;
+  ASSERT_TRUE(AppendText(w, name));  // a new file
+  WriteTextLine(w, "un");
+  ASSERT_TRUE(CloseWriter(w));
+  ASSERT_TRUE(AppendText(w, name));
+  WriteTextLine(w, "deux");
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(ReadBytes(name), "un\r\ndeux\r\n");
+  ASSERT_TRUE(CreateText(w, name));
+  WriteTextLine(w, "trois");
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(ReadBytes(name), "trois\r\n");
+  // Blocking writes again once open: a long text goes out whole.
+  ASSERT_TRUE(CreateText(w, name));
+  for (int i = 0; i < 20000; ++i) WriteTextLine(w, std::string(60, 'x'));
+  ASSERT_TRUE(CloseWriter(w));
+  EXPECT_EQ(fs::file_size(name), 20000u * 62);
 }
 
 TEST(TextFileNames, ShippedTextsFallBackOnTheDataFolder) {

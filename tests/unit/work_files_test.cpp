@@ -1,10 +1,16 @@
-// The placeholder notes of windows 1 to 4.
+// The placeholder notes of windows 1 to 4, and what stands under their names.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/cp437.h"
 #include "console/script.h"
+#include "shell/main_loop.h"
 #include "test_support.h"
 #include "tools/work_files.h"
 #include "windows/loading.h"
@@ -63,4 +69,43 @@ TEST(WorkFiles, UnwritableFolderIsReported) {
   EXPECT_FALSE(tools::WritePlaceholders());
   // The others are written all the same.
   EXPECT_FALSE(ReadFile("Simulation.Vtn").empty());
+}
+
+TEST(WorkFiles, LinksAndFifosUnderTheirNamesAreLeftAlone) {
+  // A course folder where the notes' names are a link to the student's own
+  // settings and a FIFO: start-up goes through at once, writes neither, and
+  // writes the two others.
+  testing_support::ScratchDir dir;
+  testing_support::TempDir home;
+  testing_support::WriteFile(home / ".bashrc", "alias ll='ls -l'\n");
+  std::filesystem::create_symlink(home / ".bashrc", "Algorithme.Vtn");
+  ASSERT_EQ(mkfifo("Resultats.Vtn", 0600), 0);
+  testing_support::WriteFile("ESSAI.ALG", "");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    console::StartScripted();
+    windows::ResetWindowTable();
+    console::PushKey(' ');
+    shell::StartUp();
+    _exit(0);
+  }
+  int status = -1;
+  bool ended = false;
+  for (int i = 0; i < 300 && !ended; ++i) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(10000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "start-up blocked";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile(home / ".bashrc"), "alias ll='ls -l'\n");
+  EXPECT_TRUE(std::filesystem::is_symlink("Algorithme.Vtn"));
+  EXPECT_TRUE(std::filesystem::is_fifo("Resultats.Vtn"));
+  EXPECT_FALSE(ReadFile("Donnees.Vtn").empty());
+  EXPECT_FALSE(ReadFile("Simulation.Vtn").empty());
+  // The list of the folder could be written as well.
+  EXPECT_FALSE(ReadFile("Fichiers.Vtn").empty());
 }
