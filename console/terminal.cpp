@@ -523,10 +523,12 @@ void ResumeTerminal() {
   TakeWinch();  // the size is read again below anyway
   // The child may have left a string open, which would swallow the whole
   // repaint, or a mode that would scatter it. Origin mode and the scrolling
-  // region go too: the cursor they move home is placed anew by the repaint.
+  // region go too, once on the alternate screen: the cursor they move home is
+  // placed anew by the repaint there, while the normal screen keeps its own
+  // for the way out.
   WriteOut(kResetSequence);
-  WriteOut("\x1b[?6l\x1b[r");
   EnterScreen();
+  WriteOut("\x1b[?6l\x1b[r");
   TerminalFlush();
 }
 
