@@ -133,6 +133,8 @@ void AppendScreenText(std::string& out, std::u32string_view text) {
       console::AppendUtf8(out, console::kCp437ToUnicode[c]);
     else if (c < 128)
       out.push_back(static_cast<char>(c));
+    else if (c < 0xA0)
+      out.push_back('?');  // C1 controls: CSI, OSC... are commands to an xterm
     else
       console::AppendUtf8(out, c);
   }

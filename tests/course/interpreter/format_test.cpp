@@ -105,6 +105,10 @@ TEST(TextBytes, FileLinesAreCp437AndNeverBrokenByAValue) {
   screen.clear();
   AppendScreenText(screen, U"\x1B[2J\t");
   EXPECT_EQ(screen, "←[2J\t");
+  // CHR(155) and CHR(157) are CSI and OSC to an xterm in UTF-8 too.
+  screen.clear();
+  AppendScreenText(screen, U"\x9B" U"2J\x9D" U"0;x\x85\xA0é");
+  EXPECT_EQ(screen, "?2J?0;x?\u00A0é");
 }
 
 TEST(TextBytes, Utf8NamesDecode) {
