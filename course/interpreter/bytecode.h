@@ -61,6 +61,8 @@ namespace interp {
   X(kSIdx)      /* a = character c of b; d: name */                          \
   X(kSSet)      /* character c of b = a; d: name */                         \
   X(kIAbs) X(kRAbs) X(kSqrt) X(kEnt) X(kRound) X(kChr)                       \
+  X(kIPow) X(kRPow) /* a = b ^ c */                                          \
+  X(kV2S)       /* a = CHAINE of b as ECRIRE writes it, b of type d */       \
   X(kALdI)      /* a = b[c], which must be set; d: name */                   \
   X(kALdR)                                                                   \
   X(kALdS)      /* a = address of the CHAINE b[c], which must be set */      \

@@ -83,6 +83,9 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
       return "plus aucune donnée à lire pour " + NameOf(p, f.name) + " (fin de l'entrée)";
     case Fault::kInterrupted:
       return "interruption";
+    case Fault::kNegativeExponent:
+      return "puissance d'exposant négatif (" + FormatInteger(f.integer) +
+             ") entre ENTIER : le résultat n'est pas entier, écrivez le nombre en REEL (2.0 ^ -1)";
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

@@ -15,8 +15,9 @@ namespace interp {
 // Plain decimal.
 std::string FormatInteger(int64_t v);
 // Six fractional digits at most, without the useless trailing zeros: 2.5, 3,
-// 0.333333, -0.25. Very large or very small magnitudes in exponent form
-// (1.5E20, 1.234568E-7).
+// 0.333333, -0.25; from 0.000001 on, down to three significant digits
+// (0.0000123). Very large or very small magnitudes in exponent form (1.5E20,
+// 1.234568E-7).
 std::string FormatReal(double v);
 const char* FormatBoolean(bool v);
 

@@ -525,6 +525,24 @@ L_kRMul:
 L_kRDiv:
   if (__builtin_expect(R[pc->c].r == 0, 0)) FAIL(Fault::kDivisionByZero);
   REAL_RESULT(R[pc->b].r / R[pc->c].r);
+L_kIPow: {
+  // By squaring, each product checked: 3 ^ 50 overflows, (-1) ^ n does not.
+  int64_t base = R[pc->b].i, exponent = R[pc->c].i, r = 1;
+  if (__builtin_expect(exponent < 0, 0)) {
+    m.Fail(Fault::kNegativeExponent, pc);
+    m.fault.integer = exponent;
+    goto stopped;
+  }
+  while (exponent > 0) {
+    if ((exponent & 1) && (__builtin_mul_overflow(r, base, &r) || !IntFits(r))) FAIL(Fault::kOverflow);
+    exponent >>= 1;
+    if (exponent > 0 && (__builtin_mul_overflow(base, base, &base) || !IntFits(base))) FAIL(Fault::kOverflow);
+  }
+  R[pc->a].i = r;
+  NEXT();
+}
+L_kRPow:
+  REAL_RESULT(std::pow(R[pc->b].r, R[pc->c].r));
 L_kRNeg:
   R[pc->a].r = -R[pc->b].r;
   NEXT();
@@ -706,6 +724,13 @@ L_kSCat: {
 L_kC2S: {
   Str* to = S(R[pc->a]);
   to->text.assign(1, static_cast<char32_t>(R[pc->b].i));
+  to->set = true;
+  NEXT();
+}
+L_kV2S: {
+  Str* to = S(R[pc->a]);
+  to->text.clear();
+  AppendValue(to->text, static_cast<VType>(pc->d), R[pc->b]);
   to->set = true;
   NEXT();
 }

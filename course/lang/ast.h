@@ -110,6 +110,14 @@ enum class Keyword : uint8_t {
   kDe,          // DE of POUR i DE 1 A n and of TABLEAU[..] DE type
   kPas,         // PAS of a POUR
   kEs,          // E/S before a parameter group: the E and the S tokens both get it
+                // (also E alone and S alone)
+  kSelon,       // SELON
+  kFinSelon,    // FINSELON, FIN SELON
+  kEn,          // EN of "n EN ENTIER" (contextual)
+  kAppeler,     // APPELER before a procedure call (contextual)
+  kAllant,      // ALLANT of POUR i ALLANT DE 1 A n (contextual)
+  kSuivant,     // SUIVANT of "i SUIVANT", the end of a POUR (contextual)
+  kCas,         // CAS before a case of SELON (contextual)
 };
 
 enum class Symbol : uint8_t {
@@ -119,6 +127,9 @@ enum class Symbol : uint8_t {
   kAssign,      // <-, ←, :=
   kPlus, kMinus, kStar, kSlash,
   kEq, kNe, kLt, kLe, kGt, kGe,   // = <> (≠) < <= (≤) > >= (≥)
+  kPower,       // ^, **
+  kAmp,         // &
+  kDot,         // a lone "." (only after the last FIN)
 };
 
 // Where a keyword stands in a block, for the indenter. Informative: the
@@ -169,6 +180,9 @@ struct Type {
   int dims = 0;                 // 0, 1 or 2
   int64_t low[2] = {0, 0};
   int64_t high[2] = {0, 0};
+  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
+  // bounds of each argument, which the run carries; low and high are 0 here.
+  bool open = false;
   bool IsArray() const { return dims > 0; }
   bool IsScalar(BaseType b) const { return dims == 0 && base == b; }
   friend bool operator==(const Type&, const Type&) = default;
@@ -214,13 +228,16 @@ enum class BinaryOp : uint8_t {
   kMod,       // MOD: ENTIER
   kEq, kNe, kLt, kLe, kGt, kGe,
   kAnd, kOr,  // ET, OU on BOOLEEN
-  kConcat,    // + of CHAINE: Check turns kAdd into kConcat
+  kConcat,    // + of CHAINE: Check turns kAdd into kConcat; & always joins
+  kPow,       // ^ and **: ENTIER ^ ENTIER is an ENTIER, REEL otherwise
+  kJoin,      // & as parsed: Check turns it into kConcat
 };
 
 enum class Conversion : uint8_t {
   kNone,
   kIntToReal,     // ENTIER -> REEL, wherever a REEL is expected
   kCharToString,  // CARACTERE -> CHAINE of one character, in + and comparisons with a CHAINE
+  kToText,        // ENTIER, REEL, BOOLEEN -> CHAINE as ECRIRE writes it, in + and & with a CHAINE
 };
 
 enum class Builtin : uint8_t {
@@ -340,6 +357,7 @@ struct TypeSpec {
   Expr high[2];
   int line = 0;
   int column = 0;
+  bool open = false;            // TABLEAU DE type without bounds (a parameter only)
 };
 
 struct SymbolInfo {
