@@ -119,8 +119,7 @@ std::string ToFileText(std::u32string_view text) {
       out.push_back('?');
       continue;
     }
-    const int b = console::UnicodeToCp437(c);
-    out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    console::AppendCp437(out, c);
   }
   return out;
 }

@@ -29,7 +29,8 @@ void AppendShown(std::u32string& out, VType type, Slot v);
 void AppendAscii(std::u32string& out, std::string_view ascii);
 std::u32string AsciiText(std::string_view ascii);
 
-// A line for a work file: CP437, a character the code page lacks as "?".
+// A line for a work file: CP437, a character the code page lacks as its
+// closest form (’ as ', œ as oe) or "?".
 // Line ends and byte 26 inside a value would break the file into lines or
 // end it early, so they become "?" too; other control characters keep the
 // byte that the shell draws as a glyph.

@@ -18,9 +18,10 @@ namespace lang {
 // ---------------------------------------------------------------- source
 
 // How one line was written. A line that is valid UTF-8 and holds a non-ASCII
-// character is UTF-8; any other line with a byte >= 0x80 is CP437 (so invalid
-// UTF-8 reads as CP437); a line of bytes < 0x80 only is ASCII (both at once).
-enum class Encoding : uint8_t { kAscii, kUtf8, kCp437 };
+// character is UTF-8; any other line with a byte >= 0x80 is in the file's
+// 8-bit code page, CP437 or Windows-1252, decided once for the whole file by
+// console::DetectTextEncoding; a line of bytes < 0x80 only is ASCII.
+enum class Encoding : uint8_t { kAscii, kUtf8, kCp437, kWindows1252 };
 
 struct SourceLine {
   std::string raw;        // the line's bytes as in the file, without CR / LF
@@ -40,7 +41,8 @@ struct Source {
   std::string path;       // as given to LoadSource (empty for a text)
   std::vector<SourceLine> lines;
   // The file's encoding for writing it back: UTF-8 when a line is UTF-8,
-  // else CP437 when a line is CP437, else ASCII. Each line keeps its own too.
+  // else its 8-bit code page (CP437 or Windows-1252) when a line has high
+  // bytes, else ASCII. Each line keeps its own too.
   Encoding encoding = Encoding::kAscii;
   bool bom = false;       // a UTF-8 byte order mark began the file (cut from line 1)
   bool endMark = false;   // a byte 26 ended the file (it and what followed are dropped)

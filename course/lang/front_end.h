@@ -138,9 +138,10 @@ std::string TypeName(const Type& t);
 // A keyword's spelling in upper or lower case, accents and blanks kept
 // ("Début" -> "DÉBUT" / "début", "fin  si" -> "FIN  SI").
 std::u32string RecaseKeyword(std::u32string_view spelling, bool upper);
-// Code points back to bytes: UTF-8, or CP437 (and ASCII) by the code page,
-// a character that CP437 lacks becoming "?". A CP437 line decoded by the
-// front end comes back byte for byte.
+// Code points back to bytes: UTF-8, Windows-1252, or CP437 (and ASCII) by the
+// code page, a character that CP437 lacks taking its closest form (’ as ')
+// or "?". A CP437 or Windows-1252 line decoded by the front end comes back
+// byte for byte.
 std::string EncodeText(std::u32string_view text, Encoding encoding);
 std::string ToUtf8(std::u32string_view text);
 

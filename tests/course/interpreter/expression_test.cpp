@@ -260,6 +260,6 @@ TEST(Statements, WrittenTextsKeepTheirCharacters) {
   ASSERT_TRUE(r.compiled);
   // The screen shows UTF-8; the work file holds CP437, "?" for what it lacks.
   EXPECT_NE(r.screen.find("Élève : Zoé €\n"), std::string::npos);
-  EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé ?"}));
+  EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé EUR"}));
   EXPECT_EQ(r.data, (std::vector<std::string>{"s = \"Zoé\""}));
 }

@@ -102,7 +102,7 @@ TEST(TextBytes, FileLinesAreCp437AndNeverBrokenByAValue) {
   // the file for every reader.
   const std::u32string text = U"a\nb\rc\x1A" U"d\x01é€";
   const std::string file = ToFileText(text);
-  EXPECT_EQ(file, std::string("a?b?c?d\x01\x82?"));
+  EXPECT_EQ(file, std::string("a?b?c?d\x01\x82" "EUR"));
   std::string screen;
   AppendScreenText(screen, text);
   // On the terminal a control character is its glyph, never a command.
