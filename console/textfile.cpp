@@ -248,7 +248,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The shipped text a bare name stands for, or "" for any other name.
 std::string_view ShippedText(std::string_view name) {
-  for (std::string_view shipped : {std::string_view("Guide12.Txt"), std::string_view("usage1.txt")})
+  for (std::string_view shipped :
+       {std::string_view("Guide12.Txt"), std::string_view("usage1.txt"), std::string_view("Langage.txt")})
     if (SameIgnoringCase(name, shipped)) return shipped;
   return {};
 }

@@ -42,8 +42,8 @@ struct TextReader {
   bool decided = false;
 };
 
-// The folders of the texts that come with the shell ("Guide12.Txt" and
-// "usage1.txt"): a shipped text that the current directory lacks is read from
+// The folders of the texts that come with the shell ("Guide12.Txt",
+// "usage1.txt" and the language reference "Langage.txt"): a shipped text that the current directory lacks is read from
 // the first of them that has it. Empty (the default): no such folder.
 void SetShippedTextDirs(std::vector<std::string> dirs);
 
