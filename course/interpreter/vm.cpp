@@ -993,6 +993,31 @@ L_kTSetEl: {
                   R[pc->a]);
   NEXT();
 }
+L_kRedim: {
+  Array* a = A(R[pc->a]);
+  const int64_t last = R[pc->b].i;
+  if (__builtin_expect(last < 0, 0)) {
+    m.Fail(Fault::kRedimSize, pc);
+    m.fault.name = pc->d;
+    m.fault.integer = last;
+    goto stopped;
+  }
+  const int64_t low[2] = {0, 0}, high[2] = {last, 0};
+  // Past the cells any budget allows, and before last + 1 could overflow.
+  Array* fresh = last >= (int64_t{1} << 40) ? nullptr : NewArray(a->cell, 1, low, high);
+  if (!fresh) {
+    m.Fail(Fault::kMemory, pc);
+    m.fault.integer = 0;
+    goto stopped;
+  }
+  // The variable keeps its Array: the new cells take the place of the old.
+  std::swap(*a, *fresh);
+  FreeArray(fresh);
+  NEXT();
+}
+L_kTRedim:
+  TraceRedim(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
+  NEXT();
 L_kTCopy:
   TraceArrayCopy(*m.trace, prog, m.LineOf(pc), pc->d);
   NEXT();

@@ -120,6 +120,7 @@ enum class Keyword : uint8_t {
   kAllant,      // ALLANT of POUR i ALLANT DE 1 A n (contextual)
   kSuivant,     // SUIVANT of "i SUIVANT", the end of a POUR (contextual)
   kCas,         // CAS before a case of SELON (contextual)
+  kRedim,       // REDIM at the start of a statement (contextual)
 };
 
 enum class Symbol : uint8_t {
@@ -303,6 +304,7 @@ enum class StmtKind : uint8_t {
   kRepeat,    // REPETER body JUSQUA condition
   kCall,      // procedure call: call (a kCall expression)
   kReturn,    // RETOURNER [value]: hasValue
+  kRedim,     // REDIM target(limit): the array target, declared without size, gets 0..limit
 };
 
 struct Branch {

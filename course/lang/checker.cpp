@@ -910,6 +910,11 @@ struct Checker {
     if (IsResult(s.target)) sawResult = true;
     if (!target || !Known(s.value.type)) return;
     if (s.target.type.IsArray() || s.value.type.IsArray()) {
+      if (s.target.type.open || s.value.type.open) {
+        Error(s.value, "un tableau sans taille fixe ne se copie pas en entier : copiez ses cases "
+                       "une à une");
+        return;
+      }
       if (!(s.target.type == s.value.type))
         Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " +
                            TargetText(s.target) + " : un tableau se copie dans un tableau de "
@@ -981,6 +986,20 @@ struct Checker {
     if (counted) counters.pop_back();
   }
 
+  void CheckRedim(Stmt& s) {
+    CheckExpr(s.limit);
+    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
+      Error(s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    if (!CheckTarget(s.target)) return;
+    const Found f = Lookup(s.target.name, false);
+    const bool variable = (f.where == Where::kLocal || f.where == Where::kGlobal) &&
+                          Sym(f).kind == SymbolKind::kVariable;
+    if (!variable || !s.target.type.open)
+      Error(s.target, "REDIM donne ses cases à un tableau déclaré sans taille (TABLEAU " +
+                          ShortName(s.target.name) + "() EN ENTIER), ce que " + Quoted(s.target.name) +
+                          " n'est pas");
+  }
+
   void CheckReturn(Stmt& s) {
     if (!mod) {
       Error(s.line, s.column,
@@ -1040,6 +1059,8 @@ struct Checker {
         return CheckCall(s.call, true);
       case StmtKind::kReturn:
         return CheckReturn(s);
+      case StmtKind::kRedim:
+        return CheckRedim(s);
     }
   }
 

@@ -50,6 +50,9 @@
 //   non-zero integer constant (a literal, signed, or a named constant).
 //   FAIRE may be left out after POUR and TANTQUE; "i SUIVANT" ends a POUR.
 // - SELON is read as the SI chain it means (value = case OU ...).
+// - TABLEAU Note() EN type declares an open array variable with no cell;
+//   REDIM Note(n) gives it the cells 0..n (a statement of its own, kRedim).
+//   An open array is never assigned as a whole.
 // - In the EN form of a declaration (n EN type) CARACTERE is a CHAINE.
 // - Calls with no argument may omit the parentheses (P alone on its line).
 // - Note(i) on an array variable is a cell (the declaration decides, never a

@@ -821,12 +821,14 @@ struct Parser {
         return;
       }
       if (!brackets && Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kRParen) {
-        ErrorAt(T(), "un tableau se déclare avec sa taille : REDIM n'existe pas ici, donnez la "
-                     "plus grande taille utile (TABLEAU " + ShortName(s.name) + "(100) EN ENTIER)");
+        // Note(): no cell until a REDIM gives them.
+        Advance();
+        Advance();
+        s.spec.open = true;
+        s.spec.dims = 1;
+      } else if (!ParseBounds(s.spec, brackets ? Symbol::kRBracket : Symbol::kRParen, brackets ? 1 : 0)) {
         return;
       }
-      if (!ParseBounds(s.spec, brackets ? Symbol::kRBracket : Symbol::kRParen, brackets ? 1 : 0))
-        return;
       arrays.push_back(std::move(s));
       if (!AtSym(Symbol::kComma)) break;
       Advance();
@@ -970,6 +972,36 @@ struct Parser {
     }
   }
 
+  // REDIM Note(n): the array declared without size gets the cells 0..n.
+  Stmt ParseRedim() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kRedim, t);
+    Mark(Keyword::kRedim);
+    Advance();
+    s.target.kind = ExprKind::kName;
+    s.target.line = T().line;
+    s.target.column = T().column;
+    s.target.name = ToUtf8(T().text);
+    Advance();
+    const bool brackets = AtSym(Symbol::kLBracket);
+    if (!brackets && !AtSym(Symbol::kLParen)) {
+      ErrorAt(T(), "« ( » attendu après le nom du tableau (REDIM Note(n))" + Found());
+      SkipToStatementEnd();
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    s.limit = ParseExpr();
+    if (!Expect(brackets ? Symbol::kRBracket : Symbol::kRParen,
+                brackets ? "« ] » attendu après la taille" : "« ) » attendu après la taille")) {
+      SkipToStatementEnd();
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    EndStatement();
+    return s;
+  }
+
   // "i SUIVANT" ends a POUR.
   bool AtSuivant() {
     return T().kind == TokenKind::kName && IsWord(Ahead(1), "SUIVANT") &&
@@ -1108,12 +1140,7 @@ struct Parser {
       Advance();
       return ParseNameStatement();
     }
-    if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) {
-      ErrorAt(t, "REDIM n'existe pas ici : un tableau garde la taille de sa déclaration, "
-                 "déclarez-le avec la plus grande taille utile");
-      SkipToStatementEnd();
-      return NewStmt(StmtKind::kError, t);
-    }
+    if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) return ParseRedim();
     if (t.kind == TokenKind::kName) return ParseNameStatement();
     if (t.kind == TokenKind::kKeyword) {
       switch (t.keyword) {

@@ -85,9 +85,9 @@ constexpr const char* kKeywordNames[] = {
     "LIRE",    "ECRIRE",     "ET",      "OU",      "NON",        "DIV",        "MOD",
     "VRAI",    "FAUX",       "ENTIER",  "REEL",    "BOOLEEN",    "CARACTERE",  "CHAINE",
     "TABLEAU", "A",          "DE",      "PAS",     "E/S",        "SELON",      "FINSELON",
-    "EN",      "APPELER",    "ALLANT",  "SUIVANT", "CAS",
+    "EN",      "APPELER",    "ALLANT",  "SUIVANT", "CAS",        "REDIM",
 };
-static_assert(std::size(kKeywordNames) == static_cast<size_t>(Keyword::kCas) + 1);
+static_assert(std::size(kKeywordNames) == static_cast<size_t>(Keyword::kRedim) + 1);
 
 struct BuiltinEntry {
   const char* key;

@@ -316,6 +316,26 @@ TEST(Checker, NameAndTypeErrors) {
         {37, "« n » est une variable, pas une fonction ni une procédure"},
         {38, "« F » est une fonction, pas une variable : seule la fonction elle-même affecte son résultat"},
         {39, "RETOURNER s'emploie dans une fonction ou une procédure, pas dans l'algorithme"}}},
+      {"joining, powers and open arrays",
+       "ALGORITHME J\nVAR\n  n, i : ENTIER\n  x : REEL\n  s : CHAINE\n  c : CARACTERE\n"
+       "  t : TABLEAU[1..3] DE ENTIER\n  r : TABLEAU[1..3] DE REEL\n"
+       "PROCEDURE P(S u : TABLEAU DE ENTIER)\nDEBUT\nFIN\n"
+       "PROCEDURE Q\nDEBUT\nFIN\n"
+       "DEBUT\n  n <- c + 1\n  s <- t & \"a\"\n  x <- s ^ 2\n  P(r)\n  P(n)\n  Q(1)\n"
+       "  POUR i <- 1 A 3\n    POUR n <- 1 A 2\n      i <- n\n    FINPOUR\n  FINPOUR\n  i <- 0\nFIN",
+       {{16, "l'opérateur + additionne deux nombres ou joint deux chaînes, trouvé un CARACTERE et un ENTIER"},
+        {17, "l'opérateur & ne s'applique pas à un tableau entier, seulement à ses cases"},
+        {18, "l'opérateur ^ élève un nombre à une puissance, trouvé une CHAINE et un ENTIER"},
+        {19, "l'argument 1 de « P », passé par référence, est un TABLEAU DE ENTIER, trouvé un TABLEAU[1..3] DE REEL"},
+        {20, "l'argument 1 de « P », passé par référence, est un TABLEAU DE ENTIER, trouvé un ENTIER"},
+        {21, "la procédure « Q » n'attend aucun argument, 1 donné"},
+        {24, "la variable « i » compte les tours du POUR de la ligne 22 : elle ne se change pas dans la boucle (utilisez un TANTQUE pour la faire avancer vous-même)"}}},
+      {"names of built-ins as variables, cells in parentheses",
+       "ALGORITHME B\nVAR\n  longueur, abs : REEL\n  s : CHAINE\n  t : TABLEAU[0..3] DE ENTIER\n"
+       "DEBUT\n  longueur <- LONGUEUR(s) + abs\n  abs <- ABS(-2)\n  t(1) <- t(0) + 1\n  LIRE(t(2))\n"
+       "  longueur(s)\n  s <- ABS\nFIN",
+       {{11, "LONGUEUR est une fonction prédéfinie qui rend une valeur : utilisez-la dans une expression, par exemple x <- LONGUEUR(...)"},
+        {12, "on ne peut pas affecter un REEL à la variable s de type CHAINE"}}},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
