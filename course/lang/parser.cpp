@@ -1444,6 +1444,10 @@ struct Parser {
         Mark(Keyword::kA);
         Advance();
         s.limit = ParseExpr();
+      } else if (AtKw(Keyword::kJusqua)) {
+        // POUR i DE 1 JUSQU'A n: no REPETER can end inside a POUR header.
+        Advance();
+        s.limit = ParseExpr();
       } else {
         ErrorAt(T(), "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE)" + Found());
         ok = false;
