@@ -505,6 +505,20 @@ struct Checker {
     }
   }
 
+  // + - * ^ on two numbers: ENTIER with two ENTIER, else REEL (the ENTIER
+  // side converted).
+  void NumberResult(Expr& e) {
+    Expr& a = e.operands[0];
+    Expr& b = e.operands[1];
+    if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
+      e.type = Scalar(BaseType::kEntier);
+      return;
+    }
+    ToReal(a);
+    ToReal(b);
+    e.type = Scalar(BaseType::kReel);
+  }
+
   void CheckBinary(Expr& e) {
     Expr& a = e.operands[0];
     Expr& b = e.operands[1];
@@ -536,32 +550,14 @@ struct Checker {
         [[fallthrough]];
       case BinaryOp::kSub:
       case BinaryOp::kMul:
-        if (IsNumber(a.type) && IsNumber(b.type)) {
-          if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
-            e.type = Scalar(BaseType::kEntier);
-          } else {
-            ToReal(a);
-            ToReal(b);
-            e.type = Scalar(BaseType::kReel);
-          }
-          return;
-        }
+        if (IsNumber(a.type) && IsNumber(b.type)) return NumberResult(e);
         Error(e, std::string("l'opérateur ") + OpName(op) +
                      (op == BinaryOp::kAdd ? " additionne deux nombres ou joint deux chaînes"
                                            : " s'applique à deux nombres") +
                      ", trouvé " + pair);
         return;
       case BinaryOp::kPow:
-        if (IsNumber(a.type) && IsNumber(b.type)) {
-          if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
-            e.type = Scalar(BaseType::kEntier);
-          } else {
-            ToReal(a);
-            ToReal(b);
-            e.type = Scalar(BaseType::kReel);
-          }
-          return;
-        }
+        if (IsNumber(a.type) && IsNumber(b.type)) return NumberResult(e);
         Error(e, "l'opérateur ^ élève un nombre à une puissance, trouvé " + pair);
         return;
       case BinaryOp::kDiv:

@@ -781,15 +781,11 @@ struct Parser {
       Advance();
     }
     bool enForm = false;
-    if (AtWord("EN")) {
-      Mark(Keyword::kEn);
-      enForm = true;
-    } else if (!AtSym(Symbol::kColon)) {
+    if (!BeforeType(enForm, false)) {
       ErrorAt(T(), "« : » et le type attendus après " + ShortName(ToUtf8(names.back().text)) +
                        " (n : ENTIER)" + Found());
       return;
     }
-    Advance();
     const TypeSpec spec = ParseType(true, enForm, kind == SymbolKind::kParameter);
     for (const Token& n : names) {
       SymbolInfo s = NewSymbol(kind, n);
@@ -797,6 +793,23 @@ struct Parser {
       s.byReference = byReference;
       out.push_back(std::move(s));
     }
+  }
+
+  // What stands between names and their type: ":" or EN (after which
+  // CARACTERE is a text), and DE for the TABLEAU form. False when none is.
+  bool BeforeType(bool& enForm, bool de) {
+    enForm = false;
+    if (AtWord("EN")) {
+      Mark(Keyword::kEn);
+      enForm = true;
+      Advance();
+      return true;
+    }
+    if (AtSym(Symbol::kColon)) {
+      Advance();
+      return true;
+    }
+    return de && AtDe();
   }
 
   // TABLEAU t[1..n] : ENTIER, TABLEAU Note(11) EN NUMERIQUE: the bounds
@@ -834,13 +847,7 @@ struct Parser {
       Advance();
     }
     bool enForm = false;
-    if (AtWord("EN")) {
-      Mark(Keyword::kEn);
-      enForm = true;
-      Advance();
-    } else if (AtSym(Symbol::kColon)) {
-      Advance();
-    } else if (!AtDe()) {
+    if (!BeforeType(enForm, true)) {
       ErrorAt(T(), "« : » et le type des cases attendus après les bornes (TABLEAU t[1..10] : "
                    "ENTIER)" + Found());
       return;
@@ -1064,11 +1071,7 @@ struct Parser {
   Stmt ParseSelon() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kIf, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     const Expr subject = ParseExpr();
     ExpectWordAfterLines(Keyword::kFaire);
     EndLine("la valeur du SELON");
@@ -1081,7 +1084,10 @@ struct Parser {
       if (T().kind == TokenKind::kKeyword && IsTerminator(T().keyword) && EnclosingWants(T().keyword)) break;
       if (!AtCaseLabel()) {
         ErrorAt(T(), "cas du SELON attendu (une valeur suivie de « : », par exemple 1 : ...)" + Found());
+        // A closing word that no open block wants stops the skip: step over it.
+        const size_t before = k;
         SkipToStatementEnd();
+        if (k == before) Advance();
         continue;
       }
       if (AtWord("CAS")) {
@@ -1273,6 +1279,17 @@ struct Parser {
     return s;
   }
 
+  // Past the opening word of a block statement; false, with s an error,
+  // past the nesting limit (the block is skipped).
+  bool StartBlock(Stmt& s, const Token& t) {
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return false;
+    }
+    Advance();
+    return true;
+  }
+
   bool TooDeep(const Token& t) {
     if (static_cast<int>(blocks.size()) < kMaxBlockDepth) return false;
     ErrorAt(t, "trop de blocs imbriqués (plus de " + std::to_string(kMaxBlockDepth) +
@@ -1372,11 +1389,7 @@ struct Parser {
   Stmt ParseIf() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kIf, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     Branch first;
     first.line = t.line;
     first.condition = ParseExpr();
@@ -1406,11 +1419,7 @@ struct Parser {
   Stmt ParseFor() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kFor, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     bool ok = true;
     if (T().kind == TokenKind::kName) {
       s.target.kind = ExprKind::kName;
@@ -1487,11 +1496,7 @@ struct Parser {
   Stmt ParseWhile() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kWhile, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     s.condition = ParseExpr();
     OptionalHeader(Keyword::kFaire, "la condition du TANTQUE");
     Block(Keyword::kTantQue, t.line, {Keyword::kFinTantQue}, s.body);
@@ -1502,11 +1507,7 @@ struct Parser {
   Stmt ParseRepeat() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kRepeat, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     Block(Keyword::kRepeter, t.line, {Keyword::kJusqua}, s.body);
     if (AtKw(Keyword::kJusqua)) {
       s.endLine = T().line;
