@@ -26,7 +26,11 @@ if command -v clang++ >/dev/null 2>&1 && [ "${VORTELIAN_SKIP_FUZZ:-}" != 1 ]; th
   for target in "$top"/build-fuzz/bin/fuzz_*; do
     [ -x "$target" ] || continue
     echo "-- $(basename "$target")"
-    "$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 >/dev/null 2>"$top/build-fuzz/$(basename "$target").log" \
+    # A dictionary beside the target's source, when it has one.
+    dict="$top/tests/fuzz/$(basename "$target").dict"
+    extra=()
+    [ -f "$dict" ] && extra=(-dict="$dict")
+    "$target" "${extra[@]}" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 >/dev/null 2>"$top/build-fuzz/$(basename "$target").log" \
       || { tail -40 "$top/build-fuzz/$(basename "$target").log"; exit 1; }
   done
 fi

@@ -100,6 +100,40 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::string_view Cp437Fallback(char32_t c) {
+  switch (c) {
+    case 0x2018: case 0x2019: case 0x201A: case 0x2032: return "'";
+    case 0x201C: case 0x201D: case 0x201E: case 0x2033: return "\"";
+    case 0x0153: return "oe";
+    case 0x0152: return "OE";
+    case 0x2026: return "...";
+    case 0x2013: case 0x2014: case 0x2212: return "-";
+    case 0x20AC: return "EUR";
+    case 0x00C0: case 0x00C1: case 0x00C2: case 0x00C3: return "A";
+    case 0x00C8: case 0x00CA: case 0x00CB: return "E";
+    case 0x00CC: case 0x00CD: case 0x00CE: case 0x00CF: return "I";
+    case 0x00D2: case 0x00D3: case 0x00D4: case 0x00D5: return "O";
+    case 0x00D9: case 0x00DA: case 0x00DB: return "U";
+    case 0x0178: case 0x00DD: return "Y";
+    case 0x00E3: return "a";
+    case 0x00F5: return "o";
+    default: return {};
+  }
+}
+
+void AppendCp437(std::string& out, char32_t c) {
+  const int b = UnicodeToCp437(c);
+  if (b >= 0) {
+    out.push_back(static_cast<char>(b));
+    return;
+  }
+  const std::string_view near = Cp437Fallback(c);
+  if (near.empty())
+    out.push_back('?');
+  else
+    out.append(near);
+}
+
 std::string ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -111,22 +145,93 @@ std::string ToCp437(std::string_view utf8) {
       ++i;
       continue;
     }
-    const int b = UnicodeToCp437(c);
-    out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    AppendCp437(out, c);
     i += n;
   }
   return out;
 }
 
-std::string FileLineToCp437(std::string_view raw) {
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the rest above 0x9F is Latin-1.
+constexpr char32_t k1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+};
+
+// Valid UTF-8 but for a sequence that the end of the sample cuts.
+bool Utf8Sample(std::string_view s) {
+  if (IsValidUtf8(s)) return true;
+  for (size_t cut = 1; cut <= 3 && cut < s.size(); ++cut) {
+    const auto b = static_cast<uint8_t>(s[s.size() - cut]);
+    if ((b & 0xC0) == 0x80) continue;
+    const Utf8Lead lead = Utf8LeadOf(b);
+    return lead.length > cut && IsValidUtf8(s.substr(0, s.size() - cut));
+  }
+  return false;
+}
+
+}  // namespace
+
+TextEncoding DetectTextEncoding(std::string_view sample) {
+  if (Utf8Sample(sample)) return TextEncoding::kUtf8;
+  static constexpr std::string_view k1252Letters =
+      "\xE9\xE8\xEA\xEB\xE0\xE2\xE7\xF4\xFB\xF9\xEE\xEF\xC9\xC8\xC0\xC7";
+  static constexpr std::string_view kCp437Letters =
+      "\x82\x8A\x88\x89\x85\x83\x87\x93\x96\x97\x8C\x8B\x90\x80";
+  size_t w = 0, d = 0;
+  for (size_t i = 0; i < sample.size(); ++i) {
+    const char ch = sample[i];
+    if (static_cast<uint8_t>(ch) < 0x80) continue;
+    // A Windows-1252 letter followed by 80-BF is rather broken UTF-8 (é is
+    // C3 A9): French puts a letter, a blank or a sign after an accent.
+    const bool continued = i + 1 < sample.size() && (static_cast<uint8_t>(sample[i + 1]) & 0xC0) == 0x80;
+    if (k1252Letters.find(ch) != std::string_view::npos) {
+      if (!continued) ++w;
+    } else if (kCp437Letters.find(ch) != std::string_view::npos) {
+      ++d;
+    }
+  }
+  return w > d ? TextEncoding::kWindows1252 : TextEncoding::kCp437;
+}
+
+char32_t Windows1252ToUnicode(uint8_t b) {
+  if (b < 0x80 || b >= 0xA0) return b;
+  return k1252High[b - 0x80];
+}
+
+int UnicodeToWindows1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (k1252High[i] == c) return 0x80 + i;
+  return -1;
+}
+
+std::string Windows1252ToCp437(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    const auto b = static_cast<uint8_t>(ch);
+    if (b < 0x80)
+      out.push_back(ch);
+    else
+      AppendCp437(out, Windows1252ToUnicode(b));
+  }
+  return out;
+}
+
+std::string FileLineToCp437(std::string_view raw, bool windows1252) {
   bool nonAscii = false;
   for (char ch : raw)
     if (static_cast<unsigned char>(ch) >= 0x80) {
       nonAscii = true;
       break;
     }
-  if (!nonAscii || !IsValidUtf8(raw)) return std::string(raw);
-  return ToCp437(raw);
+  if (!nonAscii) return std::string(raw);
+  if (IsValidUtf8(raw)) return ToCp437(raw);
+  return windows1252 ? Windows1252ToCp437(raw) : std::string(raw);
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

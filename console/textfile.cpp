@@ -153,13 +153,15 @@ struct LineScan {
     if (kept.size() < keepMax) kept.append(p, std::min(n, keepMax - kept.size()));
   }
 
-  std::string Finish(size_t maxChars) {
+  std::string Finish(size_t maxChars, bool windows1252 = false) {
     std::string out;
     if (!bad && need == 0 && nonAscii) {
       // A character cut at the keep edge becomes "?", but the slack of
       // keepMax leaves more than maxChars whole characters before it, so the
       // cut below always drops it.
       out = ToCp437(kept);
+    } else if (windows1252 && nonAscii) {
+      out = Windows1252ToCp437(kept);
     } else {
       out = std::move(kept);
     }
@@ -184,6 +186,10 @@ bool Fill(TextReader& r) {
     r.drained = true;
   }
   r.len = n;
+  if (!r.decided) {
+    r.decided = true;
+    r.windows1252 = DetectTextEncoding(std::string_view(r.buf.data(), n)) == TextEncoding::kWindows1252;
+  }
   return n > 0;
 }
 
@@ -193,6 +199,8 @@ void StartReader(TextReader& r, std::FILE* f) {
   r.pos = r.len = 0;
   r.drained = false;
   r.ended = false;
+  r.windows1252 = false;
+  r.decided = false;
 }
 
 }  // namespace
@@ -240,7 +248,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The shipped text a bare name stands for, or "" for any other name.
 std::string_view ShippedText(std::string_view name) {
-  for (std::string_view shipped : {std::string_view("Guide12.Txt"), std::string_view("usage1.txt")})
+  for (std::string_view shipped :
+       {std::string_view("Guide12.Txt"), std::string_view("usage1.txt"), std::string_view("Langage.txt")})
     if (SameIgnoringCase(name, shipped)) return shipped;
   return {};
 }
@@ -312,13 +321,13 @@ std::string ReadTextLine(TextReader& r, size_t maxChars) {
     }
     if (lf) {
       r.pos += static_cast<size_t>(lf - begin) + 1;
-      return line.Finish(maxChars);
+      return line.Finish(maxChars, r.windows1252);
     }
     r.pos = r.len;
   }
   // The last line has no LF, so a CR at its end is an ordinary character.
   if (pendingCr) line.Add("\r", 1);
-  return line.Finish(maxChars);
+  return line.Finish(maxChars, r.windows1252);
 }
 
 std::string TextLineAsRead(std::string_view bytes, size_t maxChars) {
@@ -371,6 +380,14 @@ long SkipLinesWithout(TextReader& r, std::string_view text) {
     if (!lastLf) return skipped;
     const size_t whole = static_cast<size_t>(lastLf - begin);
     const char* hit = static_cast<const char*>(memmem(begin, whole, text.data(), text.size()));
+    // A line with a high byte is left to ReadTextLine too: its conversion
+    // may make the text (… becomes ...).
+    const size_t scan = hit ? static_cast<size_t>(hit - begin) : whole;
+    for (size_t i = 0; i < scan; ++i)
+      if (static_cast<unsigned char>(begin[i]) >= 0x80) {
+        hit = begin + i;
+        break;
+      }
     const char* stop = lastLf + 1;
     if (hit) {
       const char* lf = static_cast<const char*>(memrchr(begin, '\n', static_cast<size_t>(hit - begin)));

@@ -3,7 +3,10 @@
 // One reader applies the reading rules for everyone: at most N characters of a
 // line are held and the rest is skipped; a line ends at LF with an optional CR
 // before it; byte 26 ends the file; a UTF-8 line with non-ASCII characters is
-// converted to CP437. Every line written ends with CR LF.
+// converted to CP437, and so is every other line with high bytes in a file
+// written in Windows-1252 (see TextReader). Characters that CP437 lacks take
+// their closest form (console::ToCp437), and the limit of a line counts the
+// characters after that conversion. Every line written ends with CR LF.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +34,16 @@ struct TextReader {
   size_t pos = 0;
   size_t len = 0;
   bool drained = true;
+  // The file's 8-bit code page, decided from its first buffer by
+  // DetectTextEncoding (64 KiB: the whole of any text the shell shows, and
+  // enough French letters to tell): a line that is not UTF-8 is converted
+  // from Windows-1252 when it says so, else kept as CP437.
+  bool windows1252 = false;
+  bool decided = false;
 };
 
-// The folders of the texts that come with the shell ("Guide12.Txt" and
-// "usage1.txt"): a shipped text that the current directory lacks is read from
+// The folders of the texts that come with the shell ("Guide12.Txt",
+// "usage1.txt" and the language reference "Langage.txt"): a shipped text that the current directory lacks is read from
 // the first of them that has it. Empty (the default): no such folder.
 void SetShippedTextDirs(std::vector<std::string> dirs);
 

@@ -61,6 +61,9 @@ namespace interp {
   X(kSIdx)      /* a = character c of b; d: name */                          \
   X(kSSet)      /* character c of b = a; d: name */                         \
   X(kIAbs) X(kRAbs) X(kSqrt) X(kEnt) X(kRound) X(kChr)                       \
+  X(kIPow) X(kRPow) /* a = b ^ c */                                          \
+  X(kV2S)       /* a = CHAINE of b as ECRIRE writes it, b of type d */       \
+  X(kRedim)     /* the array a gets the cells 0..b, none with a value */     \
   X(kALdI)      /* a = b[c], which must be set; d: name */                   \
   X(kALdR)                                                                   \
   X(kALdS)      /* a = address of the CHAINE b[c], which must be set */      \
@@ -92,7 +95,8 @@ namespace interp {
   X(kTEnter)    /* module d entered (its parameters are in the frame) */     \
   X(kTLeave)    /* module d ends */                                          \
   X(kTResult)   /* function d returns a */                                  \
-  X(kTCond)     /* a condition was evaluated: d is a ConditionText */
+  X(kTCond)     /* a condition was evaluated: d is a ConditionText */       \
+  X(kTRedim)    /* the array a, named d, was given its size */
 
 enum Op : uint16_t {
 #define INTERP_OP_ENUM(name) name,

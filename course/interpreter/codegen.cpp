@@ -71,6 +71,8 @@ void Generator::StartModule(const lang::Module* m, int index) {
         a.low[d] = sym.type.low[d];
         a.high[d] = sym.type.high[d];
       }
+      // Declared without size: no cell until its REDIM.
+      if (sym.type.open) a.high[0] = -1;
       mc->ownArrays.push_back(a);
     } else if (vt == VType::kStr) {
       mc->ownStrings.push_back(slot);

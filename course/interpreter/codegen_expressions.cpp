@@ -73,6 +73,11 @@ int Generator::Value(const lang::Expr& e, int dst) {
         Emit(kC2S, t, from);
         return t;
       }
+      if (e.conversion == lang::Conversion::kToText) {
+        const int t = dst >= 0 ? dst : StringTemp();
+        Emit(kV2S, t, from, 0, static_cast<int32_t>(TypeOf(e.operands[0].type.base)));
+        return t;
+      }
       const int t = dst >= 0 ? dst : ScalarTemp();
       Emit(kI2R, t, from);
       return t;
@@ -291,6 +296,9 @@ int Generator::Binary(const lang::Expr& e, int dst) {
       break;
     case BinaryOp::kMod:
       code = kIMod;
+      break;
+    case BinaryOp::kPow:
+      code = real ? kRPow : kIPow;
       break;
     default:
       break;

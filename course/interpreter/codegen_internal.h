@@ -175,6 +175,7 @@ struct Generator {
   void Repeat(const lang::Stmt& s);
   void LeaveTraces();
   void Return(const lang::Stmt& s);
+  void Redim(const lang::Stmt& s);
 
   // ------------------------------------------------------------ modules
 

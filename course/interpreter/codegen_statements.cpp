@@ -61,11 +61,22 @@ void Generator::Statement(const lang::Stmt& s) {
     case StmtKind::kReturn:
       Return(s);
       break;
+    case StmtKind::kRedim:
+      Redim(s);
+      break;
     case StmtKind::kError:
       StaticError("instruction invalide");
       break;
   }
   Restore(mark);
+}
+
+void Generator::Redim(const lang::Stmt& s) {
+  const int array = Value(s.target);
+  const int last = Value(s.limit);
+  const int name = NameOf(s.target.ref);
+  Emit(kRedim, array, last, 0, name);
+  if (trace) Emit(kTRedim, array, 0, 0, name);
 }
 
 void Generator::Assign(const lang::Stmt& s) {

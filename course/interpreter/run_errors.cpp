@@ -50,6 +50,9 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
     case Fault::kUnsetCell:
       return "la case " + Cell(p, f) + " est utilisée avant d'avoir reçu une valeur";
     case Fault::kIndex: {
+      if (f.high < f.low)
+        return "le tableau " + NameOf(p, f.name) + " n'a pas encore de cases : REDIM " + NameOf(p, f.name) +
+               "(n) les lui donne";
       std::string which = f.dim == 0 ? "l'indice " : "le deuxième indice ";
       return which + FormatInteger(f.integer) + " est hors des bornes du tableau " + NameOf(p, f.name) +
              " (" + FormatInteger(f.low) + ".." + FormatInteger(f.high) + ")";
@@ -83,6 +86,12 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
       return "plus aucune donnée à lire pour " + NameOf(p, f.name) + " (fin de l'entrée)";
     case Fault::kInterrupted:
       return "interruption";
+    case Fault::kNegativeExponent:
+      return "puissance d'exposant négatif (" + FormatInteger(f.integer) +
+             ") entre ENTIER : le résultat n'est pas entier, écrivez le nombre en REEL (2.0 ^ -1)";
+    case Fault::kRedimSize:
+      return "REDIM " + NameOf(p, f.name) + "(" + FormatInteger(f.integer) +
+             ") : la dernière case d'un tableau a un indice de 0 au moins";
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

@@ -29,6 +29,8 @@ enum class Fault : uint8_t {
   kEndOfInput,      // LIRE with no line left: name
   kInterrupted,     // Ctrl-C (or another stop signal: integer holds it)
   kStatic,          // message known when compiling: integer indexes Program::errors
+  kNegativeExponent,  // ENTIER ^ a negative ENTIER: integer holds the exponent
+  kRedimSize,         // REDIM t(n) with n < 0: name, integer holds n
 };
 
 struct FaultInfo {

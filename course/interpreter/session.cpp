@@ -137,7 +137,11 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
 
   if (con.outTerminal) ClearScreen(screen);
   const std::string algorithm = console::ToCp437(c.program.name);
-  if (trace.file) TraceAlways(trace, c.program.line, console::ToCp437("Début de l'algorithme ") + algorithm);
+  // An algorithm written without its ALGORITHME line has no name to show.
+  if (trace.file)
+    TraceAlways(trace, c.program.line,
+                algorithm.empty() ? console::ToCp437("Début de l'algorithme")
+                                  : console::ToCp437("Début de l'algorithme ") + algorithm);
 
   RunContext ctx;
   ctx.input = &input;

@@ -57,6 +57,11 @@ void TraceArrayCopy(TraceWriter& t, const Program& p, int line, int name) {
   TraceText(t, line, p.names[name].name + " <- copie d'un tableau");
 }
 
+void TraceRedim(TraceWriter& t, const Program& p, int line, int name, const Array* a) {
+  if (TraceQuiet(t)) return;
+  TraceText(t, line, p.names[name].name + " <- " + ArrayShown(a));
+}
+
 void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slot* frame) {
   if (TraceQuiet(t)) return;
   std::string text = console::ToCp437(">>> Entrée module ") + m.name + "(";

@@ -18,6 +18,8 @@ void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int i
                      VType type, Slot value);
 // "t <- copie d'un tableau".
 void TraceArrayCopy(TraceWriter& t, const Program& p, int line, int name);
+// After REDIM: the array with its new cells.
+void TraceRedim(TraceWriter& t, const Program& p, int line, int name, const Array* a);
 // ">>> Entrée module Fact(n = 5)", numbered with the module's first line.
 void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slot* frame);
 // "<<< Fin module Fact".

@@ -11,9 +11,10 @@ namespace interp {
 
 namespace {
 
-// Fixed notation between these magnitudes; six fractional digits keep the
-// smallest at three significant digits.
-constexpr double kFixedLow = 1e-4;
+// Plain decimals between these magnitudes, which cover what an exercise
+// meets (a millionth is 0.000001, not 1E-6): six fractional digits, more
+// below 0.0001 so that three significant digits still show.
+constexpr double kFixedLow = 1e-6;
 constexpr double kFixedHigh = 1e15;
 
 void StripZeros(std::string& s) {
@@ -37,7 +38,8 @@ std::string FormatReal(double v) {
   const double mag = std::fabs(v);
   char buf[400];
   if (mag >= kFixedLow && mag < kFixedHigh) {
-    std::snprintf(buf, sizeof buf, "%.6f", v);
+    const int digits = mag >= 1e-4 ? 6 : 6 + static_cast<int>(-std::floor(std::log10(mag))) - 4;
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
     std::string s = buf;
     StripZeros(s);
     if (s == "-0") s = "0";
@@ -117,8 +119,7 @@ std::string ToFileText(std::u32string_view text) {
       out.push_back('?');
       continue;
     }
-    const int b = console::UnicodeToCp437(c);
-    out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    console::AppendCp437(out, c);
   }
   return out;
 }

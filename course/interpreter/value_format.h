@@ -15,8 +15,9 @@ namespace interp {
 // Plain decimal.
 std::string FormatInteger(int64_t v);
 // Six fractional digits at most, without the useless trailing zeros: 2.5, 3,
-// 0.333333, -0.25. Very large or very small magnitudes in exponent form
-// (1.5E20, 1.234568E-7).
+// 0.333333, -0.25; from 0.000001 on, down to three significant digits
+// (0.0000123). Very large or very small magnitudes in exponent form (1.5E20,
+// 1.234568E-7).
 std::string FormatReal(double v);
 const char* FormatBoolean(bool v);
 
@@ -28,7 +29,8 @@ void AppendShown(std::u32string& out, VType type, Slot v);
 void AppendAscii(std::u32string& out, std::string_view ascii);
 std::u32string AsciiText(std::string_view ascii);
 
-// A line for a work file: CP437, a character the code page lacks as "?".
+// A line for a work file: CP437, a character the code page lacks as its
+// closest form (’ as ', œ as oe) or "?".
 // Line ends and byte 26 inside a value would break the file into lines or
 // end it early, so they become "?" too; other control characters keep the
 // byte that the shell draws as a glyph.

@@ -80,9 +80,29 @@ InputValue Fail(std::string reason) {
   return v;
 }
 
+// "3 8" typed for one value: numbers separated by blanks, each a number.
+bool SeveralNumbers(std::u32string_view s) {
+  size_t pieces = 0;
+  for (size_t i = 0; i < s.size();) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i == s.size()) break;
+    size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+    if (!ShapeOf(s.substr(i, j - i)).number) return false;
+    ++pieces;
+    i = j;
+  }
+  return pieces > 1;
+}
+
+InputValue OneValueALine(std::u32string_view s) {
+  return Fail(Quoted(s) + " : une seule valeur par ligne, tapez Entrée après chacune");
+}
+
 InputValue ParseInteger(std::u32string_view s) {
   if (s.empty()) return Fail("aucune valeur n'a été tapée (un ENTIER est attendu)");
   const NumberShape shape = ShapeOf(s);
+  if (!shape.number && SeveralNumbers(s)) return OneValueALine(s);
   if (!shape.number) return Fail(Quoted(s) + " n'est pas un nombre entier");
   if (shape.fraction || shape.exponent)
     return Fail(Quoted(s) + " est un REEL : un ENTIER est attendu, sans virgule");
@@ -104,6 +124,7 @@ InputValue ParseInteger(std::u32string_view s) {
 
 InputValue ParseReal(std::u32string_view s) {
   if (s.empty()) return Fail("aucune valeur n'a été tapée (un REEL est attendu)");
+  if (!ShapeOf(s).number && SeveralNumbers(s)) return OneValueALine(s);
   if (!ShapeOf(s).number) return Fail(Quoted(s) + " n'est pas un nombre");
   std::string ascii;
   for (char32_t c : s) ascii.push_back(c == ',' ? '.' : static_cast<char>(c));

@@ -47,7 +47,8 @@ Array* Allocate(VType cell, int dims, const int64_t low[2], const int64_t count[
 
 Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2]) {
   int64_t count[2] = {high[0] - low[0] + 1, dims == 2 ? high[1] - low[1] + 1 : 1};
-  if (count[0] <= 0 || count[1] <= 0) return nullptr;
+  // No cell at all is the array declared without size, until its REDIM.
+  if (count[0] < 0 || (count[0] == 0 && dims != 1) || count[1] <= 0) return nullptr;
   Array* a = Allocate(cell, dims, low, count);
   if (a && a->slots) std::fill(a->slots, a->slots + a->size, UnsetSlot(cell));
   return a;

@@ -525,6 +525,24 @@ L_kRMul:
 L_kRDiv:
   if (__builtin_expect(R[pc->c].r == 0, 0)) FAIL(Fault::kDivisionByZero);
   REAL_RESULT(R[pc->b].r / R[pc->c].r);
+L_kIPow: {
+  // By squaring, each product checked: 3 ^ 50 overflows, (-1) ^ n does not.
+  int64_t base = R[pc->b].i, exponent = R[pc->c].i, r = 1;
+  if (__builtin_expect(exponent < 0, 0)) {
+    m.Fail(Fault::kNegativeExponent, pc);
+    m.fault.integer = exponent;
+    goto stopped;
+  }
+  while (exponent > 0) {
+    if ((exponent & 1) && (__builtin_mul_overflow(r, base, &r) || !IntFits(r))) FAIL(Fault::kOverflow);
+    exponent >>= 1;
+    if (exponent > 0 && (__builtin_mul_overflow(base, base, &base) || !IntFits(base))) FAIL(Fault::kOverflow);
+  }
+  R[pc->a].i = r;
+  NEXT();
+}
+L_kRPow:
+  REAL_RESULT(std::pow(R[pc->b].r, R[pc->c].r));
 L_kRNeg:
   R[pc->a].r = -R[pc->b].r;
   NEXT();
@@ -706,6 +724,13 @@ L_kSCat: {
 L_kC2S: {
   Str* to = S(R[pc->a]);
   to->text.assign(1, static_cast<char32_t>(R[pc->b].i));
+  to->set = true;
+  NEXT();
+}
+L_kV2S: {
+  Str* to = S(R[pc->a]);
+  to->text.clear();
+  AppendValue(to->text, static_cast<VType>(pc->d), R[pc->b]);
   to->set = true;
   NEXT();
 }
@@ -968,6 +993,31 @@ L_kTSetEl: {
                   R[pc->a]);
   NEXT();
 }
+L_kRedim: {
+  Array* a = A(R[pc->a]);
+  const int64_t last = R[pc->b].i;
+  if (__builtin_expect(last < 0, 0)) {
+    m.Fail(Fault::kRedimSize, pc);
+    m.fault.name = pc->d;
+    m.fault.integer = last;
+    goto stopped;
+  }
+  const int64_t low[2] = {0, 0}, high[2] = {last, 0};
+  // Past the cells any budget allows, and before last + 1 could overflow.
+  Array* fresh = last >= (int64_t{1} << 40) ? nullptr : NewArray(a->cell, 1, low, high);
+  if (!fresh) {
+    m.Fail(Fault::kMemory, pc);
+    m.fault.integer = 0;
+    goto stopped;
+  }
+  // The variable keeps its Array: the new cells take the place of the old.
+  std::swap(*a, *fresh);
+  FreeArray(fresh);
+  NEXT();
+}
+L_kTRedim:
+  TraceRedim(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
+  NEXT();
 L_kTCopy:
   TraceArrayCopy(*m.trace, prog, m.LineOf(pc), pc->d);
   NEXT();

@@ -18,9 +18,10 @@ namespace lang {
 // ---------------------------------------------------------------- source
 
 // How one line was written. A line that is valid UTF-8 and holds a non-ASCII
-// character is UTF-8; any other line with a byte >= 0x80 is CP437 (so invalid
-// UTF-8 reads as CP437); a line of bytes < 0x80 only is ASCII (both at once).
-enum class Encoding : uint8_t { kAscii, kUtf8, kCp437 };
+// character is UTF-8; any other line with a byte >= 0x80 is in the file's
+// 8-bit code page, CP437 or Windows-1252, decided once for the whole file by
+// console::DetectTextEncoding; a line of bytes < 0x80 only is ASCII.
+enum class Encoding : uint8_t { kAscii, kUtf8, kCp437, kWindows1252 };
 
 struct SourceLine {
   std::string raw;        // the line's bytes as in the file, without CR / LF
@@ -40,7 +41,8 @@ struct Source {
   std::string path;       // as given to LoadSource (empty for a text)
   std::vector<SourceLine> lines;
   // The file's encoding for writing it back: UTF-8 when a line is UTF-8,
-  // else CP437 when a line is CP437, else ASCII. Each line keeps its own too.
+  // else its 8-bit code page (CP437 or Windows-1252) when a line has high
+  // bytes, else ASCII. Each line keeps its own too.
   Encoding encoding = Encoding::kAscii;
   bool bom = false;       // a UTF-8 byte order mark began the file (cut from line 1)
   bool endMark = false;   // a byte 26 ended the file (it and what followed are dropped)
@@ -110,6 +112,15 @@ enum class Keyword : uint8_t {
   kDe,          // DE of POUR i DE 1 A n and of TABLEAU[..] DE type
   kPas,         // PAS of a POUR
   kEs,          // E/S before a parameter group: the E and the S tokens both get it
+                // (also E alone and S alone)
+  kSelon,       // SELON
+  kFinSelon,    // FINSELON, FIN SELON
+  kEn,          // EN of "n EN ENTIER" (contextual)
+  kAppeler,     // APPELER before a procedure call (contextual)
+  kAllant,      // ALLANT of POUR i ALLANT DE 1 A n (contextual)
+  kSuivant,     // SUIVANT of "i SUIVANT", the end of a POUR (contextual)
+  kCas,         // CAS before a case of SELON (contextual)
+  kRedim,       // REDIM at the start of a statement (contextual)
 };
 
 enum class Symbol : uint8_t {
@@ -119,6 +130,9 @@ enum class Symbol : uint8_t {
   kAssign,      // <-, ←, :=
   kPlus, kMinus, kStar, kSlash,
   kEq, kNe, kLt, kLe, kGt, kGe,   // = <> (≠) < <= (≤) > >= (≥)
+  kPower,       // ^, **
+  kAmp,         // &
+  kDot,         // a lone "." (only after the last FIN)
 };
 
 // Where a keyword stands in a block, for the indenter. Informative: the
@@ -169,6 +183,9 @@ struct Type {
   int dims = 0;                 // 0, 1 or 2
   int64_t low[2] = {0, 0};
   int64_t high[2] = {0, 0};
+  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
+  // bounds of each argument, which the run carries; low and high are 0 here.
+  bool open = false;
   bool IsArray() const { return dims > 0; }
   bool IsScalar(BaseType b) const { return dims == 0 && base == b; }
   friend bool operator==(const Type&, const Type&) = default;
@@ -214,13 +231,16 @@ enum class BinaryOp : uint8_t {
   kMod,       // MOD: ENTIER
   kEq, kNe, kLt, kLe, kGt, kGe,
   kAnd, kOr,  // ET, OU on BOOLEEN
-  kConcat,    // + of CHAINE: Check turns kAdd into kConcat
+  kConcat,    // + of CHAINE: Check turns kAdd into kConcat; & always joins
+  kPow,       // ^ and **: ENTIER ^ ENTIER is an ENTIER, REEL otherwise
+  kJoin,      // & as parsed: Check turns it into kConcat
 };
 
 enum class Conversion : uint8_t {
   kNone,
   kIntToReal,     // ENTIER -> REEL, wherever a REEL is expected
   kCharToString,  // CARACTERE -> CHAINE of one character, in + and comparisons with a CHAINE
+  kToText,        // ENTIER, REEL, BOOLEEN -> CHAINE as ECRIRE writes it, in + and & with a CHAINE
 };
 
 enum class Builtin : uint8_t {
@@ -284,6 +304,7 @@ enum class StmtKind : uint8_t {
   kRepeat,    // REPETER body JUSQUA condition
   kCall,      // procedure call: call (a kCall expression)
   kReturn,    // RETOURNER [value]: hasValue
+  kRedim,     // REDIM target(limit): the array target, declared without size, gets 0..limit
 };
 
 struct Branch {
@@ -340,6 +361,7 @@ struct TypeSpec {
   Expr high[2];
   int line = 0;
   int column = 0;
+  bool open = false;            // TABLEAU DE type without bounds (a parameter only)
 };
 
 struct SymbolInfo {

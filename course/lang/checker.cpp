@@ -63,6 +63,13 @@ struct Checker {
   int modIndex = -1;
   bool sawResult = false;
   bool stopped = false;
+  // The variables of the POUR loops being checked, innermost last, with the
+  // loop's line: the loop alone changes them.
+  struct Counter {
+    VarRef ref;
+    int line;
+  };
+  std::vector<Counter> counters;
 
   Checker(Compilation& comp) : c(comp), p(comp.program) {}
 
@@ -113,6 +120,14 @@ struct Checker {
 
   // ------------------------------------------------------------ constants, types
 
+  bool ConstantBounds(const TypeSpec& spec) {
+    for (int d = 0; d < spec.dims; ++d) {
+      int64_t v = 0;
+      if (!FoldInteger(spec.low[d], v) || !FoldInteger(spec.high[d], v)) return false;
+    }
+    return true;
+  }
+
   // A constant value: a literal, a constant's name, a sign before either.
   bool Fold(const Expr& e, Value& out) {
     switch (e.kind) {
@@ -154,11 +169,17 @@ struct Checker {
     return true;
   }
 
-  Type ResolveType(const TypeSpec& spec, const std::string& name) {
+  // parameter: bounds that are not constants (TABLEAU[1..n] DE ENTIER) make
+  // an open array, which takes the bounds of its argument.
+  Type ResolveType(const TypeSpec& spec, const std::string& name, bool parameter = false) {
     Type t;
     if (spec.base == BaseType::kNone) return t;  // reported by the parser
     t.base = spec.base;
     t.dims = spec.dims;
+    if (spec.open || (parameter && spec.dims > 0 && !ConstantBounds(spec))) {
+      t.open = true;
+      return t;
+    }
     __int128 cells = 1;
     bool ok = true;
     for (int d = 0; d < spec.dims; ++d) {
@@ -230,12 +251,8 @@ struct Checker {
     SymbolInfo& s = syms[i];
     const std::string key = NameKey(s.name);
     if (s.kind != SymbolKind::kResult) {
-      if (LookupBuiltin(key) != Builtin::kNone) {
-        Error(s.line, s.column,
-              Quoted(s.name) + " est le nom d'une fonction prédéfinie (" +
-                  BuiltinName(LookupBuiltin(key)) + ") : choisissez un autre nom");
-        return;
-      }
+      // A variable may take a built-in's name (longueur, largeur : REEL):
+      // called with parentheses the name is still the built-in.
       if (auto it = modules.find(key); it != modules.end()) {
         const Module& m = p.modules[static_cast<size_t>(it->second)];
         Error(s.line, s.column,
@@ -323,7 +340,7 @@ struct Checker {
       if (sym.kind == SymbolKind::kConstant) {
         ResolveConstant(sym);
       } else {
-        sym.type = ResolveType(sym.spec, sym.name);
+        sym.type = ResolveType(sym.spec, sym.name, sym.kind == SymbolKind::kParameter);
         sym.slot = m.frameSize++;
       }
       Declare(locals, m.symbols, s);
@@ -354,6 +371,13 @@ struct Checker {
   void ToReal(Expr& e) {
     if (e.type.IsScalar(BaseType::kEntier)) Wrap(e, Conversion::kIntToReal, BaseType::kReel);
   }
+  // Any scalar as a CHAINE, for + and &.
+  void AsText(Expr& e) {
+    if (e.type.IsScalar(BaseType::kChaine)) return;
+    if (e.type.IsScalar(BaseType::kCaractere)) return ToText(e);
+    Wrap(e, Conversion::kToText, BaseType::kChaine);
+  }
+
   void ToText(Expr& e) {
     if (e.type.IsScalar(BaseType::kCaractere)) Wrap(e, Conversion::kCharToString, BaseType::kChaine);
   }
@@ -403,6 +427,17 @@ struct Checker {
   }
 
   void CheckIndex(Expr& e) {
+    if (e.operands.size() == 2 && e.operands[0].kind == ExprKind::kIndex &&
+        e.operands[0].operands.size() == 2 && e.operands[0].operands[0].kind == ExprKind::kName) {
+      // A[i][j] on an array of two dimensions is A[i, j].
+      const Found f = Lookup(e.operands[0].operands[0].name, false);
+      if ((f.where == Where::kLocal || f.where == Where::kGlobal) && Sym(f).type.dims == 2) {
+        Expr inner = std::move(e.operands[0]);
+        Expr j = std::move(e.operands[1]);
+        e.operands = std::move(inner.operands);
+        e.operands.push_back(std::move(j));
+      }
+    }
     Expr& base = e.operands[0];
     CheckExpr(base);
     const size_t count = e.operands.size() - 1;
@@ -464,8 +499,24 @@ struct Checker {
       case BinaryOp::kGe: return ">=";
       case BinaryOp::kAnd: return "ET";
       case BinaryOp::kOr: return "OU";
+      case BinaryOp::kPow: return "^";
+      case BinaryOp::kJoin: return "&";
       default: return "?";
     }
+  }
+
+  // + - * ^ on two numbers: ENTIER with two ENTIER, else REEL (the ENTIER
+  // side converted).
+  void NumberResult(Expr& e) {
+    Expr& a = e.operands[0];
+    Expr& b = e.operands[1];
+    if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
+      e.type = Scalar(BaseType::kEntier);
+      return;
+    }
+    ToReal(a);
+    ToReal(b);
+    e.type = Scalar(BaseType::kReel);
   }
 
   void CheckBinary(Expr& e) {
@@ -481,32 +532,33 @@ struct Checker {
       return;
     }
     const std::string pair = WithArticle(a.type) + " et " + WithArticle(b.type);
+    // + joins when a CHAINE is on either side (or two CARACTERE), & always:
+    // a number or a BOOLEEN joins as ECRIRE writes it.
+    const bool joins = op == BinaryOp::kJoin ||
+                       (op == BinaryOp::kAdd &&
+                        ((IsText(a.type) && IsText(b.type)) || a.type.IsScalar(BaseType::kChaine) ||
+                         b.type.IsScalar(BaseType::kChaine)));
+    if (joins) {
+      e.binaryOp = BinaryOp::kConcat;
+      AsText(a);
+      AsText(b);
+      e.type = Scalar(BaseType::kChaine);
+      return;
+    }
     switch (op) {
       case BinaryOp::kAdd:
-        if (IsText(a.type) && IsText(b.type)) {
-          e.binaryOp = BinaryOp::kConcat;
-          ToText(a);
-          ToText(b);
-          e.type = Scalar(BaseType::kChaine);
-          return;
-        }
         [[fallthrough]];
       case BinaryOp::kSub:
       case BinaryOp::kMul:
-        if (IsNumber(a.type) && IsNumber(b.type)) {
-          if (a.type.base == BaseType::kEntier && b.type.base == BaseType::kEntier) {
-            e.type = Scalar(BaseType::kEntier);
-          } else {
-            ToReal(a);
-            ToReal(b);
-            e.type = Scalar(BaseType::kReel);
-          }
-          return;
-        }
+        if (IsNumber(a.type) && IsNumber(b.type)) return NumberResult(e);
         Error(e, std::string("l'opérateur ") + OpName(op) +
                      (op == BinaryOp::kAdd ? " additionne deux nombres ou joint deux chaînes"
                                            : " s'applique à deux nombres") +
                      ", trouvé " + pair);
+        return;
+      case BinaryOp::kPow:
+        if (IsNumber(a.type) && IsNumber(b.type)) return NumberResult(e);
+        Error(e, "l'opérateur ^ élève un nombre à une puissance, trouvé " + pair);
         return;
       case BinaryOp::kDiv:
         if (IsNumber(a.type) && IsNumber(b.type)) {
@@ -646,6 +698,12 @@ struct Checker {
     }
   }
 
+  // An argument of the parameter's type; an open array takes any bounds.
+  static bool Fits(const Type& arg, const Type& param) {
+    if (!param.open) return arg == param;
+    return arg.dims == param.dims && arg.base == param.base;
+  }
+
   bool IsAssignable(const Expr& e) {
     if (e.kind == ExprKind::kName) return e.ref.slot >= 0;
     return e.kind == ExprKind::kIndex && !e.stringIndex && Known(e.type);
@@ -655,8 +713,9 @@ struct Checker {
     const std::string what = std::string(m.isFunction ? "la fonction " : "la procédure ") + Quoted(m.name);
     const size_t want = static_cast<size_t>(m.paramCount);
     if (e.operands.size() != want) {
-      Error(e, what + " attend " + Plural(want, "argument") + ", " +
-                   Plural(e.operands.size(), "donné"));
+      Error(e, what + (want == 0 ? std::string(" n'attend aucun argument")
+                                 : " attend " + Plural(want, "argument")) +
+                   ", " + Plural(e.operands.size(), "donné"));
     }
     for (size_t i = 0; i < e.operands.size(); ++i) {
       Expr& a = e.operands[i];
@@ -666,6 +725,7 @@ struct Checker {
       }
       const SymbolInfo& param = m.symbols[i];
       if (param.byReference) {
+        CallAsIndex(a);
         if (a.kind == ExprKind::kName || a.kind == ExprKind::kIndex)
           CheckTarget(a);
         else
@@ -677,21 +737,45 @@ struct Checker {
                        "tableau");
           continue;
         }
-        if (!(a.type == param.type))
+        if (!Fits(a.type, param.type))
           Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) +
                        ", passé par référence, est " + WithArticle(param.type) + ", trouvé " +
                        WithArticle(a.type));
         continue;
       }
       CheckExpr(a);
-      if (!Coerce(a, param.type))
+      if (!(param.type.open && Fits(a.type, param.type)) && !Coerce(a, param.type))
         Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) + " est " +
                      WithArticle(param.type) + ", trouvé " + WithArticle(a.type));
     }
   }
 
+  // Note(i) where Note is an array: a cell, as some courses write it. The
+  // declaration decides, so a call and a cell never clash.
+  bool CallAsIndex(Expr& e) {
+    if (e.kind != ExprKind::kCall || !e.hasParens || e.operands.empty()) return false;
+    const Found f = Lookup(e.name, false);
+    if (f.where != Where::kLocal && f.where != Where::kGlobal) return false;
+    if (!Sym(f).type.IsArray()) return false;
+    Expr base;
+    base.kind = ExprKind::kName;
+    base.name = e.name;
+    base.line = e.line;
+    base.column = e.column;
+    e.kind = ExprKind::kIndex;
+    e.operands.insert(e.operands.begin(), std::move(base));
+    return true;
+  }
+
   void CheckCall(Expr& e, bool statement) {
-    const Found f = Lookup(e.name, true);
+    if (!statement && CallAsIndex(e)) return CheckIndex(e);
+    Found f = Lookup(e.name, true);
+    if (e.hasParens && (f.where == Where::kLocal || f.where == Where::kGlobal)) {
+      if (const Builtin b = LookupBuiltin(NameKey(e.name)); b != Builtin::kNone) {
+        f.where = Where::kBuiltin;
+        f.builtin = b;
+      }
+    }
     if (f.where == Where::kBuiltin) return CheckBuiltin(e, f.builtin, statement);
     if (f.where != Where::kModule) {
       for (Expr& a : e.operands) CheckExpr(a);
@@ -750,6 +834,7 @@ struct Checker {
   // A place that receives a value: a variable, an array cell, a character
   // of a CHAINE. Returns false when something was reported.
   bool CheckTarget(Expr& t) {
+    CallAsIndex(t);
     if (t.kind == ExprKind::kIndex) {
       CheckIndex(t);
       return Known(t.type);
@@ -802,12 +887,30 @@ struct Checker {
            t.ref.slot >= 0 && t.ref.slot == mod->resultSlot;
   }
 
+  // Reports a change of a POUR variable inside its loop.
+  void CheckNotCounter(const Expr& t) {
+    if (t.kind != ExprKind::kName || t.ref.slot < 0) return;
+    for (const Counter& c : counters)
+      if (c.ref.global == t.ref.global && c.ref.slot == t.ref.slot) {
+        Error(t, "la variable " + Quoted(t.name) + " compte les tours du POUR de la ligne " +
+                     std::to_string(c.line) + " : elle ne se change pas dans la boucle (utilisez "
+                     "un TANTQUE pour la faire avancer vous-même)");
+        return;
+      }
+  }
+
   void CheckAssign(Stmt& s) {
     const bool target = CheckTarget(s.target);
+    if (target) CheckNotCounter(s.target);
     CheckExpr(s.value);
     if (IsResult(s.target)) sawResult = true;
     if (!target || !Known(s.value.type)) return;
     if (s.target.type.IsArray() || s.value.type.IsArray()) {
+      if (s.target.type.open || s.value.type.open) {
+        Error(s.value, "un tableau sans taille fixe ne se copie pas en entier : copiez ses cases "
+                       "une à une");
+        return;
+      }
       if (!(s.target.type == s.value.type))
         Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " +
                            TargetText(s.target) + " : un tableau se copie dans un tableau de "
@@ -827,6 +930,7 @@ struct Checker {
 
   void CheckRead(Stmt& s) {
     for (Expr& a : s.args) {
+      CallAsIndex(a);
       if (a.kind != ExprKind::kName && a.kind != ExprKind::kIndex) {
         CheckExpr(a);
         Error(a, "LIRE range la valeur lue dans une variable ou une case de tableau, pas dans "
@@ -834,6 +938,7 @@ struct Checker {
         continue;
       }
       if (!CheckTarget(a)) continue;
+      CheckNotCounter(a);
       if (a.stringIndex) {
         Error(a, "LIRE ne range pas une valeur dans un caractère d'une CHAINE : lisez la CHAINE "
                  "entière");
@@ -871,7 +976,24 @@ struct Checker {
       else
         s.step = step;
     }
+    const bool counted = s.target.kind == ExprKind::kName && s.target.ref.slot >= 0;
+    if (counted) counters.push_back({s.target.ref, s.line});
     CheckBody(s.body);
+    if (counted) counters.pop_back();
+  }
+
+  void CheckRedim(Stmt& s) {
+    CheckExpr(s.limit);
+    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
+      Error(s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    if (!CheckTarget(s.target)) return;
+    const Found f = Lookup(s.target.name, false);
+    const bool variable = (f.where == Where::kLocal || f.where == Where::kGlobal) &&
+                          Sym(f).kind == SymbolKind::kVariable;
+    if (!variable || !s.target.type.open)
+      Error(s.target, "REDIM donne ses cases à un tableau déclaré sans taille (TABLEAU " +
+                          ShortName(s.target.name) + "() EN ENTIER), ce que " + Quoted(s.target.name) +
+                          " n'est pas");
   }
 
   void CheckReturn(Stmt& s) {
@@ -933,6 +1055,8 @@ struct Checker {
         return CheckCall(s.call, true);
       case StmtKind::kReturn:
         return CheckReturn(s);
+      case StmtKind::kRedim:
+        return CheckRedim(s);
     }
   }
 

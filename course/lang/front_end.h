@@ -7,6 +7,10 @@
 // file, invalid UTF-8, unterminated strings and comments, deep nesting all
 // end as diagnostics.
 //
+// The language itself, every accepted spelling with an example, is described
+// for its users in demo/Langage.txt, which is the reference: what follows are
+// the decisions as the front end implements them.
+//
 // Language decisions the checker enforces (for the interpreter and the tests):
 // - Precedence, loosest first: OU; ET; NON; comparisons (= <> < <= > >= ≠ ≤ ≥,
 //   not chained); + -; * / DIV MOD; unary - +. So x > 0 ET y > 0 and
@@ -14,9 +18,11 @@
 //   group from the left.
 // - Arithmetic: + - * on ENTIER give ENTIER, with a REEL operand REEL (the
 //   ENTIER converted); / always REEL; DIV and MOD need two ENTIER.
-// - + joins: CHAINE + CHAINE, CHAINE + CARACTERE, CARACTERE + CHAINE and
-//   CARACTERE + CARACTERE give a CHAINE (kConcat; each CARACTERE converted
-//   by kCharToString).
+// - + joins when either side is a CHAINE, or both are CARACTERE; & always
+//   joins. The result is a CHAINE (kConcat): a CARACTERE converted by
+//   kCharToString, a number or BOOLEEN by kToText, as ECRIRE writes it.
+// - ^ (also **): ENTIER ^ ENTIER is an ENTIER (a negative exponent stops the
+//   run), a REEL otherwise; it binds tighter than a sign, from the right.
 // - Comparisons: numbers with numbers (ENTIER converted to REEL when the other
 //   is REEL), CHAINE with CHAINE and CARACTERE with CARACTERE (all six, by
 //   character codes, lexicographic for CHAINE), a CARACTERE with a CHAINE (the
@@ -38,22 +44,37 @@
 // - Modules see the algorithm's CONST and VAR (their own names hide them);
 //   modules, variables, constants and built-ins share one space of names,
 //   compared without regard to case; a built-in's name cannot be declared.
-// - CONST name = literal (a number may have a sign, another constant's name
+// - CONST name = literal (also name <- literal; a number may have a sign, another constant's name
 //   is accepted); CONST name : type = literal is accepted too.
 // - POUR: the variable is an ENTIER variable, the bounds ENTIER, PAS a
 //   non-zero integer constant (a literal, signed, or a named constant).
+//   FAIRE may be left out after POUR and TANTQUE; "i SUIVANT" ends a POUR.
+// - SELON is read as the SI chain it means (value = case OU ...).
+// - TABLEAU Note() EN type declares an open array variable with no cell;
+//   REDIM Note(n) gives it the cells 0..n (a statement of its own, kRedim).
+//   An open array is never assigned as a whole.
+// - In the EN form of a declaration (n EN type) CARACTERE is a CHAINE.
 // - Calls with no argument may omit the parentheses (P alone on its line).
+// - Note(i) on an array variable is a cell (the declaration decides, never a
+//   guess); a built-in's name may name a variable, and is the built-in only
+//   when called with parentheses. A[i][j] on a 2-D array is A[i, j].
+// - A POUR variable is not assigned nor read into inside its loop.
+// - An array parameter without bounds, or whose bounds are not constants, is
+//   open (Type::open): it takes the bounds of its argument.
 // - Bounds: at most kMaxBlockDepth nested blocks and kMaxExprDepth levels in
 //   an expression, each with a message rather than a deep recursion.
 // - Words: a two-word form (FIN SI, FIN POUR, TANT QUE, FIN TANTQUE,
-//   FIN TANT QUE, SINON SI on one line) and JUSQU'A / JUSQU'À are one token
-//   spanning all its words. "SINON SI" on one line is therefore SINONSI (one
+//   FIN TANT QUE, FIN TQ, FIN SELON, FIN FONCTION, FIN PROCEDURE,
+//   FIN ALGORITHME, SINON SI on one line), JUSQU'A / JUSQU'À (either
+//   apostrophe) with or without CE QUE, and CHAINE DE CARACTERES are one
+//   token spanning all its words; the D' of D'ENTIERS is a word of its own. "SINON SI" on one line is therefore SINONSI (one
 //   FINSI for the chain); a SI nested in a SINON starts on its own line.
 // - A statement ends at the line end or at ";" (a comment over several lines
 //   counts as a line end); ALORS and FAIRE may stand on the next line. LIRE and
 //   ECRIRE followed by "(" take their list in the parentheses.
-// - 'c' is a CARACTERE; 'abc' is an error that names the double quotes of a
-//   CHAINE. A doubled quote stands for one inside a literal ("a""b", '''').
+// - 'c' is a CARACTERE; 'abc' (several characters) is a CHAINE. A string
+//   opens with " or “ and closes with " or ”. A doubled quote stands for one
+//   inside a literal ("a""b", '''').
 // - Messages: at most one syntax message a line (the rest of the line is
 //   skipped); the checker reports every name and type error, once each (an
 //   unknown type silences what is built on it).
@@ -138,9 +159,10 @@ std::string TypeName(const Type& t);
 // A keyword's spelling in upper or lower case, accents and blanks kept
 // ("Début" -> "DÉBUT" / "début", "fin  si" -> "FIN  SI").
 std::u32string RecaseKeyword(std::u32string_view spelling, bool upper);
-// Code points back to bytes: UTF-8, or CP437 (and ASCII) by the code page,
-// a character that CP437 lacks becoming "?". A CP437 line decoded by the
-// front end comes back byte for byte.
+// Code points back to bytes: UTF-8, Windows-1252, or CP437 (and ASCII) by the
+// code page, a character that CP437 lacks taking its closest form (’ as ')
+// or "?". A CP437 or Windows-1252 line decoded by the front end comes back
+// byte for byte.
 std::string EncodeText(std::u32string_view text, Encoding encoding);
 std::string ToUtf8(std::u32string_view text);
 

@@ -59,6 +59,19 @@ struct Lexer {
     return FoldWord(std::u32string_view(Text()).substr(i, end - i));
   }
 
+  static bool IsApostrophe(char32_t c) { return c == '\'' || c == 0x2019; }
+
+  // The words that may follow the D' of TABLEAU[..] D'ENTIERS.
+  static bool IsTypeWord(const std::string& w) {
+    static const char* const kWords[] = {"ENTIER",  "ENTIERS",    "REEL",       "REELS",
+                                         "BOOLEEN", "BOOLEENS",   "CARACTERE",  "CARACTERES",
+                                         "CHAINE",  "CHAINES",    "LOGIQUE",    "LOGIQUES",
+                                         "NUMERIQUE", "NUMERIQUES"};
+    for (const char* k : kWords)
+      if (w == k) return true;
+    return false;
+  }
+
   void Word() {
     const size_t start = pos;
     size_t end = WordEnd(pos);
@@ -68,8 +81,12 @@ struct Lexer {
     size_t next = 0;
     if (folded == "FIN") {
       const std::string w = NextWord(end, next);
-      if (w == "SI" || w == "POUR" || w == "TANTQUE") {
+      if (w == "SI" || w == "POUR" || w == "TANTQUE" || w == "SELON" || w == "FONCTION" ||
+          w == "PROCEDURE" || w == "ALGORITHME") {
         folded += w;
+        end = next;
+      } else if (w == "TQ") {
+        folded = "FINTANTQUE";
         end = next;
       } else if (w == "TANT") {
         size_t after = 0;
@@ -89,13 +106,28 @@ struct Lexer {
         end = next;
       }
     } else if (folded == "JUSQU") {
-      const char32_t q = At(end);
       const char32_t a = At(end + 1);
-      if ((q == '\'' || q == 0x2019) && (a == 'A' || a == 'a' || a == 0xC0 || a == 0xE0) &&
+      if (IsApostrophe(At(end)) && (a == 'A' || a == 'a' || a == 0xC0 || a == 0xE0) &&
           !IsNameChar(At(end + 2))) {
         folded = "JUSQUA";
         end += 2;
       }
+    } else if (folded == "D" && IsApostrophe(At(end)) && IsLetter(At(end + 1))) {
+      // D'ENTIERS: the D' is a word of its own, the DE of an array type.
+      size_t after = 0;
+      if (IsTypeWord(NextWord(end + 1, after))) ++end;
+    } else if (folded == "CHAINE") {
+      // CHAINE DE CARACTERES is one type name.
+      size_t after = 0;
+      if (NextWord(end, next) == "DE") {
+        const std::string w = NextWord(next, after);
+        if (w == "CARACTERES" || w == "CARACTERE") end = after;
+      }
+    }
+    if (folded == "JUSQUA") {
+      // JUSQU'A CE QUE: the same keyword.
+      size_t after = 0;
+      if (NextWord(end, next) == "CE" && NextWord(next, after) == "QUE") end = after;
     }
     const Keyword k = LookupKeyword(folded);
     Token& t = Emit(k == Keyword::kNone ? TokenKind::kName : TokenKind::kKeyword, start, end);
@@ -149,17 +181,20 @@ struct Lexer {
 
   // The text between two quotes from pos, a doubled quote standing for one;
   // i ends past the closing quote, or at the end of the line without one.
+  // A string opens with " or “ and closes with " or ” (a word processor's
+  // quotes); a character or a text in apostrophes closes with its apostrophe.
   std::u32string Quoted(char32_t quote, size_t& i, bool& closed) {
     i = pos + 1;
     std::u32string value;
     closed = false;
+    const bool typographic = quote == '"';
     while (Has(i)) {
-      if (At(i) == quote) {
-        if (At(i + 1) == quote) {
-          value.push_back(quote);
-          i += 2;
-          continue;
-        }
+      if (At(i) == quote && At(i + 1) == quote) {
+        value.push_back(quote);
+        i += 2;
+        continue;
+      }
+      if (At(i) == quote || (typographic && At(i) == 0x201D)) {
         closed = true;
         ++i;
         break;
@@ -188,12 +223,9 @@ struct Lexer {
     std::u32string value = Quoted('\'', i, closed);
     const int ln = static_cast<int>(line) + 1, col = static_cast<int>(start) + 1;
     if (closed && value.size() > 1) {
-      // A string in apostrophes: read as the string, with the rule.
+      // 'Limite : ' is a CHAINE: several characters cannot be one CARACTERE.
       Token& t = Emit(TokenKind::kString, start, i);
       t.value = std::move(value);
-      Error(ln, col,
-            "un caractère s'écrit entre apostrophes ('a') ; une chaîne s'écrit entre "
-            "guillemets (\"abc\")");
     } else {
       Token& t = Emit(TokenKind::kCharacter, start, i);
       t.integer = value.empty() ? 0 : static_cast<int64_t>(value[0]);
@@ -256,9 +288,34 @@ struct Lexer {
       case ';': s = Symbol::kSemicolon; break;
       case '+': s = Symbol::kPlus; break;
       case '-': s = Symbol::kMinus; break;
-      case '*': s = Symbol::kStar; break;
+      case '*':
+        if (n == '*') {
+          s = Symbol::kPower;
+          len = 2;
+        } else {
+          s = Symbol::kStar;
+        }
+        break;
+      case '^': s = Symbol::kPower; break;
+      case '&': s = Symbol::kAmp; break;
       case '/': s = Symbol::kSlash; break;
-      case '=': s = Symbol::kEq; break;
+      case '=':
+        s = Symbol::kEq;
+        if (n == '=') {
+          // Read as the comparison it means, with the one message.
+          len = 2;
+          Error(static_cast<int>(line) + 1, static_cast<int>(start) + 1,
+                "« == » n'existe pas : l'égalité s'écrit « = » (a = b)");
+        }
+        break;
+      case '!':
+        if (n == '=') {
+          s = Symbol::kNe;
+          len = 2;
+          Error(static_cast<int>(line) + 1, static_cast<int>(start) + 1,
+                "« != » n'existe pas : « différent de » s'écrit « <> » (a <> b)");
+        }
+        break;
       case 0x2190: s = Symbol::kAssign; break;  // ←
       case 0x2260: s = Symbol::kNe; break;      // ≠
       case 0x2264: s = Symbol::kLe; break;      // ≤
@@ -275,6 +332,8 @@ struct Lexer {
         if (n == '.') {
           s = Symbol::kDotDot;
           len = 2;
+        } else {
+          s = Symbol::kDot;
         }
         break;
       case '<':
@@ -312,7 +371,7 @@ struct Lexer {
     size_t i = pos;
     auto usable = [&](char32_t ch) {
       return IsBlank(ch) || IsNameChar(ch) || ch == '"' || ch == '\'' || ch == '{' ||
-             std::u32string_view(U"()[],;:+-*/=<>.←≠≤≥").find(ch) != std::u32string_view::npos;
+             std::u32string_view(U"()[],;:+-*/=<>.←≠≤≥^&“").find(ch) != std::u32string_view::npos;
     };
     while (Has(i) && !usable(At(i)) && i - start < 40) ++i;
     if (i == start) ++i;  // a lone '.' or '}'
@@ -356,7 +415,7 @@ struct Lexer {
           Word();
         } else if (IsDigit(c)) {
           Number();
-        } else if (c == '"') {
+        } else if (c == '"' || c == 0x201C) {
           String();
         } else if (c == '\'') {
           Character();

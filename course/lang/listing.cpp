@@ -39,7 +39,7 @@ std::vector<std::string> ListingLines(const Compilation& c) {
   while (next < diags.size() && diags[next].line <= 0) out.push_back(MessageLine(diags[next++]));
   for (size_t i = 0; i < lines.size(); ++i) {
     // The line as the shell shows it: UTF-8 turned into CP437, CP437 as it is.
-    out.push_back(Numbered(i + 1, console::FileLineToCp437(lines[i].raw)));
+    out.push_back(Numbered(i + 1, console::FileLineToCp437(lines[i].raw, lines[i].encoding == Encoding::kWindows1252)));
     while (next < diags.size() && static_cast<size_t>(diags[next].line) <= i + 1)
       out.push_back(MessageLine(diags[next++]));
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "course/lang/words.h"
 
@@ -25,6 +26,7 @@ bool IsTerminator(Keyword k) {
     case Keyword::kFinPour:
     case Keyword::kFinTantQue:
     case Keyword::kJusqua:
+    case Keyword::kFinSelon:
     case Keyword::kProcedure:
     case Keyword::kFonction:
       return true;
@@ -41,6 +43,7 @@ bool IsStatementWord(Keyword k) {
     case Keyword::kPour:
     case Keyword::kTantQue:
     case Keyword::kRepeter:
+    case Keyword::kSelon:
     case Keyword::kRetourner:
       return true;
     default:
@@ -53,6 +56,8 @@ struct OpenBlock {
   int line;
   std::vector<Keyword> closers;
   bool inElse = false;
+  bool cases = false;    // the body of a case of SELON: a case label ends it
+  std::string counter;   // POUR: the name key of its variable (for "i SUIVANT")
 };
 
 struct Parser {
@@ -69,6 +74,8 @@ struct Parser {
   bool pendingNeg = false;        // x<-1 read as x < -1: the minus is still due
   bool minusBeforeLiteral = false;
   bool stopped = false;           // the diagnostics cap was reached
+  // The modules' names, for telling a call of Finir from a misspelt FIN.
+  std::unordered_set<std::string> moduleNames;
 
   explicit Parser(Compilation& comp) : c(comp), toks(comp.tokens) {}
 
@@ -84,6 +91,13 @@ struct Parser {
       lastLineCovered = std::max(lastLineCovered, t.endLine);
       if (t.kind == TokenKind::kNewline) lastLineCovered = t.line;
       if (t.kind != TokenKind::kComment || t.endLine > t.line) sig.push_back(i);
+    }
+    for (size_t i = 0; i < sig.size(); ++i) {
+      const Token& t = toks[sig[i]];
+      if (t.kind == TokenKind::kKeyword &&
+          (t.keyword == Keyword::kProcedure || t.keyword == Keyword::kFonction) && i + 1 < sig.size() &&
+          toks[sig[i + 1]].kind == TokenKind::kName)
+        moduleNames.insert(NameKey(toks[sig[i + 1]].text));
     }
     lineHasError.assign(c.source.lines.size() + 2, 0);
     for (const Diagnostic& d : c.diagnostics)
@@ -351,11 +365,13 @@ struct Parser {
 
   Expr ParseAdditive() {
     Expr left = ParseMultiplicative();
-    while (AtSym(Symbol::kPlus) || AtSym(Symbol::kMinus)) {
+    while (AtSym(Symbol::kPlus) || AtSym(Symbol::kMinus) || AtSym(Symbol::kAmp)) {
       const Token at = T();
       Advance();
-      left = Binary(at.symbol == Symbol::kPlus ? BinaryOp::kAdd : BinaryOp::kSub, at,
-                    std::move(left), ParseMultiplicative());
+      const BinaryOp op = at.symbol == Symbol::kPlus    ? BinaryOp::kAdd
+                          : at.symbol == Symbol::kMinus ? BinaryOp::kSub
+                                                        : BinaryOp::kJoin;
+      left = Binary(op, at, std::move(left), ParseMultiplicative());
     }
     return left;
   }
@@ -393,7 +409,7 @@ struct Parser {
       Advance();
     }
     minusBeforeLiteral = !ops.empty() && ops.back().op == UnaryOp::kNeg;
-    Expr e = ParsePostfix();
+    Expr e = ParsePower();
     minusBeforeLiteral = false;
     for (size_t i = ops.size(); i-- > 0;) {
       const bool numberLiteral =
@@ -413,6 +429,24 @@ struct Parser {
       e = Unary(ops[i].op, ops[i].line, ops[i].column, std::move(e));
     }
     return e;
+  }
+
+  // a ^ b binds tighter than a sign (-2 ^ 2 is -4) and groups from the
+  // right (2 ^ 3 ^ 2 is 2 ^ 9).
+  Expr ParsePower() {
+    Expr base = ParsePostfix();
+    if (!AtSym(Symbol::kPower)) return base;
+    const Token at = T();
+    Advance();
+    if (exprNesting >= kMaxExprDepth) {
+      ErrorAt(at, "expression trop imbriquée (plus de " + std::to_string(kMaxExprDepth) +
+                      " niveaux) : découpez-la en plusieurs affectations");
+      return ErrorExpr(at);
+    }
+    ++exprNesting;
+    Expr exponent = ParseUnary();
+    --exprNesting;
+    return Binary(BinaryOp::kPow, at, std::move(base), std::move(exponent));
   }
 
   Expr ParsePostfix() {
@@ -536,7 +570,33 @@ struct Parser {
 
   // ------------------------------------------------------------ types
 
-  TypeSpec ParseType(bool allowArray) {
+  // The base type of a word that only names a type where a type is
+  // expected: LOGIQUE, NUMERIQUE and the plurals of D'ENTIERS.
+  BaseType ContextualType(const Token& t) {
+    if (t.kind != TokenKind::kName) return BaseType::kNone;
+    std::string w = FoldWord(t.text);
+    if (w.size() > 1 && w.back() == 'S') w.pop_back();
+    if (w == "ENTIER") return BaseType::kEntier;
+    if (w == "REEL" || w == "NUMERIQUE") return BaseType::kReel;
+    if (w == "BOOLEEN" || w == "LOGIQUE") return BaseType::kBooleen;
+    if (w == "CARACTERE") return BaseType::kCaractere;
+    if (w == "CHAINE") return BaseType::kChaine;
+    return BaseType::kNone;
+  }
+
+  static Keyword KeywordOf(BaseType b) {
+    switch (b) {
+      case BaseType::kEntier: return Keyword::kEntier;
+      case BaseType::kReel: return Keyword::kReel;
+      case BaseType::kBooleen: return Keyword::kBooleen;
+      case BaseType::kCaractere: return Keyword::kCaractere;
+      default: return Keyword::kChaine;
+    }
+  }
+
+  // enForm: the type of "n EN type", where CARACTERE names a text (a CHAINE),
+  // as in the courses that write their declarations that way.
+  TypeSpec ParseType(bool allowArray, bool enForm = false, bool allowOpen = false) {
     TypeSpec spec;
     const Token t = T();
     spec.line = t.line;
@@ -546,7 +606,7 @@ struct Parser {
         case Keyword::kEntier: spec.base = BaseType::kEntier; break;
         case Keyword::kReel: spec.base = BaseType::kReel; break;
         case Keyword::kBooleen: spec.base = BaseType::kBooleen; break;
-        case Keyword::kCaractere: spec.base = BaseType::kCaractere; break;
+        case Keyword::kCaractere: spec.base = enForm ? BaseType::kChaine : BaseType::kCaractere; break;
         case Keyword::kChaine: spec.base = BaseType::kChaine; break;
         case Keyword::kTableau:
           if (!allowArray) {
@@ -557,39 +617,96 @@ struct Parser {
             while (!AtSeparator() && !AtEnd() && !AtSym(Symbol::kRParen)) Advance();
             return spec;
           }
-          return ParseArrayType(spec);
+          return ParseArrayType(spec, allowOpen);
         default:
           break;
       }
-      if (spec.base != BaseType::kNone) {
+    } else if (const BaseType b = ContextualType(t); b != BaseType::kNone) {
+      spec.base = enForm && b == BaseType::kCaractere ? BaseType::kChaine : b;
+      Mark(KeywordOf(b));
+    }
+    if (spec.base != BaseType::kNone) {
+      Advance();
+      // CHAINE[20]: the length is the sheet's, not a limit of the run.
+      if (spec.base == BaseType::kChaine && AtSym(Symbol::kLBracket)) {
         Advance();
-        return spec;
+        ParseExpr();
+        Expect(Symbol::kRBracket, "« ] » attendu après la longueur de la CHAINE");
       }
+      return spec;
     }
     ErrorAt(t, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU)" + Found());
     return spec;
   }
 
-  TypeSpec ParseArrayType(TypeSpec spec) {
-    Advance();  // TABLEAU
-    if (!Expect(Symbol::kLBracket, "« [ » attendu après TABLEAU pour donner ses bornes")) return spec;
+  static Expr IntLiteral(int64_t v, const Token& at) {
+    Expr e;
+    e.kind = ExprKind::kLiteral;
+    e.value.type = BaseType::kEntier;
+    e.value.integer = v;
+    e.line = at.line;
+    e.column = at.column;
+    return e;
+  }
+
+  // The bounds between "[" and "]" (or "(" and ")"): a..b, or n alone for
+  // firstLow..n, one or two dimensions. The opening symbol is current.
+  bool ParseBounds(TypeSpec& spec, Symbol close, int64_t firstLow) {
+    const Token open = T();
+    Advance();
     for (int d = 0; d < 2; ++d) {
-      spec.low[d] = ParseExpr();
-      if (!Expect(Symbol::kDotDot, "« .. » attendu entre les deux bornes du tableau")) return spec;
-      spec.high[d] = ParseExpr();
+      Expr first = ParseExpr();
+      if (AtSym(Symbol::kDotDot)) {
+        Advance();
+        spec.low[d] = std::move(first);
+        spec.high[d] = ParseExpr();
+      } else {
+        spec.low[d] = IntLiteral(firstLow, open);
+        spec.high[d] = std::move(first);
+      }
       spec.dims = d + 1;
       if (!AtSym(Symbol::kComma)) break;
       if (d == 1) {
         ErrorAt(T(), "un tableau a une ou deux dimensions, pas plus");
-        return spec;
+        return false;
       }
       Advance();
     }
-    if (!Expect(Symbol::kRBracket, "« ] » attendu après les bornes du tableau")) return spec;
-    if (AtWord("DE")) {
-      Mark(Keyword::kDe);
+    return Expect(close, close == Symbol::kRBracket ? "« ] » attendu après les bornes du tableau"
+                                                    : "« ) » attendu après les bornes du tableau");
+  }
+
+  // DE or D' before the type of the cells.
+  bool AtDe() {
+    if (!AtWord("DE") && !AtWord("D'")) return false;
+    Mark(Keyword::kDe);
+    Advance();
+    return true;
+  }
+
+  TypeSpec ParseArrayType(TypeSpec spec, bool allowOpen) {
+    const Token word = T();
+    Advance();  // TABLEAU
+    if (AtSym(Symbol::kLBracket) && Ahead(1).kind == TokenKind::kSymbol &&
+        Ahead(1).symbol == Symbol::kRBracket) {
       Advance();
+      Advance();
+      spec.open = true;
+    } else if (AtSym(Symbol::kLBracket)) {
+      if (!ParseBounds(spec, Symbol::kRBracket, 1)) return spec;
+    } else if (AtWord("DE") || AtWord("D'")) {
+      spec.open = true;
     } else {
+      ErrorAt(T(), "« [ » attendu après TABLEAU pour donner ses bornes" + Found());
+      return spec;
+    }
+    if (spec.open) {
+      spec.dims = 1;
+      if (!allowOpen)
+        ErrorAt(word, "un tableau sans bornes ne se déclare qu'en paramètre : donnez ses bornes "
+                      "(TABLEAU[1..10] DE ENTIER)");
+    }
+    if (!AtDe()) {
       ErrorAt(T(), "DE attendu après les bornes du tableau (TABLEAU[1..10] DE ENTIER)" + Found());
       return spec;
     }
@@ -600,7 +717,7 @@ struct Parser {
 
   // ------------------------------------------------------------ declarations
 
-  bool DeclarationsEnd() {
+  bool DeclarationsEnd(bool constants) {
     const Token& t = T();
     if (t.kind == TokenKind::kEnd) return true;
     if (t.kind == TokenKind::kKeyword)
@@ -613,7 +730,7 @@ struct Parser {
       // that is the message to give.
       const Token& n = Ahead(1);
       return n.kind == TokenKind::kSymbol &&
-             (n.symbol == Symbol::kAssign || n.symbol == Symbol::kLParen ||
+             ((n.symbol == Symbol::kAssign && !constants) || n.symbol == Symbol::kLParen ||
               n.symbol == Symbol::kLBracket);
     }
     return false;
@@ -636,7 +753,7 @@ struct Parser {
       Advance();
       s.spec = ParseType(false);
     }
-    if (AtSym(Symbol::kEq)) {
+    if (AtSym(Symbol::kEq) || AtSym(Symbol::kAssign)) {
       Advance();
     } else {
       ErrorAt(T(), "« = » attendu après le nom de la constante " + ShortName(s.name) + " (MAX = 100)" + Found());
@@ -663,13 +780,13 @@ struct Parser {
       if (!AtSym(Symbol::kComma)) break;
       Advance();
     }
-    if (!AtSym(Symbol::kColon)) {
+    bool enForm = false;
+    if (!BeforeType(enForm, false)) {
       ErrorAt(T(), "« : » et le type attendus après " + ShortName(ToUtf8(names.back().text)) +
                        " (n : ENTIER)" + Found());
       return;
     }
-    Advance();
-    const TypeSpec spec = ParseType(true);
+    const TypeSpec spec = ParseType(true, enForm, kind == SymbolKind::kParameter);
     for (const Token& n : names) {
       SymbolInfo s = NewSymbol(kind, n);
       s.spec = spec;
@@ -678,13 +795,84 @@ struct Parser {
     }
   }
 
+  // What stands between names and their type: ":" or EN (after which
+  // CARACTERE is a text), and DE for the TABLEAU form. False when none is.
+  bool BeforeType(bool& enForm, bool de) {
+    enForm = false;
+    if (AtWord("EN")) {
+      Mark(Keyword::kEn);
+      enForm = true;
+      Advance();
+      return true;
+    }
+    if (AtSym(Symbol::kColon)) {
+      Advance();
+      return true;
+    }
+    return de && AtDe();
+  }
+
+  // TABLEAU t[1..n] : ENTIER, TABLEAU Note(11) EN NUMERIQUE: the bounds
+  // after each name, the type of the cells after them all. In brackets a
+  // single bound n means 1..n; in parentheses it means 0..n.
+  void ParseArrayDeclaration(std::vector<SymbolInfo>& out) {
+    Advance();  // TABLEAU
+    std::vector<SymbolInfo> arrays;
+    for (;;) {
+      if (T().kind != TokenKind::kName) {
+        ErrorAt(T(), "nom du tableau attendu après TABLEAU" + Found());
+        return;
+      }
+      SymbolInfo s = NewSymbol(SymbolKind::kVariable, T());
+      s.spec.line = T().line;
+      s.spec.column = T().column;
+      Advance();
+      const bool brackets = AtSym(Symbol::kLBracket);
+      if (!brackets && !AtSym(Symbol::kLParen)) {
+        ErrorAt(T(), "bornes attendues après le nom du tableau " + ShortName(s.name) +
+                         " (TABLEAU t[1..10] : ENTIER)" + Found());
+        return;
+      }
+      if (!brackets && Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kRParen) {
+        // Note(): no cell until a REDIM gives them.
+        Advance();
+        Advance();
+        s.spec.open = true;
+        s.spec.dims = 1;
+      } else if (!ParseBounds(s.spec, brackets ? Symbol::kRBracket : Symbol::kRParen, brackets ? 1 : 0)) {
+        return;
+      }
+      arrays.push_back(std::move(s));
+      if (!AtSym(Symbol::kComma)) break;
+      Advance();
+    }
+    bool enForm = false;
+    if (!BeforeType(enForm, true)) {
+      ErrorAt(T(), "« : » et le type des cases attendus après les bornes (TABLEAU t[1..10] : "
+                   "ENTIER)" + Found());
+      return;
+    }
+    const TypeSpec element = ParseType(false, enForm);
+    for (SymbolInfo& a : arrays) {
+      a.spec.base = element.base;
+      out.push_back(std::move(a));
+    }
+  }
+
   void ParseSection(std::vector<SymbolInfo>& out, bool constants) {
     const int base = depth;
     Advance();  // CONST / VAR
+    if (AtSym(Symbol::kColon)) Advance();  // VARIABLES :
     depth = base + 1;
     for (;;) {
       SkipSeparators();
-      if (DeclarationsEnd()) break;
+      if (DeclarationsEnd(constants)) break;
+      if (!constants && AtKw(Keyword::kTableau)) {
+        ParseArrayDeclaration(out);
+        EndStatement();
+        while (!AtSeparator() && !AtEnd()) Advance();
+        continue;
+      }
       if (T().kind != TokenKind::kName) {
         ErrorAt(T(), std::string(constants ? "déclaration de constante attendue (MAX = 100)"
                                            : "déclaration de variable attendue (n : ENTIER)") +
@@ -713,6 +901,12 @@ struct Parser {
       } else if (AtKw(Keyword::kVar)) {
         sawVar = true;
         ParseSection(out, false);
+      } else if (AtKw(Keyword::kTableau) && Ahead(1).kind == TokenKind::kName) {
+        // TABLEAU Note(11) EN NUMERIQUE on its own: a declaration of its own.
+        sawVar = true;
+        ParseArrayDeclaration(out);
+        EndStatement();
+        while (!AtSeparator() && !AtEnd()) Advance();
       } else {
         return;
       }
@@ -776,10 +970,165 @@ struct Parser {
         SkipToStatementEnd();
         continue;
       }
+      if (!blocks.empty() && blocks.back().cases && AtCaseLabel()) return;
+      if (AtSuivant() && EnclosingWants(Keyword::kFinPour)) return;
+      if (NearMissEnd()) return;
       const size_t before = k;
       out.push_back(ParseStatement());
       if (k == before) Advance();
     }
+  }
+
+  // REDIM Note(n): the array declared without size gets the cells 0..n.
+  Stmt ParseRedim() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kRedim, t);
+    Mark(Keyword::kRedim);
+    Advance();
+    s.target.kind = ExprKind::kName;
+    s.target.line = T().line;
+    s.target.column = T().column;
+    s.target.name = ToUtf8(T().text);
+    Advance();
+    const bool brackets = AtSym(Symbol::kLBracket);
+    if (!brackets && !AtSym(Symbol::kLParen)) {
+      ErrorAt(T(), "« ( » attendu après le nom du tableau (REDIM Note(n))" + Found());
+      SkipToStatementEnd();
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    Advance();
+    s.limit = ParseExpr();
+    if (!Expect(brackets ? Symbol::kRBracket : Symbol::kRParen,
+                brackets ? "« ] » attendu après la taille" : "« ) » attendu après la taille")) {
+      SkipToStatementEnd();
+      s.kind = StmtKind::kError;
+      return s;
+    }
+    EndStatement();
+    return s;
+  }
+
+  // "i SUIVANT" ends a POUR.
+  bool AtSuivant() {
+    return T().kind == TokenKind::kName && IsWord(Ahead(1), "SUIVANT") &&
+           (IsNewlineToken(Ahead(2)) || Ahead(2).kind == TokenKind::kEnd ||
+            (Ahead(2).kind == TokenKind::kSymbol && Ahead(2).symbol == Symbol::kSemicolon));
+  }
+
+  // A word alone on its line that looks like the end of a block but is none
+  // (FINPOURR, FIN_SI): one message naming the expected end, and taken as it.
+  bool NearMissEnd() {
+    const Token& t = T();
+    if (t.kind != TokenKind::kName || blocks.empty()) return false;
+    const Token& after = Ahead(1);
+    if (!IsNewlineToken(after) && after.kind != TokenKind::kEnd) return false;
+    const std::string w = FoldWord(t.text);
+    if (w.size() < 4 || w.compare(0, 3, "FIN") != 0) return false;
+    if (moduleNames.count(NameKey(t.text))) return false;
+    const OpenBlock& b = blocks.back();
+    Keyword expected = Keyword::kFin;
+    switch (b.opener) {
+      case Keyword::kSi: expected = Keyword::kFinSi; break;
+      case Keyword::kPour: expected = Keyword::kFinPour; break;
+      case Keyword::kTantQue: expected = Keyword::kFinTantQue; break;
+      case Keyword::kRepeter: expected = Keyword::kJusqua; break;
+      case Keyword::kSelon: expected = Keyword::kFinSelon; break;
+      default: break;
+    }
+    const char* opener = b.opener == Keyword::kDebut ? "DEBUT" : KeywordName(b.opener);
+    ErrorAt(t, "« " + ToUtf8(t.text) + " » n'est pas une fin de bloc : " + KeywordName(expected) +
+                   " attendu pour fermer le " + opener + " de la ligne " + std::to_string(b.line));
+    Mark(expected);
+    return true;
+  }
+
+  // The start of a case of SELON: a constant value (or CAS), then ":" or ",".
+  bool AtCaseLabel() {
+    const Token& t = T();
+    if (IsWord(t, "CAS")) return true;
+    switch (t.kind) {
+      case TokenKind::kInteger:
+      case TokenKind::kReal:
+      case TokenKind::kString:
+      case TokenKind::kCharacter:
+        return true;
+      case TokenKind::kKeyword:
+        return t.keyword == Keyword::kVrai || t.keyword == Keyword::kFaux;
+      case TokenKind::kSymbol:
+        return t.symbol == Symbol::kMinus;
+      case TokenKind::kName: {
+        const Token& n = Ahead(1);
+        return n.kind == TokenKind::kSymbol && (n.symbol == Symbol::kColon || n.symbol == Symbol::kComma);
+      }
+      default:
+        return false;
+    }
+  }
+
+  // SELON x: each case compares x with its values, in order; read as the SI
+  // chain it means (the value is computed again for each case tried).
+  Stmt ParseSelon() {
+    const Token t = T();
+    Stmt s = NewStmt(StmtKind::kIf, t);
+    if (!StartBlock(s, t)) return s;
+    const Expr subject = ParseExpr();
+    ExpectWordAfterLines(Keyword::kFaire);
+    EndLine("la valeur du SELON");
+    const int base = depth;
+    depth = base + 1;
+    blocks.push_back({Keyword::kSelon, t.line, {Keyword::kSinon, Keyword::kFinSelon}, false, false, {}});
+    for (;;) {
+      SkipSeparators();
+      if (stopped || AtEnd() || AtKw(Keyword::kSinon) || AtKw(Keyword::kFinSelon)) break;
+      if (T().kind == TokenKind::kKeyword && IsTerminator(T().keyword) && EnclosingWants(T().keyword)) break;
+      if (!AtCaseLabel()) {
+        ErrorAt(T(), "cas du SELON attendu (une valeur suivie de « : », par exemple 1 : ...)" + Found());
+        // A closing word that no open block wants stops the skip: step over it.
+        const size_t before = k;
+        SkipToStatementEnd();
+        if (k == before) Advance();
+        continue;
+      }
+      if (AtWord("CAS")) {
+        Mark(Keyword::kCas);
+        Advance();
+      }
+      Branch b;
+      b.line = T().line;
+      const Token at = T();
+      Expr condition;
+      bool first = true;
+      for (;;) {
+        Expr value = ParseExpr();
+        Expr test = Binary(BinaryOp::kEq, at, subject, std::move(value));
+        condition = first ? std::move(test) : Binary(BinaryOp::kOr, at, std::move(condition), std::move(test));
+        first = false;
+        if (!AtSym(Symbol::kComma)) break;
+        Advance();
+      }
+      b.condition = std::move(condition);
+      if (!Expect(Symbol::kColon, "« : » attendu après la valeur du cas")) SkipToStatementEnd();
+      Block(Keyword::kSelon, t.line, {Keyword::kSinon, Keyword::kFinSelon}, b.body, false, true);
+      s.branches.push_back(std::move(b));
+    }
+    blocks.pop_back();
+    if (AtKw(Keyword::kSinon)) {
+      s.hasElse = true;
+      s.elseLine = T().line;
+      Advance();
+      if (AtSym(Symbol::kColon)) Advance();
+      Block(Keyword::kSelon, t.line, {Keyword::kFinSelon}, s.elseBody);
+    }
+    depth = base;
+    Close(s, Keyword::kFinSelon, "SELON");
+    if (s.branches.empty()) {
+      ErrorAt(t, "un SELON a au moins un cas (1 : ...)");
+      s.kind = StmtKind::kError;
+      s.body = std::move(s.elseBody);
+      s.hasElse = false;
+    }
+    return s;
   }
 
   Stmt NewStmt(StmtKind kind, const Token& t) {
@@ -792,6 +1141,12 @@ struct Parser {
 
   Stmt ParseStatement() {
     const Token t = T();
+    if (IsWord(t, "APPELER") && Ahead(1).kind == TokenKind::kName) {
+      Mark(Keyword::kAppeler);
+      Advance();
+      return ParseNameStatement();
+    }
+    if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) return ParseRedim();
     if (t.kind == TokenKind::kName) return ParseNameStatement();
     if (t.kind == TokenKind::kKeyword) {
       switch (t.keyword) {
@@ -801,6 +1156,7 @@ struct Parser {
         case Keyword::kPour: return ParseFor();
         case Keyword::kTantQue: return ParseWhile();
         case Keyword::kRepeter: return ParseRepeat();
+        case Keyword::kSelon: return ParseSelon();
         case Keyword::kRetourner: return ParseReturn();
         default: break;
       }
@@ -824,6 +1180,16 @@ struct Parser {
       s.kind = StmtKind::kCall;
       target.kind = ExprKind::kCall;
       ParseArguments(target);
+      if (AtSym(Symbol::kAssign)) {
+        // Note(i) <- v: a cell written in parentheses (the checker sees
+        // that Note is an array).
+        s.kind = StmtKind::kAssign;
+        s.target = Limit(std::move(target));
+        Advance();
+        s.value = ParseExpr();
+        EndStatement();
+        return s;
+      }
       s.call = Limit(std::move(target));
       EndStatement();
       return s;
@@ -913,6 +1279,17 @@ struct Parser {
     return s;
   }
 
+  // Past the opening word of a block statement; false, with s an error,
+  // past the nesting limit (the block is skipped).
+  bool StartBlock(Stmt& s, const Token& t) {
+    if (TooDeep(t)) {
+      s.kind = StmtKind::kError;
+      return false;
+    }
+    Advance();
+    return true;
+  }
+
   bool TooDeep(const Token& t) {
     if (static_cast<int>(blocks.size()) < kMaxBlockDepth) return false;
     ErrorAt(t, "trop de blocs imbriqués (plus de " + std::to_string(kMaxBlockDepth) +
@@ -954,9 +1331,9 @@ struct Parser {
 
   // The body of a block: one level deeper, closed by one of closers.
   void Block(Keyword opener, int line, std::vector<Keyword> closers, std::vector<Stmt>& body,
-             bool inElse = false) {
+             bool inElse = false, bool cases = false, std::string counter = {}) {
     const int base = depth;
-    blocks.push_back({opener, line, std::move(closers), inElse});
+    blocks.push_back({opener, line, std::move(closers), inElse, cases, std::move(counter)});
     depth = base + 1;
     ParseBody(body);
     depth = base;
@@ -995,6 +1372,14 @@ struct Parser {
              t.keyword == Keyword::kDebut));
   }
 
+  // FAIRE after a POUR or TANTQUE header may be left out: the line end
+  // ends the header just as well.
+  void OptionalHeader(Keyword word, const char* what) {
+    if (ExpectWordAfterLines(word) || AtSeparator()) return;
+    ErrorAt(T(), std::string(KeywordName(word)) + " ou la fin de la ligne attendu après " + what + Found());
+    SkipToStatementEnd();
+  }
+
   void Header(Keyword word, const char* what) {
     if (ExpectWordAfterLines(word)) return;
     ErrorAt(T(), std::string(KeywordName(word)) + " attendu après " + what + Found());
@@ -1004,11 +1389,7 @@ struct Parser {
   Stmt ParseIf() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kIf, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     Branch first;
     first.line = t.line;
     first.condition = ParseExpr();
@@ -1038,11 +1419,7 @@ struct Parser {
   Stmt ParseFor() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kFor, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     bool ok = true;
     if (T().kind == TokenKind::kName) {
       s.target.kind = ExprKind::kName;
@@ -1055,7 +1432,12 @@ struct Parser {
       ok = false;
     }
     if (ok) {
-      if (AtSym(Symbol::kAssign)) {
+      if (AtSym(Symbol::kAssign) || AtSym(Symbol::kEq)) {
+        Advance();
+      } else if (AtWord("ALLANT") && IsWord(Ahead(1), "DE")) {
+        Mark(Keyword::kAllant);
+        Advance();
+        Mark(Keyword::kDe);
         Advance();
       } else if (AtWord("DE")) {
         Mark(Keyword::kDe);
@@ -1071,6 +1453,10 @@ struct Parser {
         Mark(Keyword::kA);
         Advance();
         s.limit = ParseExpr();
+      } else if (AtKw(Keyword::kJusqua)) {
+        // POUR i DE 1 JUSQU'A n: no REPETER can end inside a POUR header.
+        Advance();
+        s.limit = ParseExpr();
       } else {
         ErrorAt(T(), "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE)" + Found());
         ok = false;
@@ -1083,13 +1469,26 @@ struct Parser {
       s.stepExpr = ParseExpr();
     }
     if (ok) {
-      Header(Keyword::kFaire, "les bornes du POUR");
+      OptionalHeader(Keyword::kFaire, "les bornes du POUR");
     } else {
       while (!AtSeparator() && !AtEnd() && !AtKw(Keyword::kFaire)) Advance();
       if (AtKw(Keyword::kFaire)) Advance();
     }
     if (!ok) s.kind = StmtKind::kError;
-    Block(Keyword::kPour, t.line, {Keyword::kFinPour}, s.body);
+    const std::string counter = NameKey(s.target.name);
+    Block(Keyword::kPour, t.line, {Keyword::kFinPour}, s.body, false, false, counter);
+    if (AtSuivant()) {
+      // i SUIVANT, naming the loop's own variable.
+      s.endLine = T().line;
+      if (NameKey(ToUtf8(T().text)) != counter && !s.target.name.empty())
+        ErrorAt(T(), "« " + ToUtf8(T().text) + " SUIVANT » ne ferme pas le POUR de la ligne " +
+                         std::to_string(s.line) + " : écrivez " + ShortName(s.target.name) +
+                         " SUIVANT (ou FINPOUR)");
+      Advance();
+      Mark(Keyword::kSuivant);
+      Advance();
+      return s;
+    }
     Close(s, Keyword::kFinPour, "POUR");
     return s;
   }
@@ -1097,13 +1496,9 @@ struct Parser {
   Stmt ParseWhile() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kWhile, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     s.condition = ParseExpr();
-    Header(Keyword::kFaire, "la condition du TANTQUE");
+    OptionalHeader(Keyword::kFaire, "la condition du TANTQUE");
     Block(Keyword::kTantQue, t.line, {Keyword::kFinTantQue}, s.body);
     Close(s, Keyword::kFinTantQue, "TANTQUE");
     return s;
@@ -1112,11 +1507,7 @@ struct Parser {
   Stmt ParseRepeat() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kRepeat, t);
-    if (TooDeep(t)) {
-      s.kind = StmtKind::kError;
-      return s;
-    }
-    Advance();
+    if (!StartBlock(s, t)) return s;
     Block(Keyword::kRepeter, t.line, {Keyword::kJusqua}, s.body);
     if (AtKw(Keyword::kJusqua)) {
       s.endLine = T().line;
@@ -1157,6 +1548,11 @@ struct Parser {
         Mark(Keyword::kEs);
         Advance();
         Advance();
+        Mark(Keyword::kEs);
+        Advance();
+      } else if ((AtWord("E") || AtWord("S")) && Ahead(1).kind == TokenKind::kName) {
+        // A mode only when a name follows: (e, s : ENTIER) names two parameters.
+        byReference = AtWord("S");
         Mark(Keyword::kEs);
         Advance();
       }
@@ -1244,7 +1640,7 @@ struct Parser {
     // algorithm's DEBUT begins.
     std::vector<Keyword> closers = {Keyword::kFin, Keyword::kProcedure, Keyword::kFonction};
     if (inModule) closers.push_back(Keyword::kDebut);
-    blocks.push_back({Keyword::kDebut, bodyLine, std::move(closers)});
+    blocks.push_back({Keyword::kDebut, bodyLine, std::move(closers), false, false, {}});
     const int base = depth;
     depth = base + 1;
     ParseBody(body);
@@ -1252,7 +1648,17 @@ struct Parser {
     blocks.pop_back();
     if (AtKw(Keyword::kFin)) {
       endLine = T().line;
+      // FINFONCTION, FINPROCEDURE, FIN ALGORITHME: the word must fit the owner.
+      std::string w;
+      for (char ch : FoldWord(T().text))
+        if (ch != ' ' && ch != '\t') w.push_back(ch);
+      const char* fits = inModule ? (owner.rfind("la fonction", 0) == 0 ? "FINFONCTION" : "FINPROCEDURE")
+                                  : "FINALGORITHME";
+      if (w != "FIN" && w != fits)
+        ErrorAt(T(), "« " + ToUtf8(T().text) + " » ne ferme pas " + owner + " : écrivez FIN ou " +
+                         fits);
       Advance();
+      if (AtSym(Symbol::kDot)) Advance();  // FIN.
       EndLine("FIN");
     } else {
       endLine = T().line;
@@ -1264,6 +1670,11 @@ struct Parser {
   void ParseProgram() {
     Program& p = c.program;
     SkipSeparators();
+    // Modules may stand before the ALGORITHME line too.
+    while (!stopped && (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction))) {
+      ParseModule();
+      SkipSeparators();
+    }
     if (AtKw(Keyword::kAlgorithme)) {
       p.line = T().line;
       Advance();
@@ -1275,7 +1686,7 @@ struct Parser {
       }
       EndLine("le nom de l'algorithme");
     } else {
-      ErrorAt(T(), "ALGORITHME attendu au début du fichier (ALGORITHME Nom)" + Found());
+      // No header: the algorithm starts with its declarations or its DEBUT.
       p.line = T().line;
     }
     ParseDeclarations(p.globals);
@@ -1295,8 +1706,7 @@ struct Parser {
       SkipSeparators();
       if (AtEnd() || stopped) break;
       if (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction)) {
-        // Read all the same, so that its calls resolve and its own errors show.
-        ErrorAt(T(), "les fonctions et procédures se placent avant le DEBUT de l'algorithme");
+        // Modules after the algorithm's FIN are as good as before its DEBUT.
         ParseModule();
         continue;
       }

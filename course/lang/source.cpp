@@ -58,7 +58,12 @@ void DecodeCp437(std::string_view bytes, std::u32string& out) {
   }
 }
 
-void AddLine(Source& s, std::string_view bytes, bool newline) {
+void DecodeWindows1252(std::string_view bytes, std::u32string& out) {
+  out.reserve(bytes.size());
+  for (char ch : bytes) out.push_back(console::Windows1252ToUnicode(static_cast<uint8_t>(ch)));
+}
+
+void AddLine(Source& s, std::string_view bytes, bool newline, bool windows1252) {
   SourceLine line;
   line.newline = newline;
   if (newline && !bytes.empty() && bytes.back() == '\r') {
@@ -72,6 +77,9 @@ void AddLine(Source& s, std::string_view bytes, bool newline) {
   } else if (console::IsValidUtf8(bytes)) {
     line.encoding = Encoding::kUtf8;
     DecodeUtf8(bytes, line.text);
+  } else if (windows1252) {
+    line.encoding = Encoding::kWindows1252;
+    DecodeWindows1252(bytes, line.text);
   } else {
     line.encoding = Encoding::kCp437;
     DecodeCp437(bytes, line.text);
@@ -89,23 +97,28 @@ void Split(Source& s, std::string_view bytes) {
     s.bom = true;
     bytes.remove_prefix(3);
   }
+  // The whole source is the sample: the same rule as the shell's reader,
+  // which sees the first buffer of a file (64 KiB, more than an algorithm).
+  const bool windows1252 = console::DetectTextEncoding(bytes) == console::TextEncoding::kWindows1252;
   size_t start = 0;
   while (start < bytes.size()) {
     const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
     if (!lf) {
-      AddLine(s, bytes.substr(start), false);
+      AddLine(s, bytes.substr(start), false, windows1252);
       break;
     }
     const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - bytes.data());
-    AddLine(s, bytes.substr(start, end - start), true);
+    AddLine(s, bytes.substr(start, end - start), true, windows1252);
     start = end + 1;
   }
-  bool utf8 = false, cp437 = false;
+  bool utf8 = false, eightBit = false;
   for (const SourceLine& line : s.lines) {
     utf8 = utf8 || line.encoding == Encoding::kUtf8;
-    cp437 = cp437 || line.encoding == Encoding::kCp437;
+    eightBit = eightBit || line.encoding == Encoding::kCp437 || line.encoding == Encoding::kWindows1252;
   }
-  s.encoding = utf8 ? Encoding::kUtf8 : cp437 ? Encoding::kCp437 : Encoding::kAscii;
+  s.encoding = utf8        ? Encoding::kUtf8
+               : eightBit ? (windows1252 ? Encoding::kWindows1252 : Encoding::kCp437)
+                          : Encoding::kAscii;
   s.loaded = true;
 }
 
@@ -196,10 +209,12 @@ std::string EncodeText(std::u32string_view text, Encoding encoding) {
   for (char32_t c : text) {
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
-      continue;
+    } else if (encoding == Encoding::kWindows1252) {
+      const int b = console::UnicodeToWindows1252(c);
+      out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    } else {
+      console::AppendCp437(out, c);
     }
-    const int b = console::UnicodeToCp437(c);
-    out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }
   return out;
 }

@@ -22,29 +22,46 @@ constexpr KeywordEntry kKeywords[] = {
     {"ALGORITHME", Keyword::kAlgorithme},
     {"CONST", Keyword::kConst},
     {"CONSTANTES", Keyword::kConst},
+    {"CONSTANTE", Keyword::kConst},
     {"VAR", Keyword::kVar},
     {"VARIABLES", Keyword::kVar},
+    {"VARIABLE", Keyword::kVar},
     {"DEBUT", Keyword::kDebut},
     {"FIN", Keyword::kFin},
+    {"FINFONCTION", Keyword::kFin},
+    {"FINPROCEDURE", Keyword::kFin},
+    {"FINALGORITHME", Keyword::kFin},
     {"PROCEDURE", Keyword::kProcedure},
     {"FONCTION", Keyword::kFonction},
     {"RETOURNER", Keyword::kRetourner},
+    {"RETOURNE", Keyword::kRetourner},
+    {"RENVOYER", Keyword::kRetourner},
+    {"RENVOIE", Keyword::kRetourner},
     {"SI", Keyword::kSi},
     {"ALORS", Keyword::kAlors},
     {"SINON", Keyword::kSinon},
+    {"AUTREMENT", Keyword::kSinon},
     {"SINONSI", Keyword::kSinonSi},
     {"FINSI", Keyword::kFinSi},
+    {"FSI", Keyword::kFinSi},
     {"POUR", Keyword::kPour},
     {"FAIRE", Keyword::kFaire},
     {"FINPOUR", Keyword::kFinPour},
+    {"FPOUR", Keyword::kFinPour},
     {"TANTQUE", Keyword::kTantQue},
     {"FINTANTQUE", Keyword::kFinTantQue},
+    {"FTANTQUE", Keyword::kFinTantQue},
+    {"FINTQ", Keyword::kFinTantQue},
+    {"FTQ", Keyword::kFinTantQue},
+    {"SELON", Keyword::kSelon},
+    {"FINSELON", Keyword::kFinSelon},
     {"REPETER", Keyword::kRepeter},
     {"JUSQUA", Keyword::kJusqua},
     {"LIRE", Keyword::kLire},
     {"SAISIR", Keyword::kLire},
     {"ECRIRE", Keyword::kEcrire},
     {"AFFICHER", Keyword::kEcrire},
+    {"ECRIRELN", Keyword::kEcrire},
     {"ET", Keyword::kEt},
     {"OU", Keyword::kOu},
     {"NON", Keyword::kNon},
@@ -67,9 +84,10 @@ constexpr const char* kKeywordNames[] = {
     "POUR",    "FAIRE",      "FINPOUR", "TANTQUE", "FINTANTQUE", "REPETER",    "JUSQUA",
     "LIRE",    "ECRIRE",     "ET",      "OU",      "NON",        "DIV",        "MOD",
     "VRAI",    "FAUX",       "ENTIER",  "REEL",    "BOOLEEN",    "CARACTERE",  "CHAINE",
-    "TABLEAU", "A",          "DE",      "PAS",     "E/S",
+    "TABLEAU", "A",          "DE",      "PAS",     "E/S",        "SELON",      "FINSELON",
+    "EN",      "APPELER",    "ALLANT",  "SUIVANT", "CAS",        "REDIM",
 };
-static_assert(std::size(kKeywordNames) == static_cast<size_t>(Keyword::kEs) + 1);
+static_assert(std::size(kKeywordNames) == static_cast<size_t>(Keyword::kRedim) + 1);
 
 struct BuiltinEntry {
   const char* key;
@@ -172,6 +190,7 @@ BlockRole RoleOf(Keyword k) {
     case Keyword::kPour:
     case Keyword::kTantQue:
     case Keyword::kRepeter:
+    case Keyword::kSelon:
     case Keyword::kConst:
     case Keyword::kVar:
       return BlockRole::kOpens;
@@ -180,6 +199,7 @@ BlockRole RoleOf(Keyword k) {
     case Keyword::kFinPour:
     case Keyword::kFinTantQue:
     case Keyword::kJusqua:
+    case Keyword::kFinSelon:
       return BlockRole::kCloses;
     case Keyword::kAlors:
     case Keyword::kSinon:
@@ -260,6 +280,7 @@ std::string BaseName(BaseType b) {
 
 std::string TypeName(const Type& t) {
   if (t.dims == 0) return BaseName(t.base);
+  if (t.open) return "TABLEAU DE " + BaseName(t.base);
   std::string out = "TABLEAU[";
   for (int d = 0; d < t.dims && d < 2; ++d) {
     if (d > 0) out += ", ";

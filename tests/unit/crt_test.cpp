@@ -122,7 +122,10 @@ TEST_F(Crt, Numbers) {
 TEST(Cp437, LiteralsAndFileLines) {
   EXPECT_EQ(ToCp437("Données"), "Donn\x82" "es");
   EXPECT_EQ(ToCp437("╔═╗║↑↓↔"), "\xC9\xCD\xBB\xBA\x18\x19\x1D");
-  EXPECT_EQ(ToCp437("€"), "?");
+  // What CP437 lacks takes its closest form, as French text uses it.
+  EXPECT_EQ(ToCp437("l’œuvre « coûte » 5 € – “oui”…"), "l'oeuvre \xAE co\x96te \xAF 5 EUR - \"oui\"...");
+  EXPECT_EQ(ToCp437("À Ê Ô Ù Œ"), "A E O U OE");
+  EXPECT_EQ(ToCp437("中"), "?");
   EXPECT_EQ(FileLineToCp437("caf\xC3\xA9"), "caf\x82");
   // Not UTF-8: the bytes are CP437 already.
   EXPECT_EQ(FileLineToCp437("caf\x82"), "caf\x82");

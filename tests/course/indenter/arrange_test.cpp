@@ -190,6 +190,11 @@ TEST(Arrange, EveryLineKeepsItsLineEndAndEncoding) {
        "r\x82p\x82ter\r\ns <- \"\x85\"\r\njusqu'\x85 VRAI\r\nfin\r\n",
        "ALGORITHME E\r\nVAR\r\n  s : CHAINE\r\nD\x90""BUT\r\n"
        "  R\x90P\x90TER\r\n    s <- \"\x85\"\r\n  JUSQU'A VRAI\r\nFIN\r\n"},
+      {"Windows-1252 stays Windows-1252, capitals included",
+       "algorithme E\r\nvar\r\ns : cha\xEEne\r\nd\xE9""but\r\n"
+       "r\xE9p\xE9ter\r\ns <- \"l\x92\xE9t\xE9\"\r\njusqu\x92\xE0 VRAI\r\nfin\r\n",
+       "ALGORITHME E\r\nVAR\r\n  s : CHA\xCENE\r\nD\xC9""BUT\r\n"
+       "  R\xC9P\xC9TER\r\n    s <- \"l\x92\xE9t\xE9\"\r\n  JUSQU\x92\xC0 VRAI\r\nFIN\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

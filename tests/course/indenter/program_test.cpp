@@ -134,7 +134,7 @@ std::string ListingOf(const std::string& arranged) {
     // Only the keywords lose the capitals CP437 lacks; a string or a comment
     // keeps them, as "?".
     for (const auto& [accented, plain] : {std::pair{"CHAÎNE", "CHAINE"}, {"CARACTÈRE", "CARACTERE"},
-                                          {"JUSQU'À", "JUSQU'A"}, {" À ", " A "}})
+                                          {"JUSQU'À", "JUSQU'A"}, {"JUSQU’À", "JUSQU’A"}, {" À ", " A "}})
       for (size_t at; (at = text.find(accented)) != std::string::npos;)
         text.replace(at, std::string_view(accented).size(), plain);
     out += console::FileLineToCp437(text) + "\r\n";

@@ -55,6 +55,36 @@ TEST(Expressions, ArithmeticAndPrecedence) {
   for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
 }
 
+TEST(Expressions, PowersAndJoinedTexts) {
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {"2 ^ 10", "1024"},
+      {"2 ** 10", "1024"},
+      {"(-2) ^ 3", "-8"},
+      {"-2 ^ 2", "-4"},
+      {"2 ^ 3 ^ 2", "512"},
+      {"7 ^ 0", "1"},
+      {"0 ^ 0", "1"},
+      {"(-1) ^ 9223372036854775807", "-1"},
+      {"3 ^ 39", "4052555153018976267"},
+      {"2 ^ 0.5", "1.414214"},
+      {"2.0 ^ -1", "0.5"},
+      {"2 * 3 ^ 2", "18"},
+      {"\"n = \" + 12", "n = 12"},
+      {"12 + \" ans\"", "12 ans"},
+      {"1 + 2 + \" ans\"", "3 ans"},
+      {"\"total \" + 1 + 2", "total 12"},
+      {"\"x = \" + 2.5 + \" \" + (1 < 2)", "x = 2.5 VRAI"},
+      {"1 & 2", "12"},
+      {"'a' & 'b' & 1.5", "ab1.5"},
+      {"\"\" & 0.000001", "0.000001"},
+      {"LONGUEUR(\"ab\" & 100)", "5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
 TEST(Expressions, ComparisonsAndLogic) {
   const struct {
     const char* expression;
@@ -260,6 +290,6 @@ TEST(Statements, WrittenTextsKeepTheirCharacters) {
   ASSERT_TRUE(r.compiled);
   // The screen shows UTF-8; the work file holds CP437, "?" for what it lacks.
   EXPECT_NE(r.screen.find("Élève : Zoé €\n"), std::string::npos);
-  EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé ?"}));
+  EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé EUR"}));
   EXPECT_EQ(r.data, (std::vector<std::string>{"s = \"Zoé\""}));
 }

@@ -46,6 +46,11 @@ TEST(FormatReal, FractionalDigitsWithoutUselessZeros) {
       {0.0, "0"},
       {-0.0, "0"},
       {1e-4, "0.0001"},
+      {1e-6, "0.000001"},
+      {-1e-6, "-0.000001"},
+      {1.2345e-5, "0.0000123"},
+      {5.5e-6, "0.0000055"},
+      {9.99e-7, "9.99E-7"},
       {-1e-7, "-1E-7"},
       {1.2345e-7, "1.2345E-7"},
       {123456789012345.0, "123456789012345"},
@@ -97,7 +102,7 @@ TEST(TextBytes, FileLinesAreCp437AndNeverBrokenByAValue) {
   // the file for every reader.
   const std::u32string text = U"a\nb\rc\x1A" U"d\x01é€";
   const std::string file = ToFileText(text);
-  EXPECT_EQ(file, std::string("a?b?c?d\x01\x82?"));
+  EXPECT_EQ(file, std::string("a?b?c?d\x01\x82" "EUR"));
   std::string screen;
   AppendScreenText(screen, text);
   // On the terminal a control character is its glyph, never a command.

@@ -30,6 +30,9 @@ TEST(ParseInput, Integers) {
       {"abc", false, 0, "n'est pas un nombre entier"},
       {"12abc", false, 0, "n'est pas un nombre entier"},
       {"- 5", false, 0, "n'est pas un nombre entier"},
+      {"3 8", false, 0, "une seule valeur par ligne"},
+      {" 1\t2 3 ", false, 0, "une seule valeur par ligne"},
+      {"3 huit", false, 0, "n'est pas un nombre entier"},
       {"", false, 0, "aucune valeur"},
       {"   ", false, 0, "aucune valeur"},
   };
@@ -65,6 +68,14 @@ TEST(ParseInput, Reals) {
     } else {
       EXPECT_FALSE(v.reason.empty());
     }
+  }
+}
+
+TEST(ParseInput, SeveralRealsOnOneLineAskForOneALine) {
+  for (const char* line : {"2.5 3", "1,5 2,5"}) {
+    const InputValue v = ParseInput(VType::kReal, FromUtf8(line));
+    EXPECT_FALSE(v.ok) << line;
+    EXPECT_NE(v.reason.find("une seule valeur par ligne"), std::string::npos) << line << ": " << v.reason;
   }
 }
 

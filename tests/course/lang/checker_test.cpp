@@ -231,7 +231,7 @@ TEST(Checker, NameAndTypeErrors) {
         {18, "on ne peut pas affecter un ENTIER à la variable ok de type BOOLEEN"}}},
       {"operators",
        Program(vars, "n <- n + s\nx <- x DIV 2\nok <- n ET ok\nok <- NON n\nn <- -s\nok <- n < s\nok <- ok < ok\nn <- n MOD s\nx <- s / 2\nn <- t + 1"),
-       {{11, "l'opérateur + additionne deux nombres ou joint deux chaînes, trouvé un ENTIER et une CHAINE"},
+       {{11, "on ne peut pas affecter une CHAINE à la variable n de type ENTIER"},
         {12, "l'opérateur DIV demande deux ENTIER, trouvé un REEL et un ENTIER (/ divise des REEL)"},
         {13, "ET relie deux conditions (des BOOLEEN), trouvé un ENTIER et un BOOLEEN"},
         {14, "NON s'applique à une condition (un BOOLEEN), trouvé un ENTIER"},
@@ -242,13 +242,13 @@ TEST(Checker, NameAndTypeErrors) {
         {19, "l'opérateur / divise deux nombres, trouvé une CHAINE et un ENTIER"},
         {20, "l'opérateur + ne s'applique pas à un tableau entier, seulement à ses cases"}}},
       {"indexing",
-       Program(vars, "n <- m[1]\nn <- t[1, 2]\nn <- n[1]\nn <- t[x]\nc <- s[1, 2]\nn <- m[1][2]"),
+       Program(vars, "n <- m[1]\nn <- t[1, 2]\nn <- n[1]\nn <- t[x]\nc <- s[1, 2]\nn <- t[1][2]"),
        {{11, "le tableau « m » a deux dimensions : écrivez m[i, j]"},
         {12, "le tableau « t » a une dimension : un seul indice entre crochets"},
         {13, "« n » est un ENTIER : les crochets ne s'emploient qu'avec un tableau ou une CHAINE"},
         {14, "un indice est un ENTIER, trouvé un REEL"},
         {15, "un caractère d'une CHAINE se désigne par un seul indice : s[i]"},
-        {16, "le tableau « m » a deux dimensions : écrivez m[i, j]"}}},
+        {16, "« t » est un ENTIER : les crochets ne s'emploient qu'avec un tableau ou une CHAINE"}}},
       {"conditions and loops",
        Program(vars, "SI n ALORS\nFINSI\nTANTQUE s FAIRE\nFINTANTQUE\nREPETER\nJUSQUA x\nPOUR x <- 1 A 2 FAIRE\nFINPOUR\nPOUR n <- 1.5 A x FAIRE\nFINPOUR\nPOUR n <- 1 A 2 PAS n FAIRE\nFINPOUR\nPOUR n <- 1 A 2 PAS 0 FAIRE\nFINPOUR"),
        {{11, "la condition du SI doit être un BOOLEEN (VRAI ou FAUX), trouvé un ENTIER"},
@@ -283,7 +283,6 @@ TEST(Checker, NameAndTypeErrors) {
        {{4, "la constante L est déclarée ENTIER mais reçoit une CHAINE"},
         {5, "la valeur d'une constante s'écrit telle quelle : un nombre, une chaîne, un caractère, VRAI ou FAUX"},
         {7, "« n » est déjà déclaré à la ligne 7"},
-        {8, "« abs » est le nom d'une fonction prédéfinie (ABS) : choisissez un autre nom"},
         {9, "les bornes du tableau t sont à l'envers : 5..1 (la première est la plus petite)"},
         {10, "une borne de tableau est un entier constant (un nombre ou une constante ENTIER)"},
         {11, "le tableau v a trop de cases : au plus 10000000"},
@@ -317,6 +316,26 @@ TEST(Checker, NameAndTypeErrors) {
         {37, "« n » est une variable, pas une fonction ni une procédure"},
         {38, "« F » est une fonction, pas une variable : seule la fonction elle-même affecte son résultat"},
         {39, "RETOURNER s'emploie dans une fonction ou une procédure, pas dans l'algorithme"}}},
+      {"joining, powers and open arrays",
+       "ALGORITHME J\nVAR\n  n, i : ENTIER\n  x : REEL\n  s : CHAINE\n  c : CARACTERE\n"
+       "  t : TABLEAU[1..3] DE ENTIER\n  r : TABLEAU[1..3] DE REEL\n"
+       "PROCEDURE P(S u : TABLEAU DE ENTIER)\nDEBUT\nFIN\n"
+       "PROCEDURE Q\nDEBUT\nFIN\n"
+       "DEBUT\n  n <- c + 1\n  s <- t & \"a\"\n  x <- s ^ 2\n  P(r)\n  P(n)\n  Q(1)\n"
+       "  POUR i <- 1 A 3\n    POUR n <- 1 A 2\n      i <- n\n    FINPOUR\n  FINPOUR\n  i <- 0\nFIN",
+       {{16, "l'opérateur + additionne deux nombres ou joint deux chaînes, trouvé un CARACTERE et un ENTIER"},
+        {17, "l'opérateur & ne s'applique pas à un tableau entier, seulement à ses cases"},
+        {18, "l'opérateur ^ élève un nombre à une puissance, trouvé une CHAINE et un ENTIER"},
+        {19, "l'argument 1 de « P », passé par référence, est un TABLEAU DE ENTIER, trouvé un TABLEAU[1..3] DE REEL"},
+        {20, "l'argument 1 de « P », passé par référence, est un TABLEAU DE ENTIER, trouvé un ENTIER"},
+        {21, "la procédure « Q » n'attend aucun argument, 1 donné"},
+        {24, "la variable « i » compte les tours du POUR de la ligne 22 : elle ne se change pas dans la boucle (utilisez un TANTQUE pour la faire avancer vous-même)"}}},
+      {"names of built-ins as variables, cells in parentheses",
+       "ALGORITHME B\nVAR\n  longueur, abs : REEL\n  s : CHAINE\n  t : TABLEAU[0..3] DE ENTIER\n"
+       "DEBUT\n  longueur <- LONGUEUR(s) + abs\n  abs <- ABS(-2)\n  t(1) <- t(0) + 1\n  LIRE(t(2))\n"
+       "  longueur(s)\n  s <- ABS\nFIN",
+       {{11, "LONGUEUR est une fonction prédéfinie qui rend une valeur : utilisez-la dans une expression, par exemple x <- LONGUEUR(...)"},
+        {12, "on ne peut pas affecter un REEL à la variable s de type CHAINE"}}},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,6 +52,20 @@ TEST(Lexer, EverySpellingOfAKeywordIsOneToken) {
       {"booléen", Keyword::kBooleen},      {"CARACTÈRE", Keyword::kCaractere},
       {"chaîne", Keyword::kChaine},        {"Vrai", Keyword::kVrai},
       {"div", Keyword::kDiv},              {"Mod", Keyword::kMod},
+      // The spellings of the exercise sheets.
+      {"FSI", Keyword::kFinSi},            {"Fpour", Keyword::kFinPour},
+      {"FTQ", Keyword::kFinTantQue},       {"FinTQ", Keyword::kFinTantQue},
+      {"Fin TQ", Keyword::kFinTantQue},    {"Ftantque", Keyword::kFinTantQue},
+      {"FinFonction", Keyword::kFin},      {"Fin Fonction", Keyword::kFin},
+      {"FinProcédure", Keyword::kFin},     {"fin procedure", Keyword::kFin},
+      {"Fin Algorithme", Keyword::kFin},   {"Selon", Keyword::kSelon},
+      {"FinSelon", Keyword::kFinSelon},    {"Fin Selon", Keyword::kFinSelon},
+      {"Autrement", Keyword::kSinon},      {"Jusqu'à ce que", Keyword::kJusqua},
+      {"JUSQU’A CE QUE", Keyword::kJusqua}, {"Retourne", Keyword::kRetourner},
+      {"Renvoyer", Keyword::kRetourner},   {"Renvoie", Keyword::kRetourner},
+      {"Constante", Keyword::kConst},      {"Variable", Keyword::kVar},
+      {"ÉcrireLn", Keyword::kEcrire},      {"chaîne de caractères", Keyword::kChaine},
+      {"Chaine de caractere", Keyword::kChaine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -163,8 +177,8 @@ TEST(Lexer, UnterminatedAndStrayGiveMessages) {
       {"/* jamais", 1, "commentaire non fermé : le « */ » qui le termine manque"},
       {"c <- 'a", 1, "caractère non fermé : l'apostrophe « ' » de fin manque"},
       {"c <- ''", 1, "caractère vide : un caractère s'écrit avec un caractère entre apostrophes"},
-      {"c <- 'abc'", 1,
-       "un caractère s'écrit entre apostrophes ('a') ; une chaîne s'écrit entre guillemets (\"abc\")"},
+      {"ok <- a == b", 1, "« == » n'existe pas : l'égalité s'écrit « = » (a = b)"},
+      {"ok <- a != b", 1, "« != » n'existe pas : « différent de » s'écrit « <> » (a <> b)"},
       {"x }", 1, "« } » sans « { » qui ouvre le commentaire"},
       {"x # y", 1, "caractère « # » inattendu"},
       {"x @@ y ## z", 1, "caractères « @@ » inattendus"},
@@ -180,6 +194,54 @@ TEST(Lexer, UnterminatedAndStrayGiveMessages) {
     EXPECT_EQ(d[0].line, c.line);
     EXPECT_EQ(d[0].message, c.message);
   }
+}
+
+// Signs and quotes of the exercise sheets, each one token.
+TEST(Lexer, SheetSignsAndQuotes) {
+  const struct {
+    const char* text;
+    TokenKind kind;
+    lang::Symbol symbol;
+    std::u32string value;
+  } cases[] = {
+      {"^", TokenKind::kSymbol, lang::Symbol::kPower, U""},
+      {"**", TokenKind::kSymbol, lang::Symbol::kPower, U""},
+      {"&", TokenKind::kSymbol, lang::Symbol::kAmp, U""},
+      {".", TokenKind::kSymbol, lang::Symbol::kDot, U""},
+      {"'Limite : '", TokenKind::kString, lang::Symbol::kNone, U"Limite : "},
+      {"“oui”", TokenKind::kString, lang::Symbol::kNone, U"oui"},
+      {"\"positif”", TokenKind::kString, lang::Symbol::kNone, U"positif"},
+      {"“a\"", TokenKind::kString, lang::Symbol::kNone, U"a"},
+      {"'’'", TokenKind::kCharacter, lang::Symbol::kNone, U""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<lang::Diagnostic> d;
+    Tokens(c.text, &d);
+    EXPECT_TRUE(d.empty());
+    const auto w = Words(c.text);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].kind, c.kind);
+    if (c.kind == TokenKind::kSymbol) {
+      EXPECT_EQ(w[0].symbol, c.symbol);
+    }
+    if (c.kind == TokenKind::kString) {
+      EXPECT_EQ(w[0].value, c.value);
+    }
+  }
+}
+
+// D' is a word of its own only before a type: d'abord stays one name.
+TEST(Lexer, DApostropheBeforeATypeOnly) {
+  const auto w = Words("d'entiers d’Entier");
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[0].text, U"d'");
+  EXPECT_EQ(w[1].text, U"entiers");
+  EXPECT_EQ(w[2].text, U"d’");
+  const auto v = Words("x <- d'a'");
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[2].text, U"d");
+  EXPECT_EQ(v[3].kind, TokenKind::kCharacter);
 }
 
 TEST(Lexer, RecaseKeywordKeepsAccentsAndBlanks) {

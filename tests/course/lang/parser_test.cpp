@@ -55,6 +55,24 @@ TEST(Parser, AcceptedStatementForms) {
       "{ commentaire } a <- 1 // fin\n/* sur\n deux lignes */ b <- 2",
       "a <- 1 { un commentaire\nsur deux lignes } b <- 2",
       "",
+      // Several values joined into one text.
+      "s <- \"n = \" + a + \", x = \" + x + \" \" + ok + c", "s <- a & \" \" & x & ok", "s <- s & c",
+      "ECRIRELN(a)", "ÉcrireLn", "s <- 'Limite : '",
+      // Block ends of the exercise sheets.
+      "SI ok ALORS a <- 1 FSI", "Si ok Alors\n a <- 1\nFinsi",
+      "POUR i <- 1 A 3 FAIRE\nFPOUR", "Pour i de 1 jusqu'à n faire\nFinPour", "Pour i allant de 1 à n\n a <- i\nFpour", "POUR i = 1 A 3\nFINPOUR",
+      "POUR i <- 1 A 3\n a <- i\ni Suivant", "Pour i ← 0 à 11\n a <- i\ni suivant",
+      "TANTQUE a < 3\n a <- a + 1\nFTQ", "TANTQUE a < 3 FAIRE a <- a + 1 FINTQ",
+      "Tant que a < 3\n a <- a + 1\nFtantque", "TANTQUE a < 3 FAIRE\nFIN TQ",
+      "REPETER a <- a + 1 JUSQU'A CE QUE a >= 10", "Répéter\n a <- a + 1\nJusqu’à ce que a >= 10",
+      // SELON.
+      "SELON a\n 1 : b <- 1\n 2, 3 :\n  b <- 2\n  b <- 3\n SINON b <- 0\nFINSELON",
+      "Selon a Faire\n Cas 1 : b <- 1\n Autrement : b <- 2\nFin Selon",
+      "SELON c\n 'a', 'b' : b <- 1\nFINSELON", "SELON s\n \"oui\" : ok <- VRAI\n \"non\" : ok <- FAUX\nFINSELON",
+      "SELON a\n -1 : b <- 1\n 0 : SI ok ALORS\n  b <- 2\n SINON\n  b <- 3\n FINSI\nFINSELON",
+      // Powers, A[i][j], a CHAINE cell's character.
+      "x <- 2 ^ 3 + 2 ** 0.5 - -2 ^ 2", "a <- 2 ^ 3 ^ 2", "x <- m[0][1] + m[0, 1]", "m[1][2] <- 3",
+      "a <- a // commentaire ^",
   };
   for (const char* body : bodies) {
     SCOPED_TRACE(body);
@@ -90,6 +108,27 @@ TEST(Parser, AcceptedProgramForms) {
       "DEBUT\n n <- Fact(5) + Dix + Dix()\n SI Pair(n) ALORS\n  ECRIRE(Moitie(n))\n FINSI\nFIN",
       // A local hides a global of the same name.
       "ALGORITHME H\nVAR\n x : CHAINE\nPROCEDURE P\nVAR\n x : ENTIER\nDEBUT\n x <- 1\nFIN\nDEBUT\n x <- \"a\"\n P\nFIN",
+      // The type names, CONST forms and parameter modes of the exercise sheets.
+      "Algorithme T\nConstante PI ← 3.14\nConst MAX = 10\nVariables :\n  nom : chaîne de caractères\n"
+      "  t : Tableau[1..MAX] d'entiers\n  u : Tableau[10] de entiers\n  v : tableau[1..2, 3] de réels\n"
+      "  code : chaîne[20]\n  ok : logique\n  r : numérique\n  longueur, largeur : réel\n"
+      "  Tableau w[1..5], z[3] : entier\n"
+      "Procédure P(E a : entier; S b : entier; E/S c : entier; t : Tableau d'entiers; u : Tableau[] de entier)\n"
+      "Début\n  b <- a + c\n  t[1] <- u[1]\nFinProcédure\n"
+      "Fonction F(t : Tableau[1..n] d'entiers, n : entier) : entier\nDébut\n  Retourne t[n]\nFin Fonction\n"
+      "Fonction G() : logique\nDébut\n  Renvoyer VRAI\nFinFonction\n"
+      "Fonction H : réel\nDébut\n  Renvoie 2 ^ 0.5\nFin\n"
+      "Début\n  longueur <- LONGUEUR(nom) + 1\n  P(1, t[1], t[2], t, u)\n  Appeler P(2, t[1], t[2], w, z)\n"
+      "  r <- F(t, MAX) + F(w, 5)\n  Écrire(\"Limite : \", longueur, G(), H)\nFin Algorithme",
+      // Modules before ALGORITHME and after its FIN, FIN with a point.
+      "Procédure Avant\nDébut\nFin\nALGORITHME M\nDEBUT\n Avant\n Apres\nFIN.\nProcédure Apres\nDébut\nFin.",
+      // A well-known online course: no header, EN declarations, CARACTERE
+      // for texts, arrays in parentheses from 0, & and typographic quotes.
+      "Variable n en Entier\nVariable i en Entier\nVariables nb, pht en Numérique\nVariables t1, t2 en Caractère\n"
+      "Tableau Note(11) en Numérique\nDébut\n  Ecrire \"Entrez un nombre : \"\n  Lire n, nb\n"
+      "  t1 <- \"Son carré est : \"\n  t2 <- t1 & n * n\n  Pour i ← 0 à 11\n    Note(0) <- 1\n  i Suivant\n"
+      "  Si n > 0 Alors\n    Ecrire “Ce nombre est positif”\n  Finsi\n"
+      "  TantQue n > 0\n    n <- n - 1\n  FinTantQue\n  Ecrire \"Fini\", t2, pht\nFin",
       // CR LF, a byte order mark, a UTF-8 arrow, a CP437 accent.
       "\xEF\xBB\xBF" "ALGORITHME W\r\nVAR\r\n  n : ENTIER\r\nD\x90" "BUT\r\n  n \xE2\x86\x90 1\r\nFIN\r\n",
   };
@@ -115,7 +154,7 @@ TEST(Parser, SyntaxErrorsEachAtItsLine) {
        "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0 ALORS\n  n <- 0\nFIN",
        {{7, "FINSI attendu pour fermer le SI de la ligne 5, trouvé FIN"}}},
       {"wrong closer closes the outer block",
-       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n POUR n <- 1 A 2 FAIRE\n  SI n > 0 ALORS\n   n <- 0\n FINPOUR\nFIN",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n POUR n <- 1 A 2 FAIRE\n  SI n > 0 ALORS\n   ECRIRE(n)\n FINPOUR\nFIN",
        {{8, "FINSI attendu pour fermer le SI de la ligne 6, trouvé FINPOUR"}}},
       {"stray closers",
        "ALGORITHME A\nDEBUT\n FINSI\n FINPOUR\n FINTANTQUE\n JUSQUA\n SINON\nFIN",
@@ -125,14 +164,14 @@ TEST(Parser, SyntaxErrorsEachAtItsLine) {
       {"two SINON",
        "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0 ALORS\n  n <- 1\n SINON\n  n <- 2\n SINON\n  n <- 3\n FINSI\nFIN",
        {{9, "SINON de trop : le SI de la ligne 5 a déjà son SINON"}}},
-      {"missing ALORS and FAIRE",
-       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0\n  n <- 1\n FINSI\n TANTQUE n > 0\n  n <- n - 1\n FINTANTQUE\nFIN",
+      {"missing ALORS, misspelt FAIRE",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SI n > 0\n  n <- 1\n FINSI\n TANTQUE n > 0 FAIR\n  n <- n - 1\n FINTANTQUE\nFIN",
        {{5, "ALORS attendu après la condition du SI, trouvé la fin de la ligne"},
-        {8, "FAIRE attendu après la condition du TANTQUE, trouvé la fin de la ligne"}}},
+        {8, "FAIRE ou la fin de la ligne attendu après la condition du TANTQUE, trouvé « FAIR »"}}},
       {"POUR headers",
-       "ALGORITHME A\nVAR\n i : ENTIER\nDEBUT\n POUR i = 1 A 3 FAIRE\n FINPOUR\n POUR i <- 1 JUSQUA 3 FAIRE\n FINPOUR\n POUR 3 FAIRE\n FINPOUR\nFIN",
-       {{5, "« <- » attendu après la variable du POUR (POUR i <- 1 A n FAIRE), trouvé « = »"},
-        {7, "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE), trouvé JUSQUA"},
+       "ALGORITHME A\nVAR\n i : ENTIER\nDEBUT\n POUR i + 1 A 3 FAIRE\n FINPOUR\n POUR i <- 1 3 FAIRE\n FINPOUR\n POUR 3 FAIRE\n FINPOUR\nFIN",
+       {{5, "« <- » attendu après la variable du POUR (POUR i <- 1 A n FAIRE), trouvé « + »"},
+        {7, "A attendu entre les deux bornes du POUR (POUR i <- 1 A n FAIRE), trouvé « 3 »"},
         {9, "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE), trouvé « 3 »"}}},
       {"= for <- and incomplete statements",
        "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n n = 1\n n 1\n n <-\n 3 <- n\nFIN",
@@ -160,12 +199,15 @@ TEST(Parser, SyntaxErrorsEachAtItsLine) {
         {8, "« = » attendu après le nom de la constante K (MAX = 100), trouvé « 3 »"}}},
       {"structure",
        "VAR\n n : ENTIER\n n <- 1\nFIN\nECRIRE(n)",
-       {{1, "ALGORITHME attendu au début du fichier (ALGORITHME Nom), trouvé VAR"},
-        {3, "DEBUT attendu pour commencer les instructions de l'algorithme, trouvé « n »"},
+       {{3, "DEBUT attendu pour commencer les instructions de l'algorithme, trouvé « n »"},
         {5, "rien n'est attendu après le FIN de l'algorithme, trouvé ECRIRE"}}},
-      {"modules after the algorithm, procedure with a type",
+      {"SELON: a stray end among the cases, a case without its colon",
+       "ALGORITHME A\nVAR\n n : ENTIER\nDEBUT\n SELON n\n FINPOUR\n 1 : n <- 1\n 2 n <- 2\n FINSELON\nFIN",
+       {{6, "cas du SELON attendu (une valeur suivie de « : », par exemple 1 : ...), trouvé FINPOUR"},
+        {8, "« : » attendu après la valeur du cas, trouvé « n »"}}},
+      {"procedure with a type, after the algorithm",
        "ALGORITHME A\nDEBUT\n P\nFIN\nPROCEDURE P : ENTIER\nDEBUT\nFIN",
-       {{5, "les fonctions et procédures se placent avant le DEBUT de l'algorithme"}}},
+       {{5, "une procédure ne rend pas de valeur : pas de type après ses paramètres (une FONCTION en rend une)"}}},
       {"function header",
        "ALGORITHME A\nFONCTION F(x ENTIER)\nDEBUT\n RETOURNER 1\nFIN\nDEBUT\nFIN",
        {{2, "« : » et le type attendus après x (n : ENTIER), trouvé ENTIER"}}},

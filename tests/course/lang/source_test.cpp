@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/cp437.h"
 #include "course/lang/front_end.h"
 #include "lang_test_util.h"
 #include "tests/support/temp_dir.h"
@@ -64,13 +65,45 @@ TEST(Source, LineEndsByteOrderMarkAndFileEncoding) {
   EXPECT_TRUE(lang::SourceFromBytes("a\x1A").endMark);
 }
 
-TEST(Source, EveryCp437ByteComesBack) {
-  std::string bytes;
-  for (int b = 0x80; b < 0x100; ++b) bytes.push_back(static_cast<char>(b));
-  const lang::Source s = lang::SourceFromBytes(bytes);
-  ASSERT_EQ(s.lines.size(), 1u);
-  EXPECT_EQ(s.lines[0].encoding, Encoding::kCp437);
-  EXPECT_EQ(lang::EncodeText(s.lines[0].text, Encoding::kCp437), bytes);
+// Every byte of each 8-bit code page comes back, in a file whose French
+// letters say which code page it is.
+TEST(Source, EveryEightBitByteComesBack) {
+  const struct {
+    const char* french;
+    Encoding encoding;
+  } cases[] = {
+      {"\x82t\x82 \x85 c\x93t\x82\n", Encoding::kCp437},
+      {"\xE9t\xE9 \xE0 c\xF4t\xE9\n", Encoding::kWindows1252},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    for (int b = 0x80; b < 0x100; ++b) bytes.push_back(static_cast<char>(b));
+    const lang::Source s = lang::SourceFromBytes(c.french + bytes);
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.encoding, c.encoding);
+    EXPECT_EQ(s.lines[1].encoding, c.encoding);
+    EXPECT_EQ(s.lines[0].text, U"été à côté");
+    EXPECT_EQ(lang::EncodeText(s.lines[1].text, c.encoding), bytes);
+  }
+}
+
+TEST(Source, DetectTextEncodingByTheFrenchLetters) {
+  using console::TextEncoding;
+  const struct {
+    const char* sample;
+    TextEncoding expected;
+  } cases[] = {
+      {"Début", TextEncoding::kUtf8},
+      {"abc", TextEncoding::kUtf8},
+      {"D\xE9" "but", TextEncoding::kWindows1252},
+      {"D\x82" "but", TextEncoding::kCp437},
+      {"\x82\xE9", TextEncoding::kCp437},                 // a tie stays CP437
+      {"\x82\xE9\xE8", TextEncoding::kWindows1252},
+      {"D\xC3\xA9" "but \xC3", TextEncoding::kUtf8},       // cut at the end of the sample
+      {"\xC0\xAF\xC3\xA9 x\xC3", TextEncoding::kCp437},     // broken UTF-8 is no Windows-1252
+      {"\x93oui\x94 \x85", TextEncoding::kCp437},         // quotes alone cannot tell
+  };
+  for (const auto& c : cases) EXPECT_EQ(console::DetectTextEncoding(c.sample), c.expected) << c.sample;
 }
 
 class SourceFiles : public ::testing::Test {
