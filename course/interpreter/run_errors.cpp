@@ -22,6 +22,8 @@ std::string Cell(const Program& p, const FaultInfo& f) {
   return s + "]";
 }
 
+}  // namespace
+
 std::string Thousands(int64_t v) {
   std::string digits = FormatInteger(v);
   std::string out;
@@ -31,8 +33,6 @@ std::string Thousands(int64_t v) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string FaultReason(const Program& p, const FaultInfo& f) {
   switch (f.kind) {
@@ -102,9 +102,9 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
 std::string FaultMessage(const Program& p, const FaultInfo& f) {
   const std::string line = std::to_string(f.line);
   if (f.kind == Fault::kInterrupted) {
-    if (f.integer == SIGINT) return "Exécution interrompue (Ctrl-C) à la ligne " + line;
-    if (f.integer == SIGQUIT) return "Exécution interrompue (Ctrl-\\) à la ligne " + line;
-    return "Exécution interrompue (signal " + std::to_string(f.integer) + ") à la ligne " + line;
+    if (f.integer == SIGINT) return "Exécution interrompue (Ctrl-C) à la ligne " + line + ".";
+    if (f.integer == SIGQUIT) return "Exécution interrompue (Ctrl-\\) à la ligne " + line + ".";
+    return "Exécution interrompue (signal " + std::to_string(f.integer) + ") à la ligne " + line + ".";
   }
   const std::string reason = FaultReason(p, f);
   const bool question = !reason.empty() && reason.back() == '?';

@@ -51,6 +51,12 @@ constexpr int kMaxCallDepth = 100'000;
 // "Resultats.Vtn" keeps this many written lines; an endless ECRIRE loop
 // would otherwise fill the disk before the step limit stops it.
 constexpr int64_t kResultLineCap = 100'000;
+// And this many bytes, as the terminal does: a long string written again and
+// again would fill the disk and the screen with gigabytes before that.
+constexpr int64_t kOutputByteCap = int64_t{32} << 20;
+
+// A number with its thousands apart, as French writes it: "200 000".
+std::string Thousands(int64_t v);
 
 // The reason alone: "division par zéro".
 std::string FaultReason(const Program& p, const FaultInfo& f);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/cp437.h"
+#include "course/interpreter/run_errors.h"
 
 namespace interp {
 
@@ -45,7 +46,7 @@ void TraceText(TraceWriter& t, int line, std::string_view text) {
   if (t.lines >= t.maxLines) {
     t.cut = true;
     Emit(t, line,
-         console::ToCp437("... Trace arrêtée ici : plus de " + std::to_string(t.maxLines) +
+         console::ToCp437("... Trace arrêtée ici : plus de " + Thousands(static_cast<int64_t>(t.maxLines)) +
                           " lignes. L'exécution continue sans trace."));
     return;
   }

@@ -63,6 +63,10 @@ struct Machine {
   FaultInfo fault;
   std::u32string line;  // the ECRIRE line being built
   int64_t resultLines = 0;  // lines written to "Resultats.Vtn"
+  int64_t resultBytes = 0;  // and their bytes
+  bool resultsCut = false;  // the rest is left out
+  int64_t screenBytes = 0;  // bytes written to the terminal
+  bool screenCut = false;
   // State the dispatch loop needs less often than pc, R and the budget: kept
   // here so that those three stay in registers.
   const Insn* code = nullptr;
@@ -194,22 +198,38 @@ struct Machine {
   }
 
   __attribute__((noinline, cold)) void EmitLine(const Insn* pc) {
-    if (ctx.screen) {
+    const std::string megabytes = std::to_string(ctx.outputByteCap >> 20) + " Mo";
+    if (ctx.screen && !screenCut) {
       std::string out;
       AppendScreenText(out, line);
       out.push_back('\n');
-      ScreenWrite(*ctx.screen, out);
+      if (screenBytes + static_cast<int64_t>(out.size()) <= ctx.outputByteCap) {
+        screenBytes += static_cast<int64_t>(out.size());
+        ScreenWrite(*ctx.screen, out);
+      } else {
+        screenCut = true;
+        ScreenWrite(*ctx.screen, "... la suite de ce qu'écrit l'algorithme n'est plus affichée (plus de " +
+                                     megabytes + ")\n");
+      }
     }
     const std::string file = ToFileText(line);
-    if (ctx.results) {
-      if (resultLines < ctx.resultLineCap)
-        console::WriteTextLine(*ctx.results, file);
-      else if (resultLines == ctx.resultLineCap)
+    if (ctx.results && !resultsCut) {
+      if (resultLines >= ctx.resultLineCap) {
+        resultsCut = true;
         console::WriteTextLine(*ctx.results,
                                console::ToCp437("... les lignes écrites après la " +
-                                                std::to_string(ctx.resultLineCap) +
+                                                Thousands(ctx.resultLineCap) +
                                                 "e ne sont pas gardées dans ce fichier"));
-      ++resultLines;
+      } else if (resultBytes + static_cast<int64_t>(file.size()) + 2 > ctx.outputByteCap) {
+        resultsCut = true;
+        console::WriteTextLine(*ctx.results,
+                               console::ToCp437("... ce qui est écrit après les " + megabytes +
+                                                " de ce fichier n'y est pas gardé"));
+      } else {
+        console::WriteTextLine(*ctx.results, file);
+        resultBytes += static_cast<int64_t>(file.size()) + 2;
+        ++resultLines;
+      }
     }
     if (ctx.trace) TraceWrite(*ctx.trace, LineOf(pc), file);
     line.clear();

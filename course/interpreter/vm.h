@@ -23,6 +23,7 @@ struct RunContext {
   int64_t stepLimit = kStepLimit;
   int maxDepth = kMaxCallDepth;
   int64_t resultLineCap = kResultLineCap;
+  int64_t outputByteCap = kOutputByteCap;  // for "Resultats.Vtn" and the screen each
 };
 
 // What a run came to: kNone when it reached the end of the algorithm.

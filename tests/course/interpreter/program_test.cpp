@@ -256,7 +256,7 @@ TEST(Program, CtrlCAndOtherStopSignalsDuringLireStopCleanly) {
     ::kill(p.pid, c.signal);
     const ProgramRun r = interp_test::Finish(p);
     EXPECT_EQ(r.status, 2) << c.how;
-    const std::string message = std::string("Exécution interrompue ") + c.how + " à la ligne 5";
+    const std::string message = std::string("Exécution interrompue ") + c.how + " à la ligne 5.";
     EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), (std::vector<std::string>{"Donner n : ", message}));
     EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
     const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
@@ -282,7 +282,7 @@ TEST(Program, CtrlCDuringALongComputationStopsCleanly) {
   const ProgramRun r = interp_test::Finish(p);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
-            (std::vector<std::string>{"prêt", "Exécution interrompue (Ctrl-C) à la ligne 14"}));
+            (std::vector<std::string>{"prêt", "Exécution interrompue (Ctrl-C) à la ligne 14."}));
   EXPECT_EQ(WorkLines(dir + "/Donnees.Vtn"), std::vector<std::string>{"n = 1"});
 }
 
@@ -312,6 +312,6 @@ TEST(Program, TheTraceStopsAtItsCapAndTheRunGoesOn) {
   const std::vector<std::string> trace = WorkLines(dir + "/Simulation.Vtn");
   // The start, 200000 lines, the cut, and the closing line.
   ASSERT_EQ(trace.size(), 200002u);
-  EXPECT_EQ(trace[200000], "005... Trace arrêtée ici : plus de 200000 lignes. L'exécution continue sans trace.");
+  EXPECT_EQ(trace[200000], "005... Trace arrêtée ici : plus de 200 000 lignes. L'exécution continue sans trace.");
   EXPECT_EQ(trace.back(), "001Fin de l'algorithme Cap");
 }

@@ -244,6 +244,20 @@ TEST(RunErrors, AnEndlessWriterDoesNotFillTheDisk) {
   ASSERT_EQ(r.results.size(), static_cast<size_t>(interp::kResultLineCap) + 1);
   EXPECT_EQ(r.results[interp::kResultLineCap - 1], "100000");
   EXPECT_EQ(r.results.back(),
-            "... les lignes écrites après la 100000e ne sont pas gardées dans ce fichier");
+            "... les lignes écrites après la 100 000e ne sont pas gardées dans ce fichier");
   EXPECT_NE(r.screen.find("100005\nfin\n"), std::string::npos);
+}
+
+TEST(RunErrors, ALongStringWrittenAgainAndAgainIsBoundedInBytes) {
+  // A string of a million characters written 40 times: the results file and
+  // the screen each stop at 32 MB with a line that says so; the run ends.
+  const InProcess r = RunText(interp_test::Algorithm(
+      "VAR i : ENTIER\n s : CHAINE",
+      "s <- \"x\"\nPOUR i <- 1 A 20 FAIRE\n s <- s + s\nFINPOUR\nPOUR i <- 1 A 40 FAIRE\n ECRIRE(s)\nFINPOUR"));
+  ASSERT_TRUE(r.compiled);
+  EXPECT_TRUE(r.message.empty()) << r.message;
+  ASSERT_EQ(r.results.size(), 32u);  // 31 lines of 1 MB and their line ends fit in 32 MB
+  EXPECT_EQ(r.results.back(), "... ce qui est écrit après les 32 Mo de ce fichier n'y est pas gardé");
+  EXPECT_LE(r.screen.size(), (size_t{32} << 20) + 200);
+  EXPECT_NE(r.screen.find("n'est plus affichée (plus de 32 Mo)"), std::string::npos);
 }
