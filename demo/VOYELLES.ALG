@@ -3,18 +3,23 @@ ALGORITHME Voyelles
 VAR
    mot : CHAINE
    c : CARACTERE
-   i, n, nb : ENTIER
+   voyelles : CHAINE
+   i, j, n, nb : ENTIER
    palindrome : BOOLEEN
 DEBUT
    ECRIRE("Donner un mot en minuscules : ")
    LIRE(mot)
    n <- LONGUEUR(mot)
+   { Les voyelles accentuées du français comptent aussi : « été » en a deux }
+   voyelles <- "aeiouyàâäéèêëîïôöùûüÿ"
    nb <- 0
    POUR i <- 1 A n FAIRE
       c <- mot[i]
-      SI (c = 'a') OU (c = 'e') OU (c = 'i') OU (c = 'o') OU (c = 'u') OU (c = 'y') ALORS
-         nb <- nb + 1
-      FINSI
+      POUR j <- 1 A LONGUEUR(voyelles) FAIRE
+         SI c = voyelles[j] ALORS
+            nb <- nb + 1
+         FINSI
+      FINPOUR
    FINPOUR
    ECRIRE(mot, " a ", nb, " voyelle(s)")
    { Un palindrome se lit de même dans les deux sens : ressasser, kayak }
