@@ -1,6 +1,8 @@
 // The line reader against a plain model of the reading rules: the bytes up to
 // the first 26, cut at every LF, a CR before an LF dropped, each line in its
-// shell form and cut to the limit. Skipping must land on the same lines.
+// shell form (Windows-1252 when the file's first 64 KiB say so) and cut to
+// the limit. Skipping must land on the same lines.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> copy(bytes.begin(), bytes.end());
   copy.push_back('\0');
   const std::vector<std::string> model = ModelLines(bytes);
+  const std::string sample = bytes.substr(0, std::min(bytes.find('\x1A'), size_t{64 * 1024}));
+  const bool windows1252 =
+      console::DetectTextEncoding(sample) == console::TextEncoding::kWindows1252;
 
   for (size_t limit : {size_t{0}, size_t{1}, size_t{3}, size_t{120}}) {
     console::TextReader r;
@@ -57,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string line = console::ReadTextLine(r, limit);
       if (line.size() > limit) std::abort();
       if (n >= model.size()) std::abort();
-      const std::string want = console::FileLineToCp437(model[n]).substr(0, limit);
+      const std::string want = console::FileLineToCp437(model[n], windows1252).substr(0, limit);
       if (line != want) std::abort();
       ++n;
     }
@@ -73,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     console::SkipLines(r, static_cast<long>(k));
     if (console::MoreLines(r) != (k < model.size())) std::abort();
     if (k < model.size() &&
-        console::ReadTextLine(r, 120) != console::FileLineToCp437(model[k]).substr(0, 120))
+        console::ReadTextLine(r, 120) != console::FileLineToCp437(model[k], windows1252).substr(0, 120))
       std::abort();
     console::CloseText(r);
   }
