@@ -31,6 +31,7 @@ void Generator::Body(const std::vector<lang::Stmt>& body) {
 }
 
 void Generator::Statement(const lang::Stmt& s) {
+  lang::PollStop();
   line = s.line;
   const Mark mark = Save();
   switch (s.kind) {

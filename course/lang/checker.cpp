@@ -809,6 +809,7 @@ struct Checker {
   }
 
   void CheckExpr(Expr& e) {
+    PollStop();
     switch (e.kind) {
       case ExprKind::kError:
       case ExprKind::kConvert:
@@ -1023,6 +1024,7 @@ struct Checker {
   }
 
   void CheckStmt(Stmt& s) {
+    PollStop();
     switch (s.kind) {
       case StmtKind::kError:
         // What could be read of it still counts.

@@ -408,6 +408,7 @@ struct Lexer {
     for (line = 0; line < src.lines.size(); ++line) {
       pos = 0;
       while (Has(pos)) {
+        PollStop();
         const char32_t c = At(pos);
         if (IsBlank(c)) {
           ++pos;

@@ -125,6 +125,7 @@ struct Parser {
   const Token& Ahead(size_t n) const { return toks[sig[std::min(k + n, sig.size() - 1)]]; }
 
   void Advance() {
+    PollStop();
     const Token& t = T();
     if (firstOnLine[sig[k]]) SetDepth(t);
     if (t.kind != TokenKind::kEnd) ++k;
