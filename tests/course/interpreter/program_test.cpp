@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "interp_test_util.h"
+#include "tests/course/program_runner.h"
 
 namespace fs = std::filesystem;
 using interp_test::FileExists;
@@ -326,6 +327,45 @@ TEST(Program, StopSignalsDuringACompilationEndItAtOnce) {
     EXPECT_EQ(listing[1], "0001  ALGORITHME Grand");
     EXPECT_NE(r.stdoutText.find(message), std::string::npos);
   }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORTELIAN_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VORTELIAN_ASAN 1
+#endif
+
+TEST(Program, ACompilationOutOfMemoryEndsWithItsWorkFiles) {
+#ifdef VORTELIAN_ASAN
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+  // 700 000 assignments: far more than 200 MB of address space to compile.
+  std::string source = "ALGORITHME M\nVAR x : ENTIER\nDEBUT\n";
+  for (int i = 0; i < 700000; ++i) source += " x <- 1\n";
+  source += "FIN\n";
+  const std::string dir = ScratchDir("compile_memory");
+  WriteFile(dir + "/m.alg", source);
+  // What an earlier run left must not stay under the new title.
+  WriteFile(dir + "/Resultats.Vtn", "un ancien résultat\r\n");
+  WriteFile(dir + "/Donnees.Vtn", "n = 1\r\n");
+  WriteFile(dir + "/Simulation.Vtn", "001ancienne trace\r\n");
+  course_test::RunOptions o;
+  o.addressSpaceLimit = 200L << 20;
+  const course_test::Outcome r = course_test::Run(MTP_EXE, {"m.alg", "S"}, dir, o);
+  ASSERT_FALSE(r.timedOut);
+  EXPECT_EQ(r.ExitCode(), 1) << r.output;
+  const std::string message = "La compilation a échoué : mémoire insuffisante";
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
+            std::vector<std::string>{message + " : l'algorithme n'a pas été exécuté."});
+  EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+  EXPECT_EQ(WorkLines(dir + "/Simulation.Vtn"), std::vector<std::string>{"000Pas de trace : " + message + "."});
+  const std::vector<std::string> listing = WorkLines(dir + "/Fcompil.Vtn");
+  ASSERT_FALSE(listing.empty());
+  EXPECT_EQ(listing[0], "      *** " + message + ".");
+  EXPECT_NE(r.output.find(message), std::string::npos);
 }
 
 TEST(Program, LongAlgorithmsRunWithoutATrace) {
