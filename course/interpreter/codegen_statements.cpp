@@ -57,7 +57,7 @@ void Generator::Statement(const lang::Stmt& s) {
       Repeat(s);
       break;
     case StmtKind::kCall:
-      CallModule(s.call, -1);
+      CallModule(*s.call, -1);
       break;
     case StmtKind::kReturn:
       Return(s);
@@ -74,7 +74,7 @@ void Generator::Statement(const lang::Stmt& s) {
 
 void Generator::Redim(const lang::Stmt& s) {
   const int array = Value(s.target);
-  const int last = Value(s.limit);
+  const int last = Value(*s.limit);
   const int name = NameOf(s.target.ref);
   Emit(kRedim, array, last, 0, name);
   if (trace) Emit(kTRedim, array, 0, 0, name);
@@ -229,7 +229,7 @@ void Generator::For(const lang::Stmt& s) {
   // Both bounds once, before the loop, the start first.
   const int start = Value(s.value, ScalarTemp());
   const int limit = ScalarTemp();
-  Value(s.limit, limit);
+  Value(*s.limit, limit);
   Emit(kMov, counter, start);
   StoreLoopVariable(r, counter, direct);
   SetKnown(r);
@@ -276,7 +276,7 @@ void Generator::While(const lang::Stmt& s) {
   const int loop = NewLoop(s.line, LoopKind::kWhile);
   if (trace) Emit(kTLoop, 0, 0, 0, loop);
   Label exit;
-  CondJump(s.condition, false, exit, false, 0);
+  CondJump(*s.condition, false, exit, false, 0);
   const Known afterCondition = known;
   Label body;
   Bind(body);
@@ -288,7 +288,7 @@ void Generator::While(const lang::Stmt& s) {
   Body(s.body);
   openLoops.pop_back();
   line = s.line;
-  CondJump(s.condition, true, body, true, BodyWeight(s.body) + 1);
+  CondJump(*s.condition, true, body, true, BodyWeight(s.body) + 1);
   known = afterCondition;
   Bind(exit);
   if (trace) {
@@ -306,18 +306,18 @@ void Generator::Repeat(const lang::Stmt& s) {
   openLoops.push_back(loop);
   Body(s.body);
   openLoops.pop_back();
-  line = s.condition.line > 0 ? s.condition.line : s.endLine;
+  line = s.condition->line > 0 ? s.condition->line : s.endLine;
   const int64_t weight = BodyWeight(s.body) + 1;
   if (trace) {
     // Each outcome says so before the loop goes on or ends.
     Label exit;
-    CondJump(s.condition, true, exit, false, 0);
+    CondJump(*s.condition, true, exit, false, 0);
     Emit(kTCond, 0, 0, 0, kUntilFalse);
     EmitJump(kJmpB, 0, 0, 0, body, weight);
     Bind(exit);
     Emit(kTCond, 0, 0, 0, kUntilTrue);
   } else {
-    CondJump(s.condition, false, body, true, weight);
+    CondJump(*s.condition, false, body, true, weight);
   }
   line = s.line;
   if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,40 @@ struct Expr {
 
 // ---------------------------------------------------------------- statements
 
+// An expression that most statements lack (a POUR's end, a loop's condition,
+// a call), held out of line: inline, four of them made every statement of a
+// large source cost over a kilobyte. Reading an absent one gives an empty
+// kError expression; writing creates it.
+class OptionalExpr {
+ public:
+  OptionalExpr() = default;
+  OptionalExpr(const OptionalExpr& o) : p_(o.p_ ? std::make_unique<Expr>(*o.p_) : nullptr) {}
+  OptionalExpr(OptionalExpr&&) noexcept = default;
+  OptionalExpr& operator=(const OptionalExpr& o) {
+    if (this != &o) p_ = o.p_ ? std::make_unique<Expr>(*o.p_) : nullptr;
+    return *this;
+  }
+  OptionalExpr& operator=(OptionalExpr&&) noexcept = default;
+  OptionalExpr& operator=(Expr e) {
+    p_ = std::make_unique<Expr>(std::move(e));
+    return *this;
+  }
+  Expr& operator*() {
+    if (!p_) p_ = std::make_unique<Expr>();
+    return *p_;
+  }
+  const Expr& operator*() const { return p_ ? *p_ : Absent(); }
+  Expr* operator->() { return &**this; }
+  const Expr* operator->() const { return &**this; }
+
+ private:
+  static const Expr& Absent() {
+    static const Expr e;
+    return e;
+  }
+  std::unique_ptr<Expr> p_;
+};
+
 struct Stmt;
 
 enum class StmtKind : uint8_t {
@@ -327,10 +362,10 @@ struct Stmt {
   // kAssign: the value (converted to the target's type); kFor: the start;
   // kReturn: the value when hasValue (converted to the result type).
   Expr value;
-  Expr limit;                 // kFor: the end bound (evaluated once, with the start)
+  OptionalExpr limit;         // kFor: the end bound (evaluated once, with the start)
   int64_t step = 1;           // kFor: the folded PAS, never 0
-  Expr condition;             // kWhile, kRepeat (JUSQUA: the loop ends when true)
-  Expr call;                  // kCall
+  OptionalExpr condition;     // kWhile, kRepeat (JUSQUA: the loop ends when true)
+  OptionalExpr call;          // kCall
   std::vector<Expr> args;     // kRead, kWrite
   std::vector<Branch> branches;   // kIf
   bool hasElse = false;
@@ -340,7 +375,7 @@ struct Stmt {
   bool hasValue = false;      // kReturn
   // kFor: the PAS as written (hasStep), folded by Check into step.
   bool hasStep = false;
-  Expr stepExpr;
+  OptionalExpr stepExpr;
 };
 
 // ---------------------------------------------------------------- symbols

@@ -966,14 +966,14 @@ struct Checker {
     CheckExpr(s.value);
     if (Known(s.value.type) && !s.value.type.IsScalar(BaseType::kEntier))
       Error(s.value, "la valeur de départ du POUR est un ENTIER, trouvé " + WithArticle(s.value.type));
-    CheckExpr(s.limit);
-    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
-      Error(s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    CheckExpr(*s.limit);
+    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
+      Error(*s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit->type));
     s.step = 1;
-    if (s.hasStep && s.stepExpr.kind != ExprKind::kError) {
+    if (s.hasStep && s.stepExpr->kind != ExprKind::kError) {
       int64_t step = 0;
-      if (!FoldInteger(s.stepExpr, step) || step == 0)
-        Error(s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
+      if (!FoldInteger(*s.stepExpr, step) || step == 0)
+        Error(*s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
       else
         s.step = step;
     }
@@ -984,9 +984,9 @@ struct Checker {
   }
 
   void CheckRedim(Stmt& s) {
-    CheckExpr(s.limit);
-    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
-      Error(s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    CheckExpr(*s.limit);
+    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
+      Error(*s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit->type));
     if (!CheckTarget(s.target)) return;
     const Found f = Lookup(s.target.name, false);
     const bool variable = (f.where == Where::kLocal || f.where == Where::kGlobal) &&
@@ -1046,15 +1046,15 @@ struct Checker {
       case StmtKind::kFor:
         return CheckFor(s);
       case StmtKind::kWhile:
-        CheckCondition(s.condition, "du TANTQUE");
+        CheckCondition(*s.condition, "du TANTQUE");
         CheckBody(s.body);
         return;
       case StmtKind::kRepeat:
         CheckBody(s.body);
-        CheckCondition(s.condition, "du JUSQUA");
+        CheckCondition(*s.condition, "du JUSQUA");
         return;
       case StmtKind::kCall:
-        return CheckCall(s.call, true);
+        return CheckCall(*s.call, true);
       case StmtKind::kReturn:
         return CheckReturn(s);
       case StmtKind::kRedim:
