@@ -181,12 +181,13 @@ enum class BaseType : uint8_t {
 // an array holds at most kMaxArrayCells cells.
 struct Type {
   BaseType base = BaseType::kNone;
+  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
+  // bounds of each argument, which the run carries; low and high are 0 here.
+  // Next to base, so that a Type (in every expression) takes 40 bytes.
+  bool open = false;
   int dims = 0;                 // 0, 1 or 2
   int64_t low[2] = {0, 0};
   int64_t high[2] = {0, 0};
-  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
-  // bounds of each argument, which the run carries; low and high are 0 here.
-  bool open = false;
   bool IsArray() const { return dims > 0; }
   bool IsScalar(BaseType b) const { return dims == 0 && base == b; }
   friend bool operator==(const Type&, const Type&) = default;
