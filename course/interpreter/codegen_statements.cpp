@@ -73,21 +73,21 @@ void Generator::Statement(const lang::Stmt& s) {
 }
 
 void Generator::Redim(const lang::Stmt& s) {
-  const int array = Value(s.target);
+  const int array = Value(*s.target);
   const int last = Value(*s.limit);
-  const int name = NameOf(s.target.ref);
+  const int name = NameOf(s.target->ref);
   Emit(kRedim, array, last, 0, name);
   if (trace) Emit(kTRedim, array, 0, 0, name);
 }
 
 void Generator::Assign(const lang::Stmt& s) {
-  const lang::Expr& target = s.target;
+  const lang::Expr& target = *s.target;
   if (target.kind == ExprKind::kName) {
     const lang::VarRef& r = target.ref;
     const lang::SymbolInfo& sym = Sym(r);
     const int name = NameOf(r);
     if (sym.type.IsArray()) {
-      const int from = Value(s.value);
+      const int from = Value(*s.value);
       int to = r.slot;
       if (Outer(r)) {
         to = ScalarTemp();
@@ -103,20 +103,20 @@ void Generator::Assign(const lang::Stmt& s) {
         to = ScalarTemp();
         Emit(kGetG, to, 0, 0, r.slot);
       }
-      Value(s.value, to);
+      Value(*s.value, to);
       SetKnown(r);
       if (trace) Emit(kTSet, to, 0, 0, name);
       return;
     }
     int v;
     if (Outer(r)) {
-      v = Value(s.value);
+      v = Value(*s.value);
       Emit(kSetG, v, 0, 0, r.slot);
     } else if (r.byReference) {
-      v = Value(s.value);
+      v = Value(*s.value);
       Emit(kStr, v, r.slot);
     } else {
-      v = Value(s.value, r.slot);
+      v = Value(*s.value, r.slot);
     }
     SetKnown(r);
     if (trace) Emit(kTSet, v, 0, 0, name);
@@ -127,8 +127,8 @@ void Generator::Assign(const lang::Stmt& s) {
     return;
   }
   if (!target.stringIndex) {
-    const CellRegs c = Cell(target, &s.value);
-    const int v = Value(s.value);
+    const CellRegs c = Cell(target, &*s.value);
+    const int v = Value(*s.value);
     const bool str = TypeOf(target.type.base) == VType::kStr;
     Emit(c.dims == 2 ? (str ? kASt2S : kASt2) : (str ? kAStS : kASt), v, c.array, c.i, c.name, c.j);
     if (trace) Emit(kTSetEl, v, c.array, c.i, c.name, c.j);
@@ -138,18 +138,18 @@ void Generator::Assign(const lang::Stmt& s) {
   // shows the whole new text.
   const lang::Expr& str = target.operands[0];
   if (str.kind == ExprKind::kIndex) {
-    const CellRegs c = Cell(str, &s.value);
+    const CellRegs c = Cell(str, &*s.value);
     const int alias = ScalarTemp();
     Emit(c.dims == 2 ? kALd2S : kALdS, alias, c.array, c.i, c.name, c.j);
-    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
-    const int v = Value(s.value);
+    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
+    const int v = Value(*s.value);
     Emit(kSSet, v, alias, i, c.name);
     if (trace) Emit(kTSetEl, alias, c.array, c.i, c.name, c.j);
     return;
   }
   const int sreg = Value(str);
-  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
-  const int v = Value(s.value);
+  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
+  const int v = Value(*s.value);
   const int name = NameOf(str.ref);
   Emit(kSSet, v, sreg, i, name);
   if (trace) Emit(kTSet, sreg, 0, 0, name);
@@ -221,13 +221,13 @@ void Generator::If(const lang::Stmt& s) {
 }
 
 void Generator::For(const lang::Stmt& s) {
-  const lang::Expr& var = s.target;
+  const lang::Expr& var = *s.target;
   const lang::VarRef& r = var.ref;
   const int name = NameOf(r);
   const bool direct = !Outer(r) && !r.byReference;
   const int counter = direct ? r.slot : ScalarTemp();
   // Both bounds once, before the loop, the start first.
-  const int start = Value(s.value, ScalarTemp());
+  const int start = Value(*s.value, ScalarTemp());
   const int limit = ScalarTemp();
   Value(*s.limit, limit);
   Emit(kMov, counter, start);
@@ -336,7 +336,7 @@ void Generator::Return(const lang::Stmt& s) {
     return;
   }
   if (mod->isFunction && s.hasValue) {
-    const int v = Value(s.value);
+    const int v = Value(*s.value);
     if (trace) Emit(kTResult, v, 0, 0, modIndex);
     LeaveTraces();
     Emit(mod->resultType.base == BaseType::kChaine ? kRetS : kRet, v);

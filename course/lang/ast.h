@@ -293,10 +293,10 @@ struct Expr {
 
 // ---------------------------------------------------------------- statements
 
-// An expression that most statements lack (a POUR's end, a loop's condition,
-// a call), held out of line: inline, four of them made every statement of a
-// large source cost over a kilobyte. Reading an absent one gives an empty
-// kError expression; writing creates it.
+// An expression of a statement, held out of line: inline, the six of them
+// made every statement of a large source cost over a kilobyte, and a long
+// body three times that while its vector grows. Reading an absent one gives
+// an empty kError expression; writing creates it.
 class OptionalExpr {
  public:
   OptionalExpr() = default;
@@ -359,10 +359,10 @@ struct Stmt {
   // kAssign: the variable, array cell or CHAINE character assigned (after
   // Check, an assignment to a function's name inside it targets its result
   // slot); kFor: the loop variable (an ENTIER kName).
-  Expr target;
+  OptionalExpr target;
   // kAssign: the value (converted to the target's type); kFor: the start;
   // kReturn: the value when hasValue (converted to the result type).
-  Expr value;
+  OptionalExpr value;
   OptionalExpr limit;         // kFor: the end bound (evaluated once, with the start)
   int64_t step = 1;           // kFor: the folded PAS, never 0
   OptionalExpr condition;     // kWhile, kRepeat (JUSQUA: the loop ends when true)
