@@ -119,7 +119,7 @@ void Generator::ReserveConstants(const lang::Expr& e) {
 
 void Generator::ReserveConstants(const std::vector<lang::Stmt>& body) {
   for (const lang::Stmt& s : body) {
-    for (const lang::Expr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.call}) ReserveConstants(*e);
+    for (const lang::Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call}) ReserveConstants(*e);
     for (const lang::Expr& a : s.args) ReserveConstants(a);
     for (const lang::Branch& b : s.branches) {
       ReserveConstants(b.condition);

@@ -53,6 +53,7 @@ constexpr Op kRealJump[2][6] = {{kJREq, kJRNe, kJRLt, kJRLe, kJRGt, kJRGe},
 // text receives it), else whatever register holds it, a variable's own slot
 // included. Only the last instruction of e writes dst, so e may read it.
 int Generator::Value(const lang::Expr& e, int dst) {
+  lang::PollStop();
   switch (e.kind) {
     case ExprKind::kLiteral:
       return Into(Literal(e), dst, TypeOf(e.type.base));
@@ -369,11 +370,15 @@ int Generator::CallModule(const lang::Expr& e, int dst) {
   const lang::Module& callee = src.modules[e.module];
   const int n = callee.paramCount;
   const int block = Block(n);
+  // The last argument holding a call, found once: asking per argument whether
+  // a later one calls made a call of n arguments cost n * n.
+  int lastCall = -1;
+  for (int k = static_cast<int>(e.operands.size()) - 1; k >= 0 && lastCall < 0; --k)
+    if (HasCall(e.operands[k])) lastCall = k;
   for (int i = 0; i < n && i < static_cast<int>(e.operands.size()); ++i) {
     const lang::SymbolInfo& p = callee.symbols[i];
     const lang::Expr& a = e.operands[i];
-    bool callAfter = false;
-    for (size_t k = i + 1; k < e.operands.size(); ++k) callAfter = callAfter || HasCall(e.operands[k]);
+    const bool callAfter = lastCall > i;
     if (p.byReference) {
       Address(a, block + i);
     } else if (p.type.IsArray()) {

@@ -23,6 +23,7 @@
 #include "course/interpreter/bytecode.h"
 #include "course/interpreter/codegen.h"
 #include "course/lang/ast.h"
+#include "course/lang/front_end.h"
 
 namespace interp::codegen {
 

@@ -31,6 +31,7 @@ void Generator::Body(const std::vector<lang::Stmt>& body) {
 }
 
 void Generator::Statement(const lang::Stmt& s) {
+  lang::PollStop();
   line = s.line;
   const Mark mark = Save();
   switch (s.kind) {
@@ -56,7 +57,7 @@ void Generator::Statement(const lang::Stmt& s) {
       Repeat(s);
       break;
     case StmtKind::kCall:
-      CallModule(s.call, -1);
+      CallModule(*s.call, -1);
       break;
     case StmtKind::kReturn:
       Return(s);
@@ -72,21 +73,21 @@ void Generator::Statement(const lang::Stmt& s) {
 }
 
 void Generator::Redim(const lang::Stmt& s) {
-  const int array = Value(s.target);
-  const int last = Value(s.limit);
-  const int name = NameOf(s.target.ref);
+  const int array = Value(*s.target);
+  const int last = Value(*s.limit);
+  const int name = NameOf(s.target->ref);
   Emit(kRedim, array, last, 0, name);
   if (trace) Emit(kTRedim, array, 0, 0, name);
 }
 
 void Generator::Assign(const lang::Stmt& s) {
-  const lang::Expr& target = s.target;
+  const lang::Expr& target = *s.target;
   if (target.kind == ExprKind::kName) {
     const lang::VarRef& r = target.ref;
     const lang::SymbolInfo& sym = Sym(r);
     const int name = NameOf(r);
     if (sym.type.IsArray()) {
-      const int from = Value(s.value);
+      const int from = Value(*s.value);
       int to = r.slot;
       if (Outer(r)) {
         to = ScalarTemp();
@@ -102,20 +103,20 @@ void Generator::Assign(const lang::Stmt& s) {
         to = ScalarTemp();
         Emit(kGetG, to, 0, 0, r.slot);
       }
-      Value(s.value, to);
+      Value(*s.value, to);
       SetKnown(r);
       if (trace) Emit(kTSet, to, 0, 0, name);
       return;
     }
     int v;
     if (Outer(r)) {
-      v = Value(s.value);
+      v = Value(*s.value);
       Emit(kSetG, v, 0, 0, r.slot);
     } else if (r.byReference) {
-      v = Value(s.value);
+      v = Value(*s.value);
       Emit(kStr, v, r.slot);
     } else {
-      v = Value(s.value, r.slot);
+      v = Value(*s.value, r.slot);
     }
     SetKnown(r);
     if (trace) Emit(kTSet, v, 0, 0, name);
@@ -126,8 +127,8 @@ void Generator::Assign(const lang::Stmt& s) {
     return;
   }
   if (!target.stringIndex) {
-    const CellRegs c = Cell(target, &s.value);
-    const int v = Value(s.value);
+    const CellRegs c = Cell(target, &*s.value);
+    const int v = Value(*s.value);
     const bool str = TypeOf(target.type.base) == VType::kStr;
     Emit(c.dims == 2 ? (str ? kASt2S : kASt2) : (str ? kAStS : kASt), v, c.array, c.i, c.name, c.j);
     if (trace) Emit(kTSetEl, v, c.array, c.i, c.name, c.j);
@@ -137,18 +138,18 @@ void Generator::Assign(const lang::Stmt& s) {
   // shows the whole new text.
   const lang::Expr& str = target.operands[0];
   if (str.kind == ExprKind::kIndex) {
-    const CellRegs c = Cell(str, &s.value);
+    const CellRegs c = Cell(str, &*s.value);
     const int alias = ScalarTemp();
     Emit(c.dims == 2 ? kALd2S : kALdS, alias, c.array, c.i, c.name, c.j);
-    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
-    const int v = Value(s.value);
+    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
+    const int v = Value(*s.value);
     Emit(kSSet, v, alias, i, c.name);
     if (trace) Emit(kTSetEl, alias, c.array, c.i, c.name, c.j);
     return;
   }
   const int sreg = Value(str);
-  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(s.value));
-  const int v = Value(s.value);
+  const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
+  const int v = Value(*s.value);
   const int name = NameOf(str.ref);
   Emit(kSSet, v, sreg, i, name);
   if (trace) Emit(kTSet, sreg, 0, 0, name);
@@ -220,15 +221,15 @@ void Generator::If(const lang::Stmt& s) {
 }
 
 void Generator::For(const lang::Stmt& s) {
-  const lang::Expr& var = s.target;
+  const lang::Expr& var = *s.target;
   const lang::VarRef& r = var.ref;
   const int name = NameOf(r);
   const bool direct = !Outer(r) && !r.byReference;
   const int counter = direct ? r.slot : ScalarTemp();
   // Both bounds once, before the loop, the start first.
-  const int start = Value(s.value, ScalarTemp());
+  const int start = Value(*s.value, ScalarTemp());
   const int limit = ScalarTemp();
-  Value(s.limit, limit);
+  Value(*s.limit, limit);
   Emit(kMov, counter, start);
   StoreLoopVariable(r, counter, direct);
   SetKnown(r);
@@ -275,7 +276,7 @@ void Generator::While(const lang::Stmt& s) {
   const int loop = NewLoop(s.line, LoopKind::kWhile);
   if (trace) Emit(kTLoop, 0, 0, 0, loop);
   Label exit;
-  CondJump(s.condition, false, exit, false, 0);
+  CondJump(*s.condition, false, exit, false, 0);
   const Known afterCondition = known;
   Label body;
   Bind(body);
@@ -287,7 +288,7 @@ void Generator::While(const lang::Stmt& s) {
   Body(s.body);
   openLoops.pop_back();
   line = s.line;
-  CondJump(s.condition, true, body, true, BodyWeight(s.body) + 1);
+  CondJump(*s.condition, true, body, true, BodyWeight(s.body) + 1);
   known = afterCondition;
   Bind(exit);
   if (trace) {
@@ -305,18 +306,18 @@ void Generator::Repeat(const lang::Stmt& s) {
   openLoops.push_back(loop);
   Body(s.body);
   openLoops.pop_back();
-  line = s.condition.line > 0 ? s.condition.line : s.endLine;
+  line = s.condition->line > 0 ? s.condition->line : s.endLine;
   const int64_t weight = BodyWeight(s.body) + 1;
   if (trace) {
     // Each outcome says so before the loop goes on or ends.
     Label exit;
-    CondJump(s.condition, true, exit, false, 0);
+    CondJump(*s.condition, true, exit, false, 0);
     Emit(kTCond, 0, 0, 0, kUntilFalse);
     EmitJump(kJmpB, 0, 0, 0, body, weight);
     Bind(exit);
     Emit(kTCond, 0, 0, 0, kUntilTrue);
   } else {
-    CondJump(s.condition, false, body, true, weight);
+    CondJump(*s.condition, false, body, true, weight);
   }
   line = s.line;
   if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
@@ -335,7 +336,7 @@ void Generator::Return(const lang::Stmt& s) {
     return;
   }
   if (mod->isFunction && s.hasValue) {
-    const int v = Value(s.value);
+    const int v = Value(*s.value);
     if (trace) Emit(kTResult, v, 0, 0, modIndex);
     LeaveTraces();
     Emit(mod->resultType.base == BaseType::kChaine ? kRetS : kRet, v);

@@ -1,6 +1,7 @@
 // Compile, run, and the work files.
 #include "course/interpreter/session.h"
 
+#include <csignal>
 #include <new>
 #include <string>
 
@@ -84,6 +85,54 @@ int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutpu
   return kExitCompileErrors;
 }
 
+// "(Ctrl-C)", as the message of an interrupted run names the signal.
+std::string SignalText(int sig) {
+  if (sig == SIGINT) return "(Ctrl-C)";
+  if (sig == SIGQUIT) return "(Ctrl-\\)";
+  return "(signal " + std::to_string(sig) + ")";
+}
+
+// The compilation ended before its end (a signal, no memory left): the
+// listing says why above the source, nothing runs. What was built is
+// dropped first, so that the listing has the memory it needs.
+int CompileStopped(lang::Compilation& c, const std::string& message, const Arguments& args, ScreenOutput& screen,
+                   LineInput& input, const SessionConsole& con, std::vector<std::string>& problems, int exitCode) {
+  c.tokens = {};
+  c.lineDepth = {};
+  c.program = {};
+  c.diagnostics = {};
+  bool listed = false;
+  try {
+    c.diagnostics.push_back({0, 0, message + "."});
+    listed = lang::WriteListing(c, kListingFile);
+  } catch (const std::bad_alloc&) {
+    c.source = {};
+    WorkFile listing{kListingFile, {}};
+    if (Create(listing, problems)) Line(listing, "      *** " + message + ".");
+    Close(listing, problems);
+    listed = true;
+  }
+  if (!listed) problems.push_back(std::string("impossible d'écrire ") + kListingFile);
+  c.source = {};
+  WorkFile data{kDataFile, {}};
+  WorkFile results{kResultsFile, {}};
+  Create(data, problems);
+  Create(results, problems);
+  Line(results, message + " : l'algorithme n'a pas été exécuté.");
+  if (args.simulate) {
+    WorkFile trace{kTraceFile, {}};
+    if (Create(trace, problems))
+      console::WriteTextLine(trace.writer, console::ToCp437("000Pas de trace : " + message + "."));
+    Close(trace, problems);
+  }
+  Close(data, problems);
+  Close(results, problems);
+  Say(screen, "");
+  Say(screen, message + " : l'algorithme n'a pas été exécuté.");
+  Finish(screen, input, con, problems);
+  return exitCode;
+}
+
 }  // namespace
 
 int RunSession(const Arguments& args, const SessionConsole& con) {
@@ -94,16 +143,37 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   input.fd = con.inFd;
   std::vector<std::string> problems;
 
-  const lang::Compilation c = lang::CompileFile(args.file);
+  lang::Compilation c;
+  Program program;
+  std::string tooLarge;
+  bool compiled = false;
+  bool traced = false;
+  // A huge source takes long enough to compile that a stop signal must not
+  // wait for its end, and may exhaust memory: both end here, work files
+  // written.
+  lang::g_stopFlag = &g_interrupt;
+  try {
+    c.source = lang::LoadSource(args.file);
+    c.diagnostics = c.source.diagnostics;
+    if (c.source.loaded) {
+      lang::Parse(c);
+      lang::Check(c);
+    }
+    if (lang::ErrorCount(c) == 0) {
+      traced = args.simulate && c.source.lines.size() <= kMaxTracedLines;
+      compiled = CompileProgram(c.program, CompileOptions{traced}, program, tooLarge);
+    }
+  } catch (const lang::Stopped&) {
+    return CompileStopped(c, "La compilation a été interrompue " + SignalText(g_interruptSignal), args, screen, input, con, problems,
+                          kExitRunError);
+  } catch (const std::bad_alloc&) {
+    return CompileStopped(c, "La compilation a échoué : mémoire insuffisante", args, screen, input, con, problems,
+                          kExitCompileErrors);
+  }
   if (!lang::WriteListing(c, kListingFile)) problems.push_back(std::string("impossible d'écrire ") + kListingFile);
   if (lang::ErrorCount(c) > 0) return CompileFailed(c, args, screen, input, con, problems);
 
   const size_t lines = c.source.lines.size();
-  const bool traced = args.simulate && lines <= kMaxTracedLines;
-  Program program;
-  std::string tooLarge;
-  const bool compiled = CompileProgram(c.program, CompileOptions{traced}, program, tooLarge);
-
   WorkFile data{kDataFile, {}};
   WorkFile results{kResultsFile, {}};
   WorkFile traceFile{kTraceFile, {}};

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,12 +181,13 @@ enum class BaseType : uint8_t {
 // an array holds at most kMaxArrayCells cells.
 struct Type {
   BaseType base = BaseType::kNone;
+  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
+  // bounds of each argument, which the run carries; low and high are 0 here.
+  // Next to base, so that a Type (in every expression) takes 40 bytes.
+  bool open = false;
   int dims = 0;                 // 0, 1 or 2
   int64_t low[2] = {0, 0};
   int64_t high[2] = {0, 0};
-  // An open array parameter (TABLEAU DE ENTIER without bounds): it takes the
-  // bounds of each argument, which the run carries; low and high are 0 here.
-  bool open = false;
   bool IsArray() const { return dims > 0; }
   bool IsScalar(BaseType b) const { return dims == 0 && base == b; }
   friend bool operator==(const Type&, const Type&) = default;
@@ -291,6 +293,40 @@ struct Expr {
 
 // ---------------------------------------------------------------- statements
 
+// An expression of a statement, held out of line: inline, the six of them
+// made every statement of a large source cost over a kilobyte, and a long
+// body three times that while its vector grows. Reading an absent one gives
+// an empty kError expression; writing creates it.
+class OptionalExpr {
+ public:
+  OptionalExpr() = default;
+  OptionalExpr(const OptionalExpr& o) : p_(o.p_ ? std::make_unique<Expr>(*o.p_) : nullptr) {}
+  OptionalExpr(OptionalExpr&&) noexcept = default;
+  OptionalExpr& operator=(const OptionalExpr& o) {
+    if (this != &o) p_ = o.p_ ? std::make_unique<Expr>(*o.p_) : nullptr;
+    return *this;
+  }
+  OptionalExpr& operator=(OptionalExpr&&) noexcept = default;
+  OptionalExpr& operator=(Expr e) {
+    p_ = std::make_unique<Expr>(std::move(e));
+    return *this;
+  }
+  Expr& operator*() {
+    if (!p_) p_ = std::make_unique<Expr>();
+    return *p_;
+  }
+  const Expr& operator*() const { return p_ ? *p_ : Absent(); }
+  Expr* operator->() { return &**this; }
+  const Expr* operator->() const { return &**this; }
+
+ private:
+  static const Expr& Absent() {
+    static const Expr e;
+    return e;
+  }
+  std::unique_ptr<Expr> p_;
+};
+
 struct Stmt;
 
 enum class StmtKind : uint8_t {
@@ -323,14 +359,14 @@ struct Stmt {
   // kAssign: the variable, array cell or CHAINE character assigned (after
   // Check, an assignment to a function's name inside it targets its result
   // slot); kFor: the loop variable (an ENTIER kName).
-  Expr target;
+  OptionalExpr target;
   // kAssign: the value (converted to the target's type); kFor: the start;
   // kReturn: the value when hasValue (converted to the result type).
-  Expr value;
-  Expr limit;                 // kFor: the end bound (evaluated once, with the start)
+  OptionalExpr value;
+  OptionalExpr limit;         // kFor: the end bound (evaluated once, with the start)
   int64_t step = 1;           // kFor: the folded PAS, never 0
-  Expr condition;             // kWhile, kRepeat (JUSQUA: the loop ends when true)
-  Expr call;                  // kCall
+  OptionalExpr condition;     // kWhile, kRepeat (JUSQUA: the loop ends when true)
+  OptionalExpr call;          // kCall
   std::vector<Expr> args;     // kRead, kWrite
   std::vector<Branch> branches;   // kIf
   bool hasElse = false;
@@ -340,7 +376,7 @@ struct Stmt {
   bool hasValue = false;      // kReturn
   // kFor: the PAS as written (hasStep), folded by Check into step.
   bool hasStep = false;
-  Expr stepExpr;
+  OptionalExpr stepExpr;
 };
 
 // ---------------------------------------------------------------- symbols

@@ -809,6 +809,7 @@ struct Checker {
   }
 
   void CheckExpr(Expr& e) {
+    PollStop();
     switch (e.kind) {
       case ExprKind::kError:
       case ExprKind::kConvert:
@@ -900,25 +901,25 @@ struct Checker {
   }
 
   void CheckAssign(Stmt& s) {
-    const bool target = CheckTarget(s.target);
-    if (target) CheckNotCounter(s.target);
-    CheckExpr(s.value);
-    if (IsResult(s.target)) sawResult = true;
-    if (!target || !Known(s.value.type)) return;
-    if (s.target.type.IsArray() || s.value.type.IsArray()) {
-      if (s.target.type.open || s.value.type.open) {
-        Error(s.value, "un tableau sans taille fixe ne se copie pas en entier : copiez ses cases "
+    const bool target = CheckTarget(*s.target);
+    if (target) CheckNotCounter(*s.target);
+    CheckExpr(*s.value);
+    if (IsResult(*s.target)) sawResult = true;
+    if (!target || !Known(s.value->type)) return;
+    if (s.target->type.IsArray() || s.value->type.IsArray()) {
+      if (s.target->type.open || s.value->type.open) {
+        Error(*s.value, "un tableau sans taille fixe ne se copie pas en entier : copiez ses cases "
                        "une à une");
         return;
       }
-      if (!(s.target.type == s.value.type))
-        Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " +
-                           TargetText(s.target) + " : un tableau se copie dans un tableau de "
+      if (!(s.target->type == s.value->type))
+        Error(*s.value, "on ne peut pas affecter " + WithArticle(s.value->type) + " " +
+                           TargetText(*s.target) + " : un tableau se copie dans un tableau de "
                                                   "même type");
       return;
     }
-    if (!Coerce(s.value, s.target.type))
-      Error(s.value, "on ne peut pas affecter " + WithArticle(s.value.type) + " " + TargetText(s.target));
+    if (!Coerce(*s.value, s.target->type))
+      Error(*s.value, "on ne peut pas affecter " + WithArticle(s.value->type) + " " + TargetText(*s.target));
   }
 
   void CheckCondition(Expr& e, const char* where) {
@@ -959,40 +960,40 @@ struct Checker {
   }
 
   void CheckFor(Stmt& s) {
-    if (CheckTarget(s.target) && !s.target.type.IsScalar(BaseType::kEntier))
-      Error(s.target, "la variable d'un POUR est un ENTIER, " + Quoted(s.target.name) + " est " +
-                          WithArticle(s.target.type));
-    CheckExpr(s.value);
-    if (Known(s.value.type) && !s.value.type.IsScalar(BaseType::kEntier))
-      Error(s.value, "la valeur de départ du POUR est un ENTIER, trouvé " + WithArticle(s.value.type));
-    CheckExpr(s.limit);
-    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
-      Error(s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit.type));
+    if (CheckTarget(*s.target) && !s.target->type.IsScalar(BaseType::kEntier))
+      Error(*s.target, "la variable d'un POUR est un ENTIER, " + Quoted(s.target->name) + " est " +
+                          WithArticle(s.target->type));
+    CheckExpr(*s.value);
+    if (Known(s.value->type) && !s.value->type.IsScalar(BaseType::kEntier))
+      Error(*s.value, "la valeur de départ du POUR est un ENTIER, trouvé " + WithArticle(s.value->type));
+    CheckExpr(*s.limit);
+    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
+      Error(*s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit->type));
     s.step = 1;
-    if (s.hasStep && s.stepExpr.kind != ExprKind::kError) {
+    if (s.hasStep && s.stepExpr->kind != ExprKind::kError) {
       int64_t step = 0;
-      if (!FoldInteger(s.stepExpr, step) || step == 0)
-        Error(s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
+      if (!FoldInteger(*s.stepExpr, step) || step == 0)
+        Error(*s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
       else
         s.step = step;
     }
-    const bool counted = s.target.kind == ExprKind::kName && s.target.ref.slot >= 0;
-    if (counted) counters.push_back({s.target.ref, s.line});
+    const bool counted = s.target->kind == ExprKind::kName && s.target->ref.slot >= 0;
+    if (counted) counters.push_back({s.target->ref, s.line});
     CheckBody(s.body);
     if (counted) counters.pop_back();
   }
 
   void CheckRedim(Stmt& s) {
-    CheckExpr(s.limit);
-    if (Known(s.limit.type) && !s.limit.type.IsScalar(BaseType::kEntier))
-      Error(s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit.type));
-    if (!CheckTarget(s.target)) return;
-    const Found f = Lookup(s.target.name, false);
+    CheckExpr(*s.limit);
+    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
+      Error(*s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit->type));
+    if (!CheckTarget(*s.target)) return;
+    const Found f = Lookup(s.target->name, false);
     const bool variable = (f.where == Where::kLocal || f.where == Where::kGlobal) &&
                           Sym(f).kind == SymbolKind::kVariable;
-    if (!variable || !s.target.type.open)
-      Error(s.target, "REDIM donne ses cases à un tableau déclaré sans taille (TABLEAU " +
-                          ShortName(s.target.name) + "() EN ENTIER), ce que " + Quoted(s.target.name) +
+    if (!variable || !s.target->type.open)
+      Error(*s.target, "REDIM donne ses cases à un tableau déclaré sans taille (TABLEAU " +
+                          ShortName(s.target->name) + "() EN ENTIER), ce que " + Quoted(s.target->name) +
                           " n'est pas");
   }
 
@@ -1000,13 +1001,13 @@ struct Checker {
     if (!mod) {
       Error(s.line, s.column,
             "RETOURNER s'emploie dans une fonction ou une procédure, pas dans l'algorithme");
-      if (s.hasValue) CheckExpr(s.value);
+      if (s.hasValue) CheckExpr(*s.value);
       return;
     }
     if (!mod->isFunction) {
       if (s.hasValue) {
-        CheckExpr(s.value);
-        Error(s.value, "une procédure ne rend pas de valeur : RETOURNER s'y écrit seul");
+        CheckExpr(*s.value);
+        Error(*s.value, "une procédure ne rend pas de valeur : RETOURNER s'y écrit seul");
       }
       return;
     }
@@ -1016,13 +1017,14 @@ struct Checker {
             "RETOURNER doit donner la valeur de la fonction " + ShortName(mod->name) + " : RETOURNER valeur");
       return;
     }
-    CheckExpr(s.value);
-    if (!Coerce(s.value, mod->resultType))
-      Error(s.value, "la fonction " + ShortName(mod->name) + " rend " + WithArticle(mod->resultType) +
-                         " : on ne peut pas RETOURNER " + WithArticle(s.value.type));
+    CheckExpr(*s.value);
+    if (!Coerce(*s.value, mod->resultType))
+      Error(*s.value, "la fonction " + ShortName(mod->name) + " rend " + WithArticle(mod->resultType) +
+                         " : on ne peut pas RETOURNER " + WithArticle(s.value->type));
   }
 
   void CheckStmt(Stmt& s) {
+    PollStop();
     switch (s.kind) {
       case StmtKind::kError:
         // What could be read of it still counts.
@@ -1044,15 +1046,15 @@ struct Checker {
       case StmtKind::kFor:
         return CheckFor(s);
       case StmtKind::kWhile:
-        CheckCondition(s.condition, "du TANTQUE");
+        CheckCondition(*s.condition, "du TANTQUE");
         CheckBody(s.body);
         return;
       case StmtKind::kRepeat:
         CheckBody(s.body);
-        CheckCondition(s.condition, "du JUSQUA");
+        CheckCondition(*s.condition, "du JUSQUA");
         return;
       case StmtKind::kCall:
-        return CheckCall(s.call, true);
+        return CheckCall(*s.call, true);
       case StmtKind::kReturn:
         return CheckReturn(s);
       case StmtKind::kRedim:

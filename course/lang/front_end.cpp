@@ -8,6 +8,8 @@
 
 namespace lang {
 
+const volatile std::sig_atomic_t* g_stopFlag = nullptr;
+
 namespace {
 
 void SortDiagnostics(std::vector<Diagnostic>& d) {

@@ -80,6 +80,7 @@
 //   unknown type silences what is built on it).
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -96,6 +97,17 @@ constexpr int kMaxExprDepth = 200;
 constexpr size_t kMaxSourceBytes = 8u << 20;
 // After this many diagnostics a last one says that the rest is not reported.
 constexpr size_t kMaxDiagnostics = 1000;
+
+// A program that stops on a signal points the front end at its flag: the
+// lexer, the parser, the checker (and the code generator, through PollStop)
+// then throw Stopped at the next token, statement or expression once it is
+// set, so that a huge source does not hold the signal until it is compiled.
+// Without a flag nothing is thrown.
+struct Stopped {};
+extern const volatile std::sig_atomic_t* g_stopFlag;
+inline void PollStop() {
+  if (g_stopFlag != nullptr && *g_stopFlag != 0) throw Stopped{};
+}
 
 // Everything the front end knows about one source.
 struct Compilation {

@@ -408,6 +408,7 @@ struct Lexer {
     for (line = 0; line < src.lines.size(); ++line) {
       pos = 0;
       while (Has(pos)) {
+        PollStop();
         const char32_t c = At(pos);
         if (IsBlank(c)) {
           ++pos;
@@ -446,6 +447,8 @@ struct Lexer {
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
   Lexer lx{source, diags, {}};
   lx.Run();
+  // Exactly the tokens: the parser's statements grow beside them.
+  lx.out.shrink_to_fit();
   return std::move(lx.out);
 }
 

@@ -125,6 +125,7 @@ struct Parser {
   const Token& Ahead(size_t n) const { return toks[sig[std::min(k + n, sig.size() - 1)]]; }
 
   void Advance() {
+    PollStop();
     const Token& t = T();
     if (firstOnLine[sig[k]]) SetDepth(t);
     if (t.kind != TokenKind::kEnd) ++k;
@@ -985,10 +986,10 @@ struct Parser {
     Stmt s = NewStmt(StmtKind::kRedim, t);
     Mark(Keyword::kRedim);
     Advance();
-    s.target.kind = ExprKind::kName;
-    s.target.line = T().line;
-    s.target.column = T().column;
-    s.target.name = ToUtf8(T().text);
+    s.target->kind = ExprKind::kName;
+    s.target->line = T().line;
+    s.target->column = T().column;
+    s.target->name = ToUtf8(T().text);
     Advance();
     const bool brackets = AtSym(Symbol::kLBracket);
     if (!brackets && !AtSym(Symbol::kLParen)) {
@@ -1230,11 +1231,11 @@ struct Parser {
     if (AtSym(Symbol::kAssign)) {
       Advance();
     } else if (AtSym(Symbol::kEq)) {
-      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target.name) +
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target->name) +
                        ", trouvé « = » (qui compare deux valeurs)");
       Advance();
     } else {
-      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target.name) + Found());
+      ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target->name) + Found());
       SkipToStatementEnd();
       s.kind = StmtKind::kError;
       return s;
@@ -1422,10 +1423,10 @@ struct Parser {
     if (!StartBlock(s, t)) return s;
     bool ok = true;
     if (T().kind == TokenKind::kName) {
-      s.target.kind = ExprKind::kName;
-      s.target.line = T().line;
-      s.target.column = T().column;
-      s.target.name = ToUtf8(T().text);
+      s.target->kind = ExprKind::kName;
+      s.target->line = T().line;
+      s.target->column = T().column;
+      s.target->name = ToUtf8(T().text);
       Advance();
     } else {
       ErrorAt(T(), "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE)" + Found());
@@ -1475,14 +1476,14 @@ struct Parser {
       if (AtKw(Keyword::kFaire)) Advance();
     }
     if (!ok) s.kind = StmtKind::kError;
-    const std::string counter = NameKey(s.target.name);
+    const std::string counter = NameKey(s.target->name);
     Block(Keyword::kPour, t.line, {Keyword::kFinPour}, s.body, false, false, counter);
     if (AtSuivant()) {
       // i SUIVANT, naming the loop's own variable.
       s.endLine = T().line;
-      if (NameKey(ToUtf8(T().text)) != counter && !s.target.name.empty())
+      if (NameKey(ToUtf8(T().text)) != counter && !s.target->name.empty())
         ErrorAt(T(), "« " + ToUtf8(T().text) + " SUIVANT » ne ferme pas le POUR de la ligne " +
-                         std::to_string(s.line) + " : écrivez " + ShortName(s.target.name) +
+                         std::to_string(s.line) + " : écrivez " + ShortName(s.target->name) +
                          " SUIVANT (ou FINPOUR)");
       Advance();
       Mark(Keyword::kSuivant);

@@ -33,6 +33,7 @@ struct RunOptions {
   bool asNobody = false;
   bool ignoreSignals = false;
   long fileSizeLimit = -1;   // bytes, as `ulimit -f` sets it; -1: none
+  long addressSpaceLimit = -1;  // bytes, as `ulimit -v` sets it; -1: none
 };
 
 struct Outcome {
@@ -81,6 +82,10 @@ inline Child Start(const std::string& program, const std::vector<std::string>& a
     if (o.fileSizeLimit >= 0) {
       const rlimit limit{static_cast<rlim_t>(o.fileSizeLimit), static_cast<rlim_t>(o.fileSizeLimit)};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(123);
+    }
+    if (o.addressSpaceLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(o.addressSpaceLimit), static_cast<rlim_t>(o.addressSpaceLimit)};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(124);
     }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -293,3 +293,35 @@ TEST(Statements, WrittenTextsKeepTheirCharacters) {
   EXPECT_EQ(r.results, (std::vector<std::string>{"Élève : Zoé EUR"}));
   EXPECT_EQ(r.data, (std::vector<std::string>{"s = \"Zoé\""}));
 }
+
+// A call with thousands of arguments, one of them a call that changes the
+// CHAINE given before it: the CHAINE is taken as it was when it was passed,
+// wherever the call stands, and the code stays proportional to the call.
+TEST(Statements, CallsWithManyArgumentsAndACallAmongThem) {
+  const struct {
+    int count;
+    int callAt;
+  } cases[] = {{1, 1}, {3, 1}, {3, 3}, {3000, 1}, {3000, 1500}, {3000, 3000}};
+  size_t smallCode = 0;
+  for (const auto& c : cases) {
+    std::string params, args;
+    for (int i = 1; i <= c.count; ++i) {
+      params += (i > 1 ? ", p" : "p") + std::to_string(i);
+      args += ", " + (i == c.callAt ? std::string("G()") : std::to_string(i));
+    }
+    const std::string last = std::to_string(c.count);
+    const InProcess r = RunText(
+        "ALGORITHME Appel\nVAR t : CHAINE\nFONCTION G() : ENTIER\nDEBUT\n t <- \"apres\"\n RETOURNER 0\nFIN\n"
+        "PROCEDURE P(c : CHAINE; " + params + " : ENTIER)\nDEBUT\n ECRIRE(c, \" \", p1, \" \", p" + last +
+        ")\nFIN\nDEBUT\n t <- \"avant\"\n P(t" + args + ")\n ECRIRE(t)\nFIN\n");
+    ASSERT_TRUE(r.compiled) << c.count;
+    const std::string first = c.callAt == 1 ? "0" : "1";
+    const std::string end = c.callAt == c.count ? "0" : last;
+    EXPECT_EQ(r.results, (std::vector<std::string>{"avant " + first + " " + end, "apres"})) << c.count << " " << c.callAt;
+    if (c.count == 3) smallCode = r.program.code.size();
+    // A few instructions an argument, as for three.
+    if (c.count == 3000) {
+      EXPECT_LT(r.program.code.size(), smallCode * 1000 + 6000) << c.callAt;
+    }
+  }
+}

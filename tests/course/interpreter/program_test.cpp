@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "interp_test_util.h"
+#include "tests/course/program_runner.h"
 
 namespace fs = std::filesystem;
 using interp_test::FileExists;
@@ -284,6 +286,86 @@ TEST(Program, CtrlCDuringALongComputationStopsCleanly) {
   EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
             (std::vector<std::string>{"prêt", "Exécution interrompue (Ctrl-C) à la ligne 14."}));
   EXPECT_EQ(WorkLines(dir + "/Donnees.Vtn"), std::vector<std::string>{"n = 1"});
+}
+
+TEST(Program, StopSignalsDuringACompilationEndItAtOnce) {
+  // Calls of 60 000 arguments: seconds of compilation, near the size limit.
+  std::string params, args;
+  for (int i = 0; i < 60000; ++i) {
+    params += (i > 0 ? ", p" : "p") + std::to_string(i);
+    args += (i > 0 ? ", " : "") + std::to_string(i % 10);
+  }
+  std::string source = "ALGORITHME Grand\nVAR s : ENTIER\nPROCEDURE P(" + params +
+                       " : ENTIER)\nDEBUT\n s <- s + p1\nFIN\nDEBUT\n s <- 0\n";
+  while (source.size() < 7000000) source += " P(" + args + ")\n";
+  source += " ECRIRE(s)\nFIN\n";
+  const struct {
+    int signal;
+    const char* how;
+  } cases[] = {{SIGINT, "(Ctrl-C)"}, {SIGTERM, "(signal 15)"}, {SIGHUP, "(signal 1)"}};
+  for (const auto& c : cases) {
+    const std::string dir = ScratchDir("compile_stop" + std::to_string(c.signal));
+    WriteFile(dir + "/grand.alg", source);
+    WriteFile(dir + "/Resultats.Vtn", "un ancien résultat\r\n");
+    interp_test::LiveProgram p = interp_test::StartProgram(dir, {"grand.alg", "S", "OUI", "3"});
+    ASSERT_GT(p.pid, 0);
+    ::usleep(300000);
+    ::kill(p.pid, c.signal);
+    const auto sent = std::chrono::steady_clock::now();
+    const ProgramRun r = interp_test::Finish(p);
+    // The whole compilation takes seconds; the stop waits for no phase.
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1500)) << c.how;
+    EXPECT_EQ(r.status, 2) << c.how;
+    const std::string message = std::string("La compilation a été interrompue ") + c.how;
+    EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
+              std::vector<std::string>{message + " : l'algorithme n'a pas été exécuté."});
+    EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+    EXPECT_EQ(WorkLines(dir + "/Simulation.Vtn"), std::vector<std::string>{"000Pas de trace : " + message + "."});
+    const std::vector<std::string> listing = WorkLines(dir + "/Fcompil.Vtn");
+    ASSERT_GE(listing.size(), 2u);
+    EXPECT_EQ(listing[0], "      *** " + message + ".");
+    EXPECT_EQ(listing[1], "0001  ALGORITHME Grand");
+    EXPECT_NE(r.stdoutText.find(message), std::string::npos);
+  }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORTELIAN_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VORTELIAN_ASAN 1
+#endif
+
+TEST(Program, ACompilationOutOfMemoryEndsWithItsWorkFiles) {
+#ifdef VORTELIAN_ASAN
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+  // 700 000 assignments: far more than 200 MB of address space to compile.
+  std::string source = "ALGORITHME M\nVAR x : ENTIER\nDEBUT\n";
+  for (int i = 0; i < 700000; ++i) source += " x <- 1\n";
+  source += "FIN\n";
+  const std::string dir = ScratchDir("compile_memory");
+  WriteFile(dir + "/m.alg", source);
+  // What an earlier run left must not stay under the new title.
+  WriteFile(dir + "/Resultats.Vtn", "un ancien résultat\r\n");
+  WriteFile(dir + "/Donnees.Vtn", "n = 1\r\n");
+  WriteFile(dir + "/Simulation.Vtn", "001ancienne trace\r\n");
+  course_test::RunOptions o;
+  o.addressSpaceLimit = 200L << 20;
+  const course_test::Outcome r = course_test::Run(MTP_EXE, {"m.alg", "S"}, dir, o);
+  ASSERT_FALSE(r.timedOut);
+  EXPECT_EQ(r.ExitCode(), 1) << r.output;
+  const std::string message = "La compilation a échoué : mémoire insuffisante";
+  EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
+            std::vector<std::string>{message + " : l'algorithme n'a pas été exécuté."});
+  EXPECT_EQ(ReadFile(dir + "/Donnees.Vtn"), "");
+  EXPECT_EQ(WorkLines(dir + "/Simulation.Vtn"), std::vector<std::string>{"000Pas de trace : " + message + "."});
+  const std::vector<std::string> listing = WorkLines(dir + "/Fcompil.Vtn");
+  ASSERT_FALSE(listing.empty());
+  EXPECT_EQ(listing[0], "      *** " + message + ".");
+  EXPECT_NE(r.output.find(message), std::string::npos);
 }
 
 TEST(Program, LongAlgorithmsRunWithoutATrace) {

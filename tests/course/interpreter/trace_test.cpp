@@ -197,7 +197,7 @@ void AddLines(const std::vector<lang::Stmt>& body, std::set<int>& lines) {
     AddLines(s.elseBody, lines);
     AddLines(s.body, lines);
     if (s.kind == lang::StmtKind::kRepeat) {
-      lines.insert(s.condition.line);
+      lines.insert(s.condition->line);
       lines.insert(s.endLine);
     }
   }

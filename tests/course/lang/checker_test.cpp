@@ -79,32 +79,32 @@ TEST(Checker, ReferencesConversionsAndCalls) {
   const lang::Module& f = c.program.modules[0];
   // l <- a: two locals.
   const lang::Stmt& s0 = f.body[0];
-  EXPECT_FALSE(s0.target.ref.global);
-  EXPECT_EQ(s0.target.ref.slot, 3);
-  EXPECT_EQ(s0.value.ref.slot, 0);
+  EXPECT_FALSE(s0.target->ref.global);
+  EXPECT_EQ(s0.target->ref.slot, 3);
+  EXPECT_EQ(s0.value->ref.slot, 0);
   // b <- l: a reference parameter receives an ENTIER made REEL.
   const lang::Stmt& s1 = f.body[1];
-  EXPECT_TRUE(s1.target.ref.byReference);
-  EXPECT_EQ(s1.target.ref.slot, 1);
-  ASSERT_EQ(s1.value.kind, ExprKind::kConvert);
-  EXPECT_EQ(s1.value.conversion, Conversion::kIntToReal);
-  EXPECT_TRUE(s1.value.type.IsScalar(BaseType::kReel));
-  EXPECT_EQ(s1.value.operands[0].ref.slot, 3);
+  EXPECT_TRUE(s1.target->ref.byReference);
+  EXPECT_EQ(s1.target->ref.slot, 1);
+  ASSERT_EQ(s1.value->kind, ExprKind::kConvert);
+  EXPECT_EQ(s1.value->conversion, Conversion::kIntToReal);
+  EXPECT_TRUE(s1.value->type.IsScalar(BaseType::kReel));
+  EXPECT_EQ(s1.value->operands[0].ref.slot, 3);
   // F <- b + a: the function's name is its result slot.
   const lang::Stmt& s2 = f.body[2];
-  EXPECT_EQ(s2.target.ref.slot, f.resultSlot);
-  EXPECT_EQ(s2.value.binaryOp, lang::BinaryOp::kAdd);
-  EXPECT_TRUE(s2.value.type.IsScalar(BaseType::kReel));
-  EXPECT_EQ(s2.value.operands[1].kind, ExprKind::kConvert);
+  EXPECT_EQ(s2.target->ref.slot, f.resultSlot);
+  EXPECT_EQ(s2.value->binaryOp, lang::BinaryOp::kAdd);
+  EXPECT_TRUE(s2.value->type.IsScalar(BaseType::kReel));
+  EXPECT_EQ(s2.value->operands[1].kind, ExprKind::kConvert);
 
   const std::vector<lang::Stmt>& body = c.program.body;
   // g <- N: the constant is folded into a literal.
-  EXPECT_TRUE(body[0].target.ref.global);
-  EXPECT_EQ(body[0].target.ref.slot, 0);
-  EXPECT_EQ(body[0].value.kind, ExprKind::kLiteral);
-  EXPECT_EQ(body[0].value.value.integer, 3);
+  EXPECT_TRUE(body[0].target->ref.global);
+  EXPECT_EQ(body[0].target->ref.slot, 0);
+  EXPECT_EQ(body[0].value->kind, ExprKind::kLiteral);
+  EXPECT_EQ(body[0].value->value.integer, 3);
   // t[1] <- F(g, t[2]): the call names its module; a cell goes by reference.
-  const lang::Expr& call = body[1].value;
+  const lang::Expr& call = *body[1].value;
   EXPECT_EQ(call.kind, ExprKind::kCall);
   EXPECT_EQ(call.module, 0);
   ASSERT_EQ(call.operands.size(), 2u);
@@ -112,8 +112,8 @@ TEST(Checker, ReferencesConversionsAndCalls) {
   EXPECT_EQ(call.operands[1].kind, ExprKind::kIndex);
   EXPECT_FALSE(call.operands[1].stringIndex);
   EXPECT_TRUE(call.operands[1].type.IsScalar(BaseType::kReel));
-  EXPECT_EQ(body[1].target.kind, ExprKind::kIndex);
-  EXPECT_EQ(body[1].target.operands[0].ref.slot, 1);
+  EXPECT_EQ(body[1].target->kind, ExprKind::kIndex);
+  EXPECT_EQ(body[1].target->operands[0].ref.slot, 1);
   // / gives a REEL, + of text joins with the character made a CHAINE.
   const lang::Expr& div = body[2].args[0];
   EXPECT_EQ(div.binaryOp, lang::BinaryOp::kDiv);
@@ -174,7 +174,7 @@ TEST(Checker, ForStepAndBuiltinsResolved) {
   ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
   EXPECT_EQ(c.program.body[0].step, -2);
   EXPECT_EQ(c.program.body[1].step, 1);
-  const lang::Expr& r = c.program.body[0].body[0].value;
+  const lang::Expr& r = *c.program.body[0].body[0].value;
   EXPECT_EQ(r.builtin, lang::Builtin::kRacine);
   EXPECT_EQ(r.module, -1);
   EXPECT_EQ(r.operands[0].conversion, Conversion::kIntToReal);
@@ -188,12 +188,12 @@ TEST(Checker, FunctionCalledWithoutParenthesesAndItsOwnName) {
   ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
   // Inside, the bare name is the result (read and written).
   const lang::Stmt& inside = c.program.modules[0].body[1];
-  EXPECT_EQ(inside.value.operands[0].kind, ExprKind::kName);
-  EXPECT_EQ(inside.value.operands[0].ref.slot, c.program.modules[0].resultSlot);
+  EXPECT_EQ(inside.value->operands[0].kind, ExprKind::kName);
+  EXPECT_EQ(inside.value->operands[0].ref.slot, c.program.modules[0].resultSlot);
   // Outside, it is a call.
-  EXPECT_EQ(c.program.body[0].value.kind, ExprKind::kCall);
-  EXPECT_EQ(c.program.body[0].value.module, 0);
-  EXPECT_FALSE(c.program.body[0].value.hasParens);
+  EXPECT_EQ(c.program.body[0].value->kind, ExprKind::kCall);
+  EXPECT_EQ(c.program.body[0].value->module, 0);
+  EXPECT_FALSE(c.program.body[0].value->hasParens);
 }
 
 TEST(Checker, WholeArraysCopyOnlyBetweenEqualTypes) {

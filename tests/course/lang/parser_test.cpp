@@ -341,7 +341,7 @@ TEST(Parser, TreeAsWritten) {
   EXPECT_EQ(loop.line, 7);
   EXPECT_EQ(loop.endLine, 9);
   EXPECT_EQ(loop.step, 2);
-  EXPECT_EQ(loop.target.name, "i");
+  EXPECT_EQ(loop.target->name, "i");
   ASSERT_EQ(loop.body.size(), 1u);
   EXPECT_EQ(loop.body[0].line, 8);
   const lang::Stmt& cond = p.body[3];
@@ -357,7 +357,7 @@ TEST(Parser, PrecedenceLoosestFirstOuEtNonComparisonsSumsProducts) {
   const lang::Compilation c =
       lang::CompileText(Program("a, b : ENTIER\n ok : BOOLEEN", "ok <- NON a > 1 ET b < 2 OU a = b * 2 + 1"));
   ASSERT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
-  const lang::Expr& e = c.program.body[0].value;
+  const lang::Expr& e = *c.program.body[0].value;
   using lang::BinaryOp;
   ASSERT_EQ(e.binaryOp, BinaryOp::kOr);
   const lang::Expr& et = e.operands[0];
@@ -370,7 +370,7 @@ TEST(Parser, PrecedenceLoosestFirstOuEtNonComparisonsSumsProducts) {
   EXPECT_EQ(eq.operands[1].operands[0].binaryOp, BinaryOp::kMul);
   // Left to right: 10 - 3 - 2 is (10 - 3) - 2.
   const lang::Compilation d = lang::CompileText(Program("a : ENTIER", "a <- 10 - 3 - 2"));
-  const lang::Expr& sub = d.program.body[0].value;
+  const lang::Expr& sub = *d.program.body[0].value;
   ASSERT_EQ(sub.binaryOp, BinaryOp::kSub);
   EXPECT_EQ(sub.operands[0].binaryOp, BinaryOp::kSub);
   EXPECT_EQ(sub.operands[1].value.integer, 2);
