@@ -150,13 +150,9 @@ void ShowWindowFour(const Moment& m) {
   windows::RedrawWindow(kReplay, windows::WindowTable[kReplay].active);
 }
 
-Moment Front(int32_t line) {
-  return Moment{line, Replayed.lines, Rows.lines, Table.columns.size()};
-}
-
 // A step replayed for the first time: the screen as after it.
 void Record(int32_t line) {
-  Moments.push_back(Front(line));
+  Moments.push_back(Moment{line, Replayed.lines, Rows.lines, Table.columns.size()});
   Shown = Moments.size();
   ShowWindowFour(Moments.back());
 }

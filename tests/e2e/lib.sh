@@ -72,6 +72,13 @@ wait_file() {
   return 1
 }
 
+# pass_splash: the splash, a key, the six windows with window 6 on top.
+pass_splash() {
+  wait_for 'Appuyer sur une touche' 10 || fail "no splash"
+  keys Space
+  wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+}
+
 # quit_with KEY [what]: Esc, the quit box, KEY ("O" or "o"); the program must
 # end with exit code 0, written by the pane's shell into $WORK/rc.
 quit_with() {

@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 start_pane xterm-256color
 type_line "clear; $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 keys M-1
 wait_for ' A I D E ' 5 || fail "Alt-1 did not open the help"

@@ -23,9 +23,7 @@ command_on() {
 
 start_pane xterm-256color
 type_line "clear; PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 # Simuler SOMME.ALG with n = 5.
 keys M-s

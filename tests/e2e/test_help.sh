@@ -6,9 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 start_pane xterm-256color
 type_line "clear; $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 wait_for 'F1:Aide' 5 || fail "no hint line"
 before=$(screen)
 

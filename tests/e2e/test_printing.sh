@@ -17,9 +17,7 @@ start_pane xterm-256color
 type_line "stty -g > $WORK/stty.before"
 wait_file "$WORK/stty.before" 5 || fail "no stty before"
 type_line "clear; VORTELIAN_PRINTER=$WORK/imprimante $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 keys M-u
 wait_for '╔7 Utilisation' 5 || fail "Alt-U did not open the usage window"

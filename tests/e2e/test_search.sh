@@ -12,9 +12,7 @@ for i in $(seq 1 300); do
   esac
 done > "$WORK/course/Guide12.Txt"
 type_line "clear; stty -a > $WORK/before; $VORTELIAN; echo \$? > $WORK/rc; stty -a > $WORK/after"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 keys M-r
 wait_for 'R e c h e r c h e r' 5 || fail "Alt-R: no prompt"

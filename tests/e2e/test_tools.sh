@@ -17,9 +17,7 @@ start_pane xterm-256color
 type_line "stty -a > $WORK/stty.before"
 wait_file "$WORK/stty.before" 5 || fail "no stty before"
 type_line "clear; PATH=$WORK/bin:\$PATH FAKE_TOOL_FILES=$WORK/leaves FAKE_TOOL_LOG=$WORK/log FAKE_TOOL_READ=1 FAKE_TOOL_OUTPUT=\$'\\e[0m\\e[2J\\e[?25l\\e[45mgarbage' $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 # Alt-S, the name typed: the program gets the terminal in its ordinary state.
 keys M-s

@@ -89,9 +89,7 @@ EOF
 type_line "clear; echo AVANT-LE-DEPART; stty -g > $WORK/before"
 wait_for AVANT-LE-DEPART || fail "shell did not start"
 type_line "PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc; stty -g > $WORK/after"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 alternate() { tm display-message -p -t "$SESSION" '#{alternate_on}'; }
 [ "$(alternate)" = 1 ] || fail "the windows are not on the alternate screen"
 

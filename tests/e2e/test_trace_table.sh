@@ -21,9 +21,7 @@ DEBUT
 FIN
 EOF2
 type_line "clear; stty -g > $WORK/before; PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc; stty -g > $WORK/after"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 keys M-s
 wait_for 'Nom du fichier' 5 || fail "no prompt for Simuler"
 tm send-keys -t "$SESSION" -l suivi

@@ -8,9 +8,7 @@ start_pane xterm-256color
 # The presentation window shows a file of 250 numbered lines.
 for i in $(seq 1 250); do printf 'ligne %d\r\n' "$i"; done > "$WORK/course/Guide12.Txt"
 type_line "clear; $VORTELIAN; echo \$? > $WORK/rc"
-wait_for 'Appuyer sur une touche' 10 || fail "no splash"
-keys Space
-wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
+pass_splash
 
 # Scrolling the 250 lines (window 6 has 14 rows): the counter follows the
 # bar, and the buffer slides past line 100.

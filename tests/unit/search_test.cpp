@@ -16,6 +16,7 @@
 using console::RowText;
 using testing_support::Bg;
 using testing_support::Fg;
+using testing_support::Trimmed;
 using testing_support::PushKeys;
 using testing_support::ScreenRow;
 using testing_support::WriteFile;
@@ -42,11 +43,6 @@ class Search : public ::testing::Test {
   std::string ErrorLine() const { return RowText(25, 1, 45); }
   testing_support::ScratchDir dir_;
 };
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 }  // namespace
 

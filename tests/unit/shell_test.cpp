@@ -26,6 +26,7 @@ using console::RowText;
 using testing_support::Bg;
 using testing_support::Blinks;
 using testing_support::Fg;
+using testing_support::Trimmed;
 using testing_support::WriteFile;
 
 namespace {
@@ -54,11 +55,6 @@ class Shell : public ::testing::Test {
   }
   testing_support::ScratchDir dir_;
 };
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 }  // namespace
 

@@ -156,6 +156,12 @@ inline std::vector<console::Cell> Snapshot() {
   return std::vector<console::Cell>(c, c + console::kScreenWidth * console::kScreenHeight);
 }
 
+// A row read back without its trailing blanks.
+inline std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 // A real start-up on the scripted console, the splash passed with a key.
 inline void StartShell() {
   console::StartScripted();

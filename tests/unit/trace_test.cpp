@@ -27,6 +27,7 @@ using console::RowText;
 using testing_support::Bg;
 using testing_support::Blinks;
 using testing_support::Fg;
+using testing_support::Trimmed;
 using testing_support::PushKeys;
 using testing_support::ReadFile;
 using testing_support::ScreenRow;
@@ -96,11 +97,6 @@ void ExpectBox(const char* middle, const char* prompt) {
   EXPECT_EQ(Fg(32, ScreenRow(12)), 4);
   EXPECT_FALSE(Blinks(32, ScreenRow(12)));
   EXPECT_EQ(Bg(32, ScreenRow(12)), 7);
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 const char* const kEndBox = "║               Fin simulation               ║";
