@@ -124,7 +124,7 @@ int Generator::ConstString(const std::u32string& text) {
   if (it != stringConstants.end()) {
     str = it->second;
   } else {
-    out.strings.push_back(Str{text, true});
+    out.strings.push_back(Str{Text(text.begin(), text.end()), true});
     str = &out.strings.back();
     stringConstants.emplace(text, str);
   }

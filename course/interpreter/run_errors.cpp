@@ -79,7 +79,7 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
       return "chaîne trop longue (plus de " + Thousands(static_cast<int64_t>(kMaxStringLength)) +
              " caractères)";
     case Fault::kMemory:
-      return f.integer == 0 ? "mémoire insuffisante pour les tableaux" : "mémoire insuffisante";
+      return f.integer == 0 ? "mémoire insuffisante pour les tableaux et les chaînes" : "mémoire insuffisante";
     case Fault::kNoResult:
       return "la fonction " + NameOf(p, f.name) + " se termine sans avoir donné de résultat";
     case Fault::kEndOfInput:

@@ -24,7 +24,7 @@ enum class Fault : uint8_t {
   kRecursion,       // too many nested calls
   kSteps,           // step limit
   kLongString,      // CHAINE longer than kMaxStringLength
-  kMemory,          // arrays past the live-cell budget (integer 0), or no memory left (1)
+  kMemory,          // arrays and strings past the live-cell budget (integer 0), or no memory left (1)
   kNoResult,        // function ended without a result: name
   kEndOfInput,      // LIRE with no line left: name
   kInterrupted,     // Ctrl-C (or another stop signal: integer holds it)

@@ -56,17 +56,19 @@ std::string FormatReal(double v) {
 
 const char* FormatBoolean(bool v) { return v ? "VRAI" : "FAUX"; }
 
-void AppendAscii(std::u32string& out, std::string_view ascii) {
+template <class String>
+void AppendAscii(String& out, std::string_view ascii) {
   for (char c : ascii) out.push_back(static_cast<unsigned char>(c));
 }
 
-std::u32string AsciiText(std::string_view ascii) {
-  std::u32string out;
+Text AsciiText(std::string_view ascii) {
+  Text out;
   AppendAscii(out, ascii);
   return out;
 }
 
-void AppendValue(std::u32string& out, VType type, Slot v) {
+template <class String>
+void AppendValue(String& out, VType type, Slot v) {
   switch (type) {
     case VType::kInt:
       AppendAscii(out, FormatInteger(v.i));
@@ -81,12 +83,13 @@ void AppendValue(std::u32string& out, VType type, Slot v) {
       out.push_back(static_cast<char32_t>(v.i));
       break;
     case VType::kStr:
-      out += static_cast<const Str*>(v.p)->text;
+      out.append(std::u32string_view(static_cast<const Str*>(v.p)->text));
       break;
   }
 }
 
-void AppendShown(std::u32string& out, VType type, Slot v) {
+template <class String>
+void AppendShown(String& out, VType type, Slot v) {
   if (type == VType::kStr) {
     const auto* s = static_cast<const Str*>(v.p);
     if (!s || !s->set) {
@@ -94,7 +97,7 @@ void AppendShown(std::u32string& out, VType type, Slot v) {
       return;
     }
     out.push_back('"');
-    out += s->text;
+    out.append(std::u32string_view(s->text));
     out.push_back('"');
     return;
   }
@@ -110,6 +113,13 @@ void AppendShown(std::u32string& out, VType type, Slot v) {
   }
   AppendValue(out, type, v);
 }
+
+template void AppendAscii(Text&, std::string_view);
+template void AppendAscii(std::u32string&, std::string_view);
+template void AppendValue(Text&, VType, Slot);
+template void AppendValue(std::u32string&, VType, Slot);
+template void AppendShown(Text&, VType, Slot);
+template void AppendShown(std::u32string&, VType, Slot);
 
 std::string ToFileText(std::u32string_view text) {
   std::string out;
@@ -141,8 +151,8 @@ void AppendScreenText(std::string& out, std::u32string_view text) {
   }
 }
 
-std::u32string FromUtf8(std::string_view utf8) {
-  std::u32string out;
+Text FromUtf8(std::string_view utf8) {
+  Text out;
   size_t i = 0;
   while (i < utf8.size()) {
     const auto b = static_cast<uint8_t>(utf8[i]);

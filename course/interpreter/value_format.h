@@ -21,13 +21,18 @@ std::string FormatInteger(int64_t v);
 std::string FormatReal(double v);
 const char* FormatBoolean(bool v);
 
-// The ECRIRE form of a value.
-void AppendValue(std::u32string& out, VType type, Slot v);
+// The ECRIRE form of a value. Into a CHAINE (a Text, whose characters the
+// run's budget counts) or into a text of the machine's own (std::u32string,
+// for the trace and the data file).
+template <class String>
+void AppendValue(String& out, VType type, Slot v);
 // The trace form: CHAINE in double quotes, CARACTERE in single quotes, a
 // value not yet given as "?".
-void AppendShown(std::u32string& out, VType type, Slot v);
-void AppendAscii(std::u32string& out, std::string_view ascii);
-std::u32string AsciiText(std::string_view ascii);
+template <class String>
+void AppendShown(String& out, VType type, Slot v);
+template <class String>
+void AppendAscii(String& out, std::string_view ascii);
+Text AsciiText(std::string_view ascii);
 
 // A line for a work file: CP437, a character the code page lacks as its
 // closest form (’ as ', œ as oe) or "?".
@@ -41,6 +46,6 @@ std::string ToFileText(std::u32string_view text);
 void AppendScreenText(std::string& out, std::u32string_view text);
 
 // Code points of a UTF-8 name or message.
-std::u32string FromUtf8(std::string_view utf8);
+Text FromUtf8(std::string_view utf8);
 
 }  // namespace interp

@@ -65,7 +65,7 @@ NumberShape ShapeOf(std::u32string_view s) {
 
 std::string Quoted(std::u32string_view s) {
   std::string out = "« ";
-  std::u32string cut(s.substr(0, 40));
+  Text cut(s.substr(0, 40));
   std::string text;
   AppendScreenText(text, cut);
   out += text;
@@ -179,16 +179,16 @@ InputValue ParseInput(VType type, std::u32string_view line) {
     case VType::kStr: {
       InputValue v;
       v.ok = true;
-      v.text = std::u32string(line);
+      v.text = Text(line);
       return v;
     }
   }
   return Fail("type inconnu");
 }
 
-std::u32string InputLineText(std::string_view raw) {
+Text InputLineText(std::string_view raw) {
   if (console::IsValidUtf8(raw)) return FromUtf8(raw);
-  std::u32string out;
+  Text out;
   out.reserve(raw.size());
   for (char ch : raw) {
     const auto b = static_cast<unsigned char>(ch);

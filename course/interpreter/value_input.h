@@ -12,7 +12,7 @@ namespace interp {
 struct InputValue {
   bool ok = false;
   Slot value{};              // scalar kinds
-  std::u32string text;       // CHAINE
+  Text text;       // CHAINE
   std::string reason;        // UTF-8, when !ok: "ce n'est pas un nombre entier"
 };
 
@@ -24,6 +24,6 @@ InputValue ParseInput(VType type, std::u32string_view line);
 
 // The code points of a line typed or piped in: a valid UTF-8 line is
 // decoded, any other line is taken as CP437 bytes.
-std::u32string InputLineText(std::string_view raw);
+Text InputLineText(std::string_view raw);
 
 }  // namespace interp

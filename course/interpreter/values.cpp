@@ -2,6 +2,7 @@
 #include "course/interpreter/values.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 namespace interp {
@@ -12,6 +13,9 @@ size_t g_liveCells = 0;
 size_t g_budget = kMaxLiveCells;
 
 size_t Cost(VType cell, size_t size) { return cell == VType::kStr ? size * 4 : size; }
+
+// The cells a text's bytes take, rounded up.
+size_t TextCost(size_t bytes) { return bytes / sizeof(Slot) + (bytes % sizeof(Slot) != 0); }
 
 Array* Allocate(VType cell, int dims, const int64_t low[2], const int64_t count[2]) {
   const size_t size = static_cast<size_t>(count[0]) * static_cast<size_t>(dims == 2 ? count[1] : 1);
@@ -56,7 +60,13 @@ Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2
 
 Array* CopyArray(const Array& from) {
   Array* a = Allocate(from.cell, from.dims, from.low, from.count);
-  if (a) AssignArray(*a, from);
+  if (!a) return nullptr;
+  try {
+    AssignArray(*a, from);
+  } catch (...) {
+    FreeArray(a);
+    throw;
+  }
   return a;
 }
 
@@ -74,6 +84,21 @@ void FreeArray(Array* a) {
   delete[] a->slots;
   delete[] a->strs;
   delete a;
+}
+
+void* AllocateText(size_t bytes) {
+  const size_t cost = TextCost(bytes);
+  if (cost > g_budget || g_liveCells > g_budget - cost) throw TextBudgetExceeded();
+  void* p = std::malloc(bytes);
+  if (!p) throw std::bad_alloc();
+  g_liveCells += cost;
+  return p;
+}
+
+void FreeText(void* p, size_t bytes) noexcept {
+  if (!p) return;
+  g_liveCells -= TextCost(bytes);
+  std::free(p);
 }
 
 size_t LiveCells() { return g_liveCells; }

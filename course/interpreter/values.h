@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace interp {
@@ -28,9 +29,36 @@ constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 // underneath but print differently.
 enum class VType : uint8_t { kInt, kReal, kBool, kChar, kStr };
 
+// The characters of every CHAINE, and of the texts built from them, are
+// charged to the budget that the arrays' cells are charged to: a program
+// that piles up long strings stops with a message at the line that asked
+// for one more, instead of taking the machine's memory.
+struct TextBudgetExceeded : std::bad_alloc {
+  const char* what() const noexcept override { return "text budget exceeded"; }
+};
+// Throw TextBudgetExceeded (past the budget) or std::bad_alloc (no memory).
+void* AllocateText(size_t bytes);
+void FreeText(void* p, size_t bytes) noexcept;
+
+template <class T>
+struct TextAllocator {
+  using value_type = T;
+  TextAllocator() = default;
+  template <class U>
+  TextAllocator(const TextAllocator<U>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(AllocateText(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { FreeText(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const TextAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+using Text = std::basic_string<char32_t, std::char_traits<char32_t>, TextAllocator<char32_t>>;
+
 // A CHAINE variable, temporary or constant. set: it has received a value.
 struct Str {
-  std::u32string text;
+  Text text;
   bool set = false;
 };
 
@@ -62,7 +90,8 @@ inline Slot UnsetSlot(VType t) {
 inline bool IsUnset(VType t, Slot s) { return t == VType::kReal ? s.r != s.r : s.i == kUnsetInt; }
 
 // Arrays alive at once may hold at most this many cells (a CHAINE cell counts
-// as four): a deep recursion copying a large array stops with a message.
+// as four, and its characters two to a cell): a deep recursion copying a
+// large array stops with a message.
 constexpr size_t kMaxLiveCells = 32u << 20;
 // The budget in force (kMaxLiveCells unless a test lowers it); returns the
 // former one.
@@ -70,8 +99,11 @@ size_t SetLiveCellBudget(size_t cells);
 
 // nullptr when the live-cell budget would be exceeded.
 Array* NewArray(VType cell, int dims, const int64_t low[2], const int64_t high[2]);
+// The same; the characters of a CHAINE array's copy may still throw (the
+// copy is then released).
 Array* CopyArray(const Array& from);
-// Copies the cells of one array into another of the same shape.
+// Copies the cells of one array into another of the same shape; throws when
+// the characters of a CHAINE cell do not fit.
 void AssignArray(Array& to, const Array& from);
 void FreeArray(Array* a);
 size_t LiveCells();

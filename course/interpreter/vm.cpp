@@ -61,7 +61,7 @@ struct Machine {
   const Program& prog;
   RunContext& ctx;
   FaultInfo fault;
-  std::u32string line;  // the ECRIRE line being built
+  Text line;  // the ECRIRE line being built
   int64_t resultLines = 0;  // lines written to "Resultats.Vtn"
   int64_t resultBytes = 0;  // and their bytes
   bool resultsCut = false;  // the rest is left out
@@ -89,25 +89,65 @@ struct Machine {
     fault.line = LineOf(pc);
   }
 
+  // Which memory ran out: the budget of the arrays and strings (0) or the
+  // machine's own (1).
+  static int64_t MemoryKind(const std::bad_alloc& e) { return dynamic_cast<const TextBudgetExceeded*>(&e) ? 0 : 1; }
+
+  // Runs build, which makes or lengthens a text; false, the fault set at pc,
+  // when the memory for it could not be had. Out of the loop, so that the
+  // loop itself has no handler to unwind to.
+  template <class F>
+  __attribute__((noinline)) bool Grow(const Insn* pc, F build) {
+    try {
+      build();
+      return true;
+    } catch (const std::bad_alloc& e) {
+      Fail(Fault::kMemory, pc);
+      fault.integer = MemoryKind(e);
+      return false;
+    }
+  }
+
   // Fresh CHAINE and TABLEAU variables, and the copies of the parameters
   // given by value. On failure every slot the frame would release is either
   // its own or null, so that releasing it stays safe.
-  __attribute__((noinline)) bool EnterOwned(const ModuleCode& m, Slot* base) {
+  // memory says which memory ran out: the budget (0) or the machine's (1).
+  __attribute__((noinline)) bool EnterOwned(const ModuleCode& m, Slot* base, int64_t& memory) {
+    memory = 0;
     for (uint16_t s : m.ownStrings) base[s].p = nullptr;
     for (const ArrayDecl& a : m.ownArrays) base[a.slot].p = nullptr;
     for (size_t k = 0; k < m.copyStrings.size(); ++k) {
       Slot& s = base[m.copyStrings[k]];
-      s.p = new Str(*S(s));
+      try {
+        s.p = new Str(*S(s));
+      } catch (const std::bad_alloc& e) {
+        // The slots not yet copied still point at the caller's values.
+        for (size_t j = k; j < m.copyStrings.size(); ++j) base[m.copyStrings[j]].p = nullptr;
+        for (uint16_t a : m.copyArrays) base[a].p = nullptr;
+        memory = MemoryKind(e);
+        return false;
+      }
     }
     for (size_t k = 0; k < m.copyArrays.size(); ++k) {
       Slot& s = base[m.copyArrays[k]];
-      s.p = CopyArray(*A(s));
+      try {
+        s.p = CopyArray(*A(s));
+      } catch (const std::bad_alloc& e) {
+        s.p = nullptr;
+        memory = MemoryKind(e);
+      }
       if (!s.p) {
         for (size_t j = k + 1; j < m.copyArrays.size(); ++j) base[m.copyArrays[j]].p = nullptr;
         return false;
       }
     }
-    for (uint16_t s : m.ownStrings) base[s].p = new Str;
+    for (uint16_t s : m.ownStrings) {
+      base[s].p = new (std::nothrow) Str;
+      if (!base[s].p) {
+        memory = 1;
+        return false;
+      }
+    }
     for (const ArrayDecl& a : m.ownArrays) {
       base[a.slot].p = NewArray(a.cell, a.dims, a.low, a.high);
       if (!base[a.slot].p) return false;
@@ -271,6 +311,7 @@ struct Machine {
   bool LayOut(const Region& stackMem, const Region& frameMem, TraceWriter& silent) {
     if (!stackMem.data || !frameMem.data || stackMem.bytes < prog.modules[0].slots * sizeof(Slot)) {
       Fail(Fault::kMemory, prog.code.data());
+      fault.integer = 1;
       return false;
     }
     stackEnd = reinterpret_cast<Slot*>(stackMem.data.get()) + stackMem.bytes / sizeof(Slot);
@@ -293,8 +334,10 @@ struct Machine {
   // The algorithm's own CHAINE and TABLEAU variables and the first chunk of
   // the step budget; false when the run stops there (the fault says why).
   bool EnterMain(const Insn* pc, int64_t& budget) {
-    if (!EnterOwned(mods[0], globals)) {
+    int64_t memory;
+    if (!EnterOwned(mods[0], globals, memory)) {
       Fail(Fault::kMemory, pc);
+      fault.integer = memory;
       return false;
     }
     budget = Refill(-1, pc) + 1;
@@ -343,6 +386,29 @@ inline void CopySlots(Slot* to, const Slot* from, int n) {
       return;
     default:
       std::memcpy(to, from, static_cast<size_t>(n) * sizeof(Slot));
+  }
+}
+
+// to = from; false, the fault set, when the memory could not be had. A text
+// that already has the room (a temporary used again in a loop) is copied
+// without a call out of the loop.
+__attribute__((always_inline)) inline bool CopyText(Machine& m, const Insn* pc, Text& to, const Text& from) {
+  if (__builtin_expect(to.capacity() >= from.size(), 1)) {
+    to = from;
+    return true;
+  }
+  return m.Grow(pc, [&to, &from] { to = from; });
+}
+
+// to = left + right, where to may be either of them.
+__attribute__((always_inline)) inline void JoinText(Text& to, const Text& left, const Text& right) {
+  if (&to == &left) {
+    to.append(right);
+  } else if (&to == &right) {
+    to.insert(0, left);
+  } else {
+    to.assign(left);
+    to.append(right);
   }
 }
 
@@ -435,7 +501,7 @@ L_kMov:
 L_kSMov: {
   Str* to = S(R[pc->a]);
   const Str* from = S(R[pc->b]);
-  if (to != from) to->text = from->text;
+  if (to != from && !CopyText(m, pc, to->text, from->text)) goto stopped;
   to->set = true;
   NEXT();
 }
@@ -730,14 +796,10 @@ L_kSCat: {
   const Str* left = S(R[pc->b]);
   const Str* right = S(R[pc->c]);
   if (left->text.size() + right->text.size() > kMaxStringLength) FAIL(Fault::kLongString);
-  if (to == left) {
-    to->text.append(right->text);
-  } else if (to == right) {
-    to->text.insert(0, left->text);
-  } else {
-    to->text.assign(left->text);
-    to->text.append(right->text);
-  }
+  if (__builtin_expect(to->text.capacity() >= left->text.size() + right->text.size(), 1))
+    JoinText(to->text, left->text, right->text);
+  else if (!m.Grow(pc, [to, left, right] { JoinText(to->text, left->text, right->text); }))
+    goto stopped;
   to->set = true;
   NEXT();
 }
@@ -750,7 +812,9 @@ L_kC2S: {
 L_kV2S: {
   Str* to = S(R[pc->a]);
   to->text.clear();
-  AppendValue(to->text, static_cast<VType>(pc->d), R[pc->b]);
+  const VType type = static_cast<VType>(pc->d);
+  const Slot v = R[pc->b];
+  if (!m.Grow(pc, [to, type, v] { AppendValue(to->text, type, v); })) goto stopped;
   to->set = true;
   NEXT();
 }
@@ -910,7 +974,7 @@ L_kAStS: {
   if (!Cell1(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
-  if (&cell != from) cell.text = from->text;
+  if (&cell != from && !CopyText(m, pc, cell.text, from->text)) goto stopped;
   cell.set = true;
   NEXT();
 }
@@ -920,7 +984,7 @@ L_kASt2S: {
   if (!Cell2(m, pc, R, arr, k)) goto stopped;
   Str& cell = arr.strs[k];
   const Str* from = S(R[pc->a]);
-  if (&cell != from) cell.text = from->text;
+  if (&cell != from && !CopyText(m, pc, cell.text, from->text)) goto stopped;
   cell.set = true;
   NEXT();
 }
@@ -938,9 +1002,12 @@ L_kARef2: {
   R[pc->a].p = arr.strs ? static_cast<void*>(&arr.strs[k]) : static_cast<void*>(&arr.slots[k]);
   NEXT();
 }
-L_kACopy:
-  AssignArray(*A(R[pc->a]), *A(R[pc->b]));
+L_kACopy: {
+  Array* to = A(R[pc->a]);
+  const Array* from = A(R[pc->b]);
+  if (!m.Grow(pc, [to, from] { AssignArray(*to, *from); })) goto stopped;
   NEXT();
+}
 
   // b holds the caller's frame size: the callee's frame follows it.
 L_kCall: {
@@ -953,7 +1020,12 @@ L_kCall: {
   Frame* const f = ++m.fp;
   *f = Frame{&callee, pc + 1, nb, pc->c};
   R = nb;
-  if (callee.owns && !m.EnterOwned(callee, nb)) FAIL(Fault::kMemory);
+  int64_t memory;
+  if (callee.owns && !m.EnterOwned(callee, nb, memory)) {
+    m.Fail(Fault::kMemory, pc);
+    m.fault.integer = memory;
+    goto stopped;
+  }
   CHARGE(pc->e);
   pc = m.code + callee.entry;
   DISPATCH();
@@ -975,7 +1047,7 @@ L_kRetV: {
   Slot* const caller = f[-1].base;
   if (pc->op == kRetS) {
     Str* to = S(caller[f->result]);
-    to->text = S(R[pc->a])->text;
+    if (!CopyText(m, pc, to->text, S(R[pc->a])->text)) goto stopped;
     to->set = true;
   }
   if (pc->b) Machine::ReleaseOwned(*f->mod, R);
@@ -985,12 +1057,17 @@ L_kRetV: {
   DISPATCH();
 }
 
-L_kRead:
-  if (!m.Read(pc, R)) goto stopped;
+L_kRead: {
+  bool read = false;
+  if (!m.Grow(pc, [&m, &read, pc, R] { read = m.Read(pc, R); }) || !read) goto stopped;
   NEXT();
-L_kWrite:
-  AppendValue(m.line, static_cast<VType>(pc->d), R[pc->a]);
+}
+L_kWrite: {
+  const VType type = static_cast<VType>(pc->d);
+  const Slot v = R[pc->a];
+  if (!m.Grow(pc, [&m, type, v] { AppendValue(m.line, type, v); })) goto stopped;
   NEXT();
+}
 L_kWriteLn:
   m.EmitLine(pc);
   if (g_interrupt) {

@@ -12,7 +12,7 @@ using namespace interp;
 namespace {
 
 std::string Shown(VType t, Slot v) {
-  std::u32string out;
+  Text out;
   AppendShown(out, t, v);
   return console::Cp437ToUtf8(ToFileText(out));
 }
@@ -89,7 +89,7 @@ TEST(FormatValue, EachTypeAsEcrireAndAsTheTraceShowsIt) {
   };
   for (const auto& c : cases) {
     if (c.written) {
-      std::u32string out;
+      Text out;
       AppendValue(out, c.type, c.value);
       EXPECT_EQ(console::Cp437ToUtf8(ToFileText(out)), c.written);
     }

@@ -368,6 +368,35 @@ TEST(Program, ACompilationOutOfMemoryEndsWithItsWorkFiles) {
   EXPECT_NE(r.output.find(message), std::string::npos);
 }
 
+TEST(Program, StringsStopAtTheLineThatAskedForTheMemory) {
+  // A hundred copies of a string of 16 M characters: past the run's budget
+  // at the copy that does not fit; under a tighter limit on the process,
+  // the doubling itself runs out, and the message still names its line.
+  const std::string dir = ScratchDir("string_memory");
+  WriteFile(dir + "/gros.alg",
+            "ALGORITHME Gros\nVAR t : TABLEAU[1..100] DE CHAINE\n s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"x\"\n"
+            " POUR i <- 1 A 24 FAIRE\n  s <- s + s\n FINPOUR\n POUR i <- 1 A 100 FAIRE\n  t[i] <- s\n FINPOUR\n"
+            " ECRIRE(LONGUEUR(t[100]))\nFIN\n");
+  const struct {
+    long addressSpace;
+    const char* message;
+  } cases[] = {
+      {-1, "Erreur d'exécution à la ligne 11 : mémoire insuffisante pour les tableaux et les chaînes."},
+      {100L << 20, "Erreur d'exécution à la ligne 8 : mémoire insuffisante."},
+  };
+  for (const auto& c : cases) {
+#ifdef VORTELIAN_ASAN
+    if (c.addressSpace >= 0) continue;  // the sanitizer reserves more address space than the limit
+#endif
+    course_test::RunOptions o;
+    o.addressSpaceLimit = c.addressSpace;
+    const course_test::Outcome r = course_test::Run(MTP_EXE, {"gros.alg", "N"}, dir, o);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.ExitCode(), 2) << r.output;
+    EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"), std::vector<std::string>{c.message});
+  }
+}
+
 TEST(Program, LongAlgorithmsRunWithoutATrace) {
   const std::string dir = ScratchDir("long");
   std::string source = "ALGORITHME Long\nVAR n : ENTIER\nDEBUT\n n <- 0\n";

@@ -177,10 +177,47 @@ TEST(RunErrors, ArraysPastTheMemoryBudget) {
       "DEBUT\n P(t, 1)\nFIN\n");
   interp::SetLiveCellBudget(former);
   ASSERT_TRUE(r.compiled);
-  EXPECT_EQ(r.message, "Erreur d'exécution à la ligne 6 : mémoire insuffisante pour les tableaux.");
+  EXPECT_EQ(r.message, "Erreur d'exécution à la ligne 6 : mémoire insuffisante pour les tableaux et les chaînes.");
   // The global array and nine copies fit.
   EXPECT_EQ(r.results.size(), 9u);
   EXPECT_EQ(interp::LiveCells(), 0u);
+}
+
+TEST(RunErrors, StringsShareTheMemoryBudget) {
+  // 1 000 000 cells hold 2 000 000 characters: a string doubled past that,
+  // strings piled up in an array, strings copied by every call of a
+  // recursion all stop at the line that asked for the memory, and every
+  // character is given back after the run.
+  const struct {
+    const char* what;
+    const char* source;
+    int line;
+    size_t results;  // lines written before the stop
+  } cases[] = {
+      {"doubling", "ALGORITHME A\nVAR s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"x\"\n"
+                   " POUR i <- 1 A 30 FAIRE\n  s <- s + s\n  ECRIRE(LONGUEUR(s))\n FINPOUR\nFIN\n",
+       7, 19},
+      {"piled up in an array",
+       "ALGORITHME A\nVAR t : TABLEAU[1..100] DE CHAINE\n s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"x\"\n"
+       " POUR i <- 1 A 18 FAIRE\n  s <- s + s\n FINPOUR\n POUR i <- 1 A 100 FAIRE\n  t[i] <- s\n"
+       "  ECRIRE(i)\n FINPOUR\nFIN\n",
+       11, 6},
+      {"copied by each call",
+       "ALGORITHME A\nVAR s : CHAINE\n i : ENTIER\nPROCEDURE P(v : CHAINE; n : ENTIER)\nDEBUT\n ECRIRE(n)\n"
+       " P(v, n + 1)\nFIN\nDEBUT\n s <- \"x\"\n POUR i <- 1 A 18 FAIRE\n  s <- s + s\n FINPOUR\n P(s, 1)\nFIN\n",
+       7, 6},
+  };
+  for (const auto& c : cases) {
+    const size_t former = interp::SetLiveCellBudget(1000000);
+    const InProcess r = RunText(c.source);
+    interp::SetLiveCellBudget(former);
+    ASSERT_TRUE(r.compiled) << c.what;
+    EXPECT_EQ(r.message, "Erreur d'exécution à la ligne " + std::to_string(c.line) +
+                             " : mémoire insuffisante pour les tableaux et les chaînes.")
+        << c.what;
+    EXPECT_EQ(r.results.size(), c.results) << c.what;
+    EXPECT_EQ(interp::LiveCells(), 0u) << c.what;
+  }
 }
 
 TEST(RunErrors, WhatWasWrittenBeforeTheErrorStays) {
