@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   // What the course programs could no longer read is not written.
   if (arranged.fileBytes.size() > lang::kMaxSourceBytes)
     return Fail({"Le texte arrangé dépasserait " + std::to_string(lang::kMaxSourceBytes >> 20) +
-                     " Mo, la taille que les programmes du cours lisent :",
+                     " Mo, plus que les programmes du cours ne lisent :",
                  "le fichier " + Shown(path) + " n'a pas été modifié."});
   const indenter::ReplaceResult replaced = indenter::ReplaceFile(path, former, arranged.fileBytes);
   if (!replaced.ok)

@@ -354,6 +354,24 @@ TEST(IndentProgram, AFileSizeLimitIsAMessageAndLeavesNothing) {
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path() << " was left behind";
 }
 
+TEST(IndentProgram, AnArrangedTextPastWhatTheProgramsReadIsNotWritten) {
+  // 100 KB whose 20 000 statements sit 50 levels deep: 9 blanks a level
+  // makes them 9 MB, which no course program could read again.
+  TempDir f;
+  std::string text = "ALGORITHME A\nVAR x, i : ENTIER\nDEBUT\n";
+  for (int i = 0; i < 50; ++i) text += "POUR i <- 1 A 2 FAIRE\n";
+  for (int i = 0; i < 20000; ++i) text += "x<-1\n";
+  for (int i = 0; i < 50; ++i) text += "FINPOUR\n";
+  text += "FIN\n";
+  WriteAll(f / "GROS.ALG", text);
+  const Outcome out = course_test::Run(INDENTER, {"GROS.ALG", "9", "OUI"}, f.path());
+  EXPECT_EQ(out.ExitCode(), 1) << out.output;
+  EXPECT_NE(out.output.find("Le texte arrangé dépasserait 8 Mo"), std::string::npos) << out.output;
+  EXPECT_EQ(ReadAll(f / "GROS.ALG"), text);
+  EXPECT_FALSE(fs::exists(f / "GROS.BAK"));
+  EXPECT_GT(ErrorNumber(f.path()), 0);
+}
+
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   TempDir f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");
