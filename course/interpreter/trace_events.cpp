@@ -11,9 +11,19 @@ namespace {
 // Cells shown of an array argument before "...".
 constexpr size_t kCellsShown = 8;
 
+// A trace line keeps its first kMaxTraceText bytes, and every character
+// shown takes one byte at least: a longer CHAINE is shown by its beginning
+// only, which the line's cut makes the same line, so that tracing a string
+// costs its first characters instead of all of them.
 std::string Shown(VType type, Slot v) {
   std::u32string text;
-  AppendShown(text, type, v);
+  const auto* s = static_cast<const Str*>(v.p);
+  if (type == VType::kStr && s && s->set && s->text.size() > kMaxTraceText) {
+    text.push_back('"');
+    text.append(std::u32string_view(s->text).substr(0, kMaxTraceText));
+  } else {
+    AppendShown(text, type, v);
+  }
   return ToFileText(text);
 }
 

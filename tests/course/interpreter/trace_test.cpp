@@ -168,6 +168,29 @@ TEST(Trace, LongLinesAreCutForTheStepper) {
   ASSERT_TRUE(r.compiled);
   for (const std::string& l : r.trace) EXPECT_LE(l.size(), 3 + interp::kMaxTraceText);
   EXPECT_EQ(r.trace[r.trace.size() - 2].substr(r.trace[r.trace.size() - 2].size() - 3), "...");
+
+  // Around the cut, with characters that take more than one byte in the
+  // file: the line is the whole value's, cut.
+  const struct {
+    const char* piece;  // in the source
+    const char* bytes;  // in the trace file
+    int count;
+  } cases[] = {{"x", "x", 249}, {"x", "x", 250}, {"x", "x", 251}, {"€", "EUR", 90}, {"œ", "oe", 300}};
+  for (const auto& c : cases) {
+    const InProcess t = RunText(std::string("ALGORITHME L\nVAR s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"\"\n") +
+                                    " POUR i <- 1 A " + std::to_string(c.count) + " FAIRE\n  s <- s + \"" + c.piece +
+                                    "\"\n FINPOUR\n ECRIRE(s)\nFIN\n",
+                                "", &all);
+    ASSERT_TRUE(t.compiled);
+    std::string whole = "s <- \"";
+    for (int i = 0; i < c.count; ++i) whole += c.bytes;
+    whole += "\"";
+    if (whole.size() > interp::kMaxTraceText) whole = whole.substr(0, interp::kMaxTraceText - 3) + "...";
+    const auto last = std::find_if(t.trace.rbegin(), t.trace.rend(),
+                                   [](const std::string& l) { return l.rfind("007", 0) == 0; });
+    ASSERT_NE(last, t.trace.rend()) << c.piece << c.count;
+    EXPECT_EQ(last->substr(3), whole) << c.piece << c.count;
+  }
 }
 
 TEST(Trace, APlainRunCarriesNoTracing) {
