@@ -1,5 +1,7 @@
 #include "screen/field.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "console/key_codes.h"
 #include "console/crt.h"
@@ -22,6 +24,16 @@ uint8_t Accepted(uint8_t k, const FieldRules& rules) {
 
 void PlaceCursor(const FieldRules& rules, size_t pos) {
   console::GotoXY(rules.column + static_cast<int>(pos), kFieldRow);
+}
+
+// A text longer than the field (a long name recalled) is shown through a
+// window of kFieldChars characters that keeps the cursor in it; a text that
+// fits is shown from its start, cell for cell.
+size_t FirstShown(const std::string& text, size_t pos, size_t first) {
+  if (text.size() <= kFieldChars) return 0;
+  if (pos < first) first = pos;
+  if (pos > first + kFieldChars) first = pos - kFieldChars;
+  return std::min(first, text.size() - kFieldChars);
 }
 
 }  // namespace
@@ -55,7 +67,18 @@ void RewriteField(const std::string& text, int width, int column) {
 
 FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules) {
   if (pos > text.size()) pos = text.size();
-  PlaceCursor(rules, pos);
+  size_t first = FirstShown(text, pos, 0);
+  // Shows the text again when its window has moved or it no longer fits.
+  const auto follow = [&](bool changed) {
+    const size_t now = FirstShown(text, pos, first);
+    if (now != first || (changed && (now > 0 || text.size() > kFieldChars))) {
+      first = now;
+      RewriteField(text.substr(first, kFieldChars), 26, rules.column);
+      return true;
+    }
+    return false;
+  };
+  PlaceCursor(rules, pos - first);
   for (;;) {
     const uint8_t k = console::ReadKey();
     if (k == console::kKeyEnter) return FieldEnd::Enter;
@@ -70,7 +93,8 @@ FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules) {
           if (rules.recall && rules.recalled) {
             text = *rules.recalled;
             pos = text.size();
-            RewriteField(text, 26, rules.column);
+            first = FirstShown(text, pos, 0);
+            RewriteField(text.substr(first), 26, rules.column);
           }
           break;
         case console::kScanHome: pos = 0; break;
@@ -83,19 +107,20 @@ FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules) {
           break;
         case console::kScanDel:
           if (pos < text.size()) text.erase(pos, 1);
-          RewriteField(text, 25, rules.column);
+          if (!follow(true)) RewriteField(text, 25, rules.column);
           break;
         default: break;
       }
-      PlaceCursor(rules, pos);
+      follow(false);
+      PlaceCursor(rules, pos - first);
       continue;
     }
     if (k == console::kKeyBackspace) {
       if (pos > 0) {
         text.erase(pos - 1, 1);
-        RewriteField(text, 25, rules.column);
         --pos;
-        PlaceCursor(rules, pos);
+        if (!follow(true)) RewriteField(text, 25, rules.column);
+        PlaceCursor(rules, pos - first);
       }
       continue;
     }
@@ -106,6 +131,10 @@ FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules) {
     else
       text.push_back(static_cast<char>(ch));
     ++pos;
+    if (follow(true)) {
+      PlaceCursor(rules, pos - first);
+      continue;
+    }
     console::GotoXY(rules.column - 1 + static_cast<int>(pos), kFieldRow);
     console::WriteChar(ch);
   }

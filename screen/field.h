@@ -25,7 +25,8 @@ struct FieldRules {
 enum class FieldEnd : uint8_t { Enter, Esc, Pick };
 
 // Edits text in place, from position `pos`, until Enter, Esc or (when the
-// rules allow it) F3; at most 25 characters. Unless the rules take any key,
+// rules allow it) F3; at most 25 characters are typed. A longer text (a
+// long name recalled) shows the 25 around the cursor. Unless the rules take any key,
 // letters, digits, "_", ".", ":", "-" and "/" are taken and a "\" is taken as
 // "/". Extended keys are read whole.
 FieldEnd EditField(std::string& text, size_t pos, const FieldRules& rules);

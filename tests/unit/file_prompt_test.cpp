@@ -305,6 +305,37 @@ TEST_F(FilePrompt, UpAndDownRecallTheLastNameAsTyped) {
   EXPECT_EQ(console::PendingKeys(), 0u);
 }
 
+TEST_F(FilePrompt, ALongRecalledNameStaysInsideTheBox) {
+  // A name picked from another folder's list is recalled whole; the field
+  // shows 25 of its characters around the cursor and never writes over the
+  // box's frame.
+  const std::string name = "/home/eleve/algos/semaine3/TRI.ALG";  // 34 characters
+  LastFileName = name;
+  const struct {
+    const char* keys;
+    std::string shown;
+    int column;
+    std::string result;
+  } cases[] = {
+      {"<Up>", name.substr(9) + " ", 64, name},
+      {"<Up><Home>", name.substr(0, 25) + " ", 39, name},
+      {"<Up><Home><Right><Right>X", name.substr(0, 2) + "X" + name.substr(3, 22) + " ", 42,
+       name.substr(0, 2) + "X" + name.substr(3)},
+      {"<Up><Left><Left><BS>", (name.substr(0, 31) + name.substr(32)).substr(8) + " ", 62,
+       name.substr(0, 31) + name.substr(32)},
+      {"<Up><Home><Del><Del><Del><Del><Del><Del><Del><Del><Del><Del>", Padded(name.substr(10)), 39, name.substr(10)},
+  };
+  for (const auto& c : cases) {
+    Keys(c.keys);
+    Keys("<Esc>");
+    AskFileName('X');
+    EXPECT_EQ(CurrentFile, c.result) << c.keys;
+    EXPECT_EQ(Field(), c.shown) << c.keys;
+    EXPECT_EQ(console::WhereX(), c.column) << c.keys;
+    EXPECT_EQ(RowText(ScreenRow(11), 65, 66), "║ ") << c.keys;
+  }
+}
+
 TEST_F(FilePrompt, EscLeavesTheFlagSetAndTheNameAsTyped) {
   CurrentFile = "ESSAI.ALG";
   NoCurrentFile = false;
