@@ -144,6 +144,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   std::vector<std::string> problems;
 
   lang::Compilation c;
+  c.keepTokens = false;  // the parse needs them, the run does not
   Program program;
   std::string tooLarge;
   bool compiled = false;

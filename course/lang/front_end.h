@@ -133,6 +133,10 @@ struct Compilation {
   std::vector<Diagnostic> diagnostics;
   bool parsed = false;
   bool checked = false;
+  // False: Parse leaves tokens empty, each token gone once the parser has
+  // read past it; all that a program that only compiles needs (M-T-P.Exe),
+  // and the tokens of a large source never take their memory at once.
+  bool keepTokens = true;
 };
 
 // Reads a file (name resolved without regard to case, as every reader of the
@@ -145,8 +149,8 @@ Source SourceFromBytes(std::string_view bytes);
 // diagnostics appended to diags.
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags);
 
-// Lexes and parses c.source: fills tokens, lineDepth, program (as written)
-// and diagnostics.
+// Lexes and parses c.source: fills tokens (see keepTokens), lineDepth,
+// program (as written) and diagnostics.
 void Parse(Compilation& c);
 // Resolves and checks c.program after Parse: names, types, slots,
 // conversions, constants, calls. Adds its diagnostics.

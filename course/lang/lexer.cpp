@@ -1,22 +1,23 @@
 // The lexer: the decoded lines to tokens, comments and line ends included, so
 // that the indenter can rebuild every line from them.
+#include "course/lang/lexer.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "course/lang/front_end.h"
 #include "course/lang/words.h"
 
 namespace lang {
 
-namespace {
-
 struct Lexer {
   const Source& src;
   std::vector<Diagnostic>& diags;
-  std::vector<Token> out;
+  size_t earlier = 0;               // diagnostics already counted against kMaxDiagnostics
+  std::vector<Token>* out = nullptr;
   size_t line = 0;  // 0-based index into src.lines
   size_t pos = 0;   // index into the current line's text
+  bool done = false;  // the kEnd is out
 
   const std::u32string& Text() const { return src.lines[line].text; }
   char32_t At(size_t i) const { return i < Text().size() ? Text()[i] : 0; }
@@ -25,7 +26,7 @@ struct Lexer {
   int invalidLine = 0;  // the line whose stray characters are already reported
 
   void Error(int ln, int col, std::string message) {
-    if (diags.size() >= kMaxDiagnostics) return;
+    if (earlier + diags.size() >= kMaxDiagnostics) return;
     diags.push_back({ln, col, std::move(message)});
   }
 
@@ -36,8 +37,8 @@ struct Lexer {
     t.column = static_cast<int>(start) + 1;
     t.endColumn = static_cast<int>(end) + 1;
     t.text = Text().substr(start, end - start);
-    out.push_back(std::move(t));
-    return out.back();
+    out->push_back(std::move(t));
+    return out->back();
   }
 
   size_t WordEnd(size_t i) const {
@@ -253,7 +254,7 @@ struct Lexer {
         t.endLine = static_cast<int>(line) + 1;
         t.endColumn = static_cast<int>(end) + 1;
         pos = end;
-        out.push_back(std::move(t));
+        out->push_back(std::move(t));
         return;
       }
       t.text += Text().substr(i);
@@ -263,7 +264,7 @@ struct Lexer {
         pos = Text().size();
         Error(t.line, t.column,
               "commentaire non fermé : le « " + ToUtf8(close) + " » qui le termine manque");
-        out.push_back(std::move(t));
+        out->push_back(std::move(t));
         return;
       }
       // The line ends inside a comment belong to it: no kNewline for them.
@@ -401,11 +402,15 @@ struct Lexer {
     t.kind = TokenKind::kNewline;
     t.line = t.endLine = static_cast<int>(line) + 1;
     t.column = t.endColumn = static_cast<int>(l.text.size()) + 1;
-    out.push_back(std::move(t));
+    out->push_back(std::move(t));
   }
 
-  void Run() {
-    for (line = 0; line < src.lines.size(); ++line) {
+  // The tokens of the next line and its line end (a block comment that
+  // starts there takes its lines with it); past the last line, the kEnd.
+  // False once the kEnd is out.
+  bool Next() {
+    if (done) return false;
+    if (line < src.lines.size()) {
       pos = 0;
       while (Has(pos)) {
         PollStop();
@@ -432,24 +437,37 @@ struct Lexer {
         }
       }
       LineEnd();
+      ++line;
+      return true;
     }
     Token end;
     end.kind = TokenKind::kEnd;
     const int last = static_cast<int>(src.lines.size());
     end.line = end.endLine = last == 0 ? 1 : last;
     end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(src.lines.back().text.size()) + 1;
-    out.push_back(std::move(end));
+    out->push_back(std::move(end));
+    done = true;
+    return true;
   }
 };
 
-}  // namespace
+LineLexer::LineLexer(const Source& source, std::vector<Diagnostic>& diags, size_t earlier)
+    : lexer_(std::make_unique<Lexer>(Lexer{source, diags, earlier})) {}
+
+LineLexer::~LineLexer() = default;
+
+bool LineLexer::Next(std::vector<Token>& out) {
+  lexer_->out = &out;
+  return lexer_->Next();
+}
 
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
-  Lexer lx{source, diags, {}};
-  lx.Run();
-  // Exactly the tokens: the parser's statements grow beside them.
-  lx.out.shrink_to_fit();
-  return std::move(lx.out);
+  std::vector<Token> out;
+  LineLexer lexer(source, diags);
+  while (lexer.Next(out)) {
+  }
+  out.shrink_to_fit();
+  return out;
 }
 
 }  // namespace lang
