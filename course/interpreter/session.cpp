@@ -144,7 +144,9 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   std::vector<std::string> problems;
 
   lang::Compilation c;
-  c.keepTokens = false;  // the parse needs them, the run does not
+  // The parse needs them, the run does not (the listing shows the raw lines).
+  c.keepTokens = false;
+  c.keepText = false;
   Program program;
   std::string tooLarge;
   bool compiled = false;

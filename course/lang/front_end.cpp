@@ -21,7 +21,7 @@ void SortDiagnostics(std::vector<Diagnostic>& d) {
 }  // namespace
 
 void Parse(Compilation& c) {
-  ParseSource(c, c.keepTokens);
+  ParseSource(c);
   c.parsed = true;
   SortDiagnostics(c.diagnostics);
 }

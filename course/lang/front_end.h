@@ -133,10 +133,13 @@ struct Compilation {
   std::vector<Diagnostic> diagnostics;
   bool parsed = false;
   bool checked = false;
-  // False: Parse leaves tokens empty, each token gone once the parser has
-  // read past it; all that a program that only compiles needs (M-T-P.Exe),
-  // and the tokens of a large source never take their memory at once.
+  // What a program that only compiles (M-T-P.Exe) lets go, so that a large
+  // source never holds it all at once. keepTokens false: Parse leaves tokens
+  // empty, each token gone once the parser has read past it. keepText false:
+  // each line's text is released (emptied) once the lexer is past the line;
+  // raw stays, for the listing.
   bool keepTokens = true;
+  bool keepText = true;
 };
 
 // Reads a file (name resolved without regard to case, as every reader of the
@@ -180,6 +183,9 @@ std::u32string RecaseKeyword(std::u32string_view spelling, bool upper);
 // or "?". A CP437 or Windows-1252 line decoded by the front end comes back
 // byte for byte.
 std::string EncodeText(std::u32string_view text, Encoding encoding);
+// A line's bytes to its code points, as the text of a SourceLine holds them
+// (with the line's encoding): the way back from EncodeText.
+std::u32string DecodeText(std::string_view raw, Encoding encoding);
 std::string ToUtf8(std::u32string_view text);
 
 }  // namespace lang

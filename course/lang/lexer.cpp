@@ -19,7 +19,25 @@ struct Lexer {
   size_t pos = 0;   // index into the current line's text
   bool done = false;  // the kEnd is out
 
-  const std::u32string& Text() const { return src.lines[line].text; }
+  Lexer(const Source& source, std::vector<Diagnostic>& diagnostics, size_t before)
+      : src(source), diags(diagnostics), earlier(before) {}
+
+  // The current line's text; a line whose text was released (empty beside
+  // bytes) is decoded again from them.
+  const std::u32string* text = nullptr;
+  std::u32string decoded;
+  size_t decodedLine = SIZE_MAX;
+  const std::u32string& LineText(size_t i) {
+    const SourceLine& l = src.lines[i];
+    if (!l.text.empty() || l.raw.empty()) return l.text;
+    if (decodedLine != i) {
+      decoded = DecodeText(l.raw, l.encoding);
+      decodedLine = i;
+    }
+    return decoded;
+  }
+  void EnterLine() { text = &LineText(line); }
+  const std::u32string& Text() const { return *text; }
   char32_t At(size_t i) const { return i < Text().size() ? Text()[i] : 0; }
   bool Has(size_t i) const { return i < Text().size(); }
 
@@ -270,6 +288,7 @@ struct Lexer {
       // The line ends inside a comment belong to it: no kNewline for them.
       t.text.push_back('\n');
       ++line;
+      EnterLine();
       i = 0;
     }
   }
@@ -401,7 +420,7 @@ struct Lexer {
     Token t;
     t.kind = TokenKind::kNewline;
     t.line = t.endLine = static_cast<int>(line) + 1;
-    t.column = t.endColumn = static_cast<int>(l.text.size()) + 1;
+    t.column = t.endColumn = static_cast<int>(Text().size()) + 1;
     out->push_back(std::move(t));
   }
 
@@ -411,6 +430,7 @@ struct Lexer {
   bool Next() {
     if (done) return false;
     if (line < src.lines.size()) {
+      EnterLine();
       pos = 0;
       while (Has(pos)) {
         PollStop();
@@ -444,7 +464,7 @@ struct Lexer {
     end.kind = TokenKind::kEnd;
     const int last = static_cast<int>(src.lines.size());
     end.line = end.endLine = last == 0 ? 1 : last;
-    end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(src.lines.back().text.size()) + 1;
+    end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(LineText(src.lines.size() - 1).size()) + 1;
     out->push_back(std::move(end));
     done = true;
     return true;
@@ -452,7 +472,7 @@ struct Lexer {
 };
 
 LineLexer::LineLexer(const Source& source, std::vector<Diagnostic>& diags, size_t earlier)
-    : lexer_(std::make_unique<Lexer>(Lexer{source, diags, earlier})) {}
+    : lexer_(std::make_unique<Lexer>(source, diags, earlier)) {}
 
 LineLexer::~LineLexer() = default;
 
@@ -460,6 +480,8 @@ bool LineLexer::Next(std::vector<Token>& out) {
   lexer_->out = &out;
   return lexer_->Next();
 }
+
+size_t LineLexer::LinesDone() const { return lexer_->line; }
 
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
   std::vector<Token> out;

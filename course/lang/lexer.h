@@ -27,6 +27,10 @@ class LineLexer {
   // after the last line the kEnd. False, appending nothing, once the kEnd is
   // out. The diagnostics of a line are in diags when its tokens are.
   bool Next(std::vector<Token>& out);
+  // The lines before this one are lexed: the lexer reads them no more. A
+  // line whose text is released (emptied while its raw bytes are not) is
+  // decoded again from its bytes.
+  size_t LinesDone() const;
 
  private:
   std::unique_ptr<Lexer> lexer_;

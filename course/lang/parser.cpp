@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "course/lang/lexer.h"
@@ -85,6 +86,8 @@ struct Parser {
   bool lexed = false;             // the kEnd is in the window
   int lastLineCovered = 0;        // the last line a token read so far reaches
   const bool keepTokens;
+  const bool keepText;
+  size_t released = 0;            // the lines before this one have their text released
   // Diagnostics: those of the compilation before the parse, then the
   // lexer's and the parser's. The cap counts the lexer's of the whole file
   // as the parser's first message comes; a first pass counts those read so
@@ -108,11 +111,14 @@ struct Parser {
   // the whole file's, read on the first question.
   std::unordered_set<std::string> moduleNames;
   bool moduleNamesRead = false;
+  // The names of the expressions: one copy of each spelling for all its nodes.
+  std::unordered_map<std::u32string, SharedString<char>> spellings;
 
-  Parser(Compilation& comp, bool keep, std::optional<size_t> lexedDiagnostics)
+  Parser(Compilation& comp, std::optional<size_t> lexedDiagnostics)
       : c(comp),
         lexer(comp.source, lexDiags, comp.diagnostics.size()),
-        keepTokens(keep),
+        keepTokens(comp.keepTokens),
+        keepText(comp.keepText),
         earlier(comp.diagnostics.size()),
         lexTotal(lexedDiagnostics) {}
 
@@ -137,6 +143,8 @@ struct Parser {
       return;
     }
     for (; lexDiagsSeen < lexDiags.size(); ++lexDiagsSeen) MarkLine(lexDiags[lexDiagsSeen]);
+    if (!keepText)
+      for (; released < lexer.LinesDone(); ++released) std::u32string().swap(c.source.lines[released].text);
     for (Token& t : fresh) {
       Held h;
       if (t.kind != TokenKind::kNewline && t.kind != TokenKind::kEnd && t.line > lastLineCovered)
@@ -230,6 +238,12 @@ struct Parser {
       Pull();
     }
     for (; lexDiagsSeen < lexDiags.size(); ++lexDiagsSeen) MarkLine(lexDiags[lexDiagsSeen]);
+  }
+
+  SharedString<char> Spelling(const std::u32string& text) {
+    auto it = spellings.find(text);
+    if (it == spellings.end()) it = spellings.emplace(text, ToUtf8(text)).first;
+    return it->second;
   }
 
   bool IsModuleName(std::u32string_view name) {
@@ -365,9 +379,11 @@ struct Parser {
   // The depth limit: a subtree too high becomes one error node.
   Expr Limit(Expr e) {
     int h = 0;
-    for (const Expr& o : e.operands) h = std::max(h, o.height);
-    e.height = h + 1;
-    if (e.height <= kMaxExprDepth) return e;
+    for (const Expr& o : e.operands) h = std::max<int>(h, o.height);
+    if (h + 1 <= kMaxExprDepth) {
+      e.height = static_cast<uint8_t>(h + 1);
+      return e;
+    }
     Error(e.line, e.column,
           "expression trop longue ou trop imbriquée (plus de " + std::to_string(kMaxExprDepth) +
               " niveaux) : découpez-la en plusieurs affectations");
@@ -665,7 +681,7 @@ struct Parser {
         break;
       case TokenKind::kName:
         e.kind = ExprKind::kName;
-        e.name = ToUtf8(t.text);
+        e.name = Spelling(t.text);
         Advance();
         if (AtSym(Symbol::kLParen)) {
           e.kind = ExprKind::kCall;
@@ -1113,7 +1129,7 @@ struct Parser {
     s.target->kind = ExprKind::kName;
     s.target->line = T().line;
     s.target->column = T().column;
-    s.target->name = ToUtf8(T().text);
+    s.target->name = Spelling(T().text);
     Advance();
     const bool brackets = AtSym(Symbol::kLBracket);
     if (!brackets && !AtSym(Symbol::kLParen)) {
@@ -1299,7 +1315,7 @@ struct Parser {
     target.kind = ExprKind::kName;
     target.line = t.line;
     target.column = t.column;
-    target.name = ToUtf8(t.text);
+    target.name = Spelling(t.text);
     Advance();
     if (AtSym(Symbol::kLParen)) {
       s.kind = StmtKind::kCall;
@@ -1550,7 +1566,7 @@ struct Parser {
       s.target->kind = ExprKind::kName;
       s.target->line = T().line;
       s.target->column = T().column;
-      s.target->name = ToUtf8(T().text);
+      s.target->name = Spelling(T().text);
       Advance();
     } else {
       ErrorAt(T(), "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE)" + Found());
@@ -1857,12 +1873,12 @@ struct Parser {
 
 }  // namespace
 
-void ParseSource(Compilation& c, bool keepTokens) {
+void ParseSource(Compilation& c) {
   std::optional<size_t> lexTotal;
   for (;;) {
     c.tokens.clear();
     c.program = Program{};
-    Parser p(c, keepTokens, lexTotal);
+    Parser p(c, lexTotal);
     p.Setup();
     p.ParseProgram();
     if (p.CapMayDiffer()) {

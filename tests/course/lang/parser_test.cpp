@@ -416,13 +416,18 @@ TEST(Parser, ManyErrorsAreCappedWithALastWord) {
   EXPECT_EQ(c.diagnostics.front().message, "trop d'erreurs : les suivantes ne sont pas signalées");
 }
 
-// The lexer's messages count against the cap wherever they stand: before
-// the parser's first message, as if the whole file had been lexed first.
-TEST(Parser, TheCapCountsTheLexersMessagesOfTheWholeFile) {
+// 600 statements the parser refuses, then 600 lines the lexer refuses.
+std::string ParserThenLexerErrors() {
   std::string body;
   for (int i = 0; i < 600; ++i) body += "n <- )\n";
   for (int i = 0; i < 600; ++i) body += "n <- 1 §\n";
-  const lang::Compilation c = lang::CompileText(Program("n : ENTIER", body));
+  return Program("n : ENTIER", body);
+}
+
+// The lexer's messages count against the cap wherever they stand: before
+// the parser's first message, as if the whole file had been lexed first.
+TEST(Parser, TheCapCountsTheLexersMessagesOfTheWholeFile) {
+  const lang::Compilation c = lang::CompileText(ParserThenLexerErrors());
   ASSERT_EQ(lang::ErrorCount(c), lang::kMaxDiagnostics + 1);
   size_t parser = 0, lexer = 0, lastParserLine = 0;
   for (const lang::Diagnostic& d : c.diagnostics) {
@@ -496,10 +501,10 @@ void SymbolsText(const std::vector<lang::SymbolInfo>& symbols, std::string& out)
            std::to_string(s.spec.dims) + std::to_string(s.spec.open) + "@" + std::to_string(s.spec.line) + ":" +
            std::to_string(s.spec.column);
     for (int d = 0; d < 2; ++d) {
-      ExprText(s.spec.low[d], out);
-      ExprText(s.spec.high[d], out);
+      ExprText(*s.spec.low[d], out);
+      ExprText(*s.spec.high[d], out);
     }
-    ExprText(s.init, out);
+    ExprText(*s.init, out);
     out += std::to_string(static_cast<int>(s.value.type)) + "/" + std::to_string(s.value.integer) + "/" +
            std::to_string(s.value.real) + "/" + lang::ToUtf8(s.value.text) + ">\n";
   }
@@ -525,10 +530,11 @@ std::string CompilationText(const lang::Compilation& c) {
   return out;
 }
 
-// A compilation that lets its tokens go as the parser reads them (as
-// M-T-P.Exe does) ends as one that keeps them, but for the tokens.
-TEST(Parser, ReadingTheTokensAsItGoesChangesNothingElse) {
+// A compilation that lets its tokens and its lines' texts go as it reads
+// them (as M-T-P.Exe does) ends as one that keeps them, but for those.
+TEST(Parser, LettingTokensAndTextsGoChangesNothingElse) {
   std::vector<std::string> texts = {
+      ParserThenLexerErrors(),
       Program(kVars, "a <- )\nSI ok ALORS\n  { un commentaire\n  sur deux lignes }\n  b <- 2 §\n  FINSII\nFINSI"),
       Program(kVars, "// seul\nPOUR i <- 1 A 3\n  // dedans\n  a <- a + i\ni SUIVANT\n{ fin }"),
       "PROCEDURE P(E/S x : ENTIER)\nDEBUT\n  x <- x + 1\nFIN\n" + Program(kVars, "P(a)\nfinir\n") +
@@ -550,12 +556,18 @@ TEST(Parser, ReadingTheTokensAsItGoesChangesNothingElse) {
     const lang::Compilation kept = lang::CompileText(text);
     lang::Compilation read;
     read.keepTokens = false;
+    read.keepText = false;
     read.source = lang::SourceFromBytes(text);
     read.diagnostics = read.source.diagnostics;
     lang::Parse(read);
     lang::Check(read);
     EXPECT_TRUE(read.tokens.empty());
     EXPECT_FALSE(kept.tokens.empty());
+    ASSERT_EQ(read.source.lines.size(), kept.source.lines.size());
+    for (size_t i = 0; i < read.source.lines.size(); ++i) {
+      EXPECT_TRUE(read.source.lines[i].text.empty()) << "line " << i + 1;
+      EXPECT_EQ(read.source.lines[i].raw, kept.source.lines[i].raw) << "line " << i + 1;
+    }
     EXPECT_EQ(CompilationText(read), CompilationText(kept)) << text;
   }
 }
