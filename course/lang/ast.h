@@ -271,7 +271,7 @@ struct VarRef {
   bool byReference = false;    // the slot is a VAR / E/S parameter
 };
 
-// 128 bytes: the small fields first, without a gap between them.
+// 120 bytes: the small fields first, without a gap between them.
 struct Expr {
   ExprKind kind = ExprKind::kError;
   UnaryOp unaryOp = UnaryOp::kNone;
@@ -359,7 +359,7 @@ struct Branch {
   std::vector<Stmt> body;
 };
 
-// 160 bytes: the small fields first.
+// 144 bytes: the small fields first.
 struct Stmt {
   StmtKind kind = StmtKind::kError;
   bool hasElse = false;       // kIf

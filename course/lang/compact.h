@@ -1,5 +1,5 @@
 // Small holders for the syntax tree, whose nodes a large source counts by
-// the million: a vector in 16 bytes and a shared string in 8, where the
+// the million: a vector and a shared string in 8 bytes each, where the
 // standard ones take 24 and 32. They read like the standard ones.
 #pragma once
 
@@ -16,8 +16,10 @@
 namespace lang {
 
 // A vector of T (which may still be incomplete where the vector is
-// declared): contiguous, grown by doubling, with the members of std::vector
-// that the front end and the interpreter use.
+// declared) in one pointer: its size and capacity stand in the block before
+// the elements, and an empty one holds no block. Contiguous, grown by
+// doubling, with the members of std::vector that the front end and the
+// interpreter use.
 template <typename T>
 class CompactVector {
  public:
@@ -28,13 +30,10 @@ class CompactVector {
 
   CompactVector() noexcept = default;
   CompactVector(const CompactVector& o) {
-    reserve(o.size_);
+    reserve(o.size());
     for (const T& v : o) emplace_back(v);
   }
-  CompactVector(CompactVector&& o) noexcept
-      : data_(std::exchange(o.data_, nullptr)),
-        size_(std::exchange(o.size_, 0)),
-        capacity_(std::exchange(o.capacity_, 0)) {}
+  CompactVector(CompactVector&& o) noexcept : data_(std::exchange(o.data_, nullptr)) {}
   CompactVector& operator=(const CompactVector& o) {
     if (this != &o) {
       CompactVector copy(o);
@@ -51,52 +50,54 @@ class CompactVector {
   }
   ~CompactVector() { Release(); }
 
-  void swap(CompactVector& o) noexcept {
-    std::swap(data_, o.data_);
-    std::swap(size_, o.size_);
-    std::swap(capacity_, o.capacity_);
-  }
+  void swap(CompactVector& o) noexcept { std::swap(data_, o.data_); }
 
-  size_type size() const noexcept { return size_; }
-  bool empty() const noexcept { return size_ == 0; }
+  size_type size() const noexcept { return data_ ? Head(data_)->size : 0; }
+  size_type capacity() const noexcept { return data_ ? Head(data_)->capacity : 0; }
+  bool empty() const noexcept { return size() == 0; }
   T& operator[](size_type i) noexcept { return data_[i]; }
   const T& operator[](size_type i) const noexcept { return data_[i]; }
   T& front() noexcept { return data_[0]; }
   const T& front() const noexcept { return data_[0]; }
-  T& back() noexcept { return data_[size_ - 1]; }
-  const T& back() const noexcept { return data_[size_ - 1]; }
+  T& back() noexcept { return data_[size() - 1]; }
+  const T& back() const noexcept { return data_[size() - 1]; }
   T* begin() noexcept { return data_; }
-  T* end() noexcept { return data_ + size_; }
+  T* end() noexcept { return data_ + size(); }
   const T* begin() const noexcept { return data_; }
-  const T* end() const noexcept { return data_ + size_; }
+  const T* end() const noexcept { return data_ + size(); }
 
   void reserve(size_type n) {
-    if (n > capacity_) Reallocate(n);
+    if (n > capacity()) Reallocate(n);
   }
   void shrink_to_fit() {
-    if (size_ < capacity_) Reallocate(size_);
+    if (size() < capacity()) Reallocate(size());
   }
   void clear() noexcept {
-    for (size_type i = 0; i < size_; ++i) data_[i].~T();
-    size_ = 0;
+    if (!data_) return;
+    for (size_type i = 0, n = size(); i < n; ++i) data_[i].~T();
+    Head(data_)->size = 0;
   }
 
   template <typename... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ < capacity_) return *::new (static_cast<void*>(data_ + size_++)) T(std::forward<Args>(args)...);
+    const size_type n = size();
+    if (n < capacity()) {
+      T* v = ::new (static_cast<void*>(data_ + n)) T(std::forward<Args>(args)...);
+      ++Head(data_)->size;
+      return *v;
+    }
     // The new element first: args may be one of the elements moved below.
-    const size_type n = Grown();
-    T* block = Allocate(n);
+    T* block = Allocate(n == 0 ? 1 : 2 * n);
     try {
-      ::new (static_cast<void*>(block + size_)) T(std::forward<Args>(args)...);
+      ::new (static_cast<void*>(block + n)) T(std::forward<Args>(args)...);
     } catch (...) {
-      ::operator delete(block);
+      Free(block);
       throw;
     }
     MoveInto(block);
     data_ = block;
-    capacity_ = static_cast<uint32_t>(n);
-    return data_[size_++];
+    Head(data_)->size = static_cast<uint32_t>(n + 1);
+    return data_[n];
   }
   void push_back(const T& v) { emplace_back(v); }
   void push_back(T&& v) { emplace_back(std::move(v)); }
@@ -105,42 +106,53 @@ class CompactVector {
   T* insert(const T* at, T&& v) {
     const size_type i = static_cast<size_type>(at - data_);
     emplace_back(std::move(v));
-    std::rotate(data_ + i, data_ + size_ - 1, data_ + size_);
+    std::rotate(data_ + i, data_ + size() - 1, data_ + size());
     return data_ + i;
   }
 
  private:
+  struct Header {
+    uint32_t size;
+    uint32_t capacity;
+  };
+  static Header* Head(T* data) noexcept { return reinterpret_cast<Header*>(data) - 1; }
+  static const Header* Head(const T* data) noexcept { return reinterpret_cast<const Header*>(data) - 1; }
+
+  // Room for n elements behind the header, none of them made yet.
   static T* Allocate(size_type n) {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    if (n > UINT32_MAX) throw std::bad_alloc();
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    static_assert(alignof(T) <= sizeof(Header));  // the block is aligned for more
+    if (n > UINT32_MAX || n > (SIZE_MAX - sizeof(Header)) / sizeof(T)) throw std::bad_alloc();
+    auto* head = static_cast<Header*>(::operator new(sizeof(Header) + n * sizeof(T)));
+    head->size = 0;
+    head->capacity = static_cast<uint32_t>(n);
+    return reinterpret_cast<T*>(head + 1);
   }
-  size_type Grown() const { return capacity_ == 0 ? 1 : 2 * static_cast<size_type>(capacity_); }
+  static void Free(T* data) noexcept {
+    if (data) ::operator delete(Head(data));
+  }
   // The elements moved to block, the old block freed.
   void MoveInto(T* block) noexcept {
     static_assert(std::is_nothrow_move_constructible_v<T>);
-    for (size_type i = 0; i < size_; ++i) {
+    const size_type n = size();
+    for (size_type i = 0; i < n; ++i) {
       ::new (static_cast<void*>(block + i)) T(std::move(data_[i]));
       data_[i].~T();
     }
-    ::operator delete(data_);
+    if (block) Head(block)->size = static_cast<uint32_t>(n);
+    Free(data_);
   }
   void Reallocate(size_type n) {
     T* block = n == 0 ? nullptr : Allocate(n);
     MoveInto(block);
     data_ = block;
-    capacity_ = static_cast<uint32_t>(n);
   }
   void Release() noexcept {
     clear();
-    ::operator delete(data_);
+    Free(data_);
     data_ = nullptr;
-    capacity_ = 0;
   }
 
   T* data_ = nullptr;
-  uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
 };
 
 // An immutable string that its copies share (a copy adds a reference, the
