@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/cp437.h"
@@ -94,6 +95,8 @@ void Split(Source& s, std::string_view bytes) {
   // The whole source is the sample: the same rule as the shell's reader,
   // which sees the first buffer of a file (64 KiB, more than an algorithm).
   const bool windows1252 = console::DetectTextEncoding(bytes) == console::TextEncoding::kWindows1252;
+  // As many lines as line ends, and one after the last: no vector growth.
+  s.lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t start = 0;
   while (start < bytes.size()) {
     const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
