@@ -30,8 +30,13 @@ class CompactVector {
 
   CompactVector() noexcept = default;
   CompactVector(const CompactVector& o) {
-    reserve(o.size());
-    for (const T& v : o) emplace_back(v);
+    try {
+      reserve(o.size());
+      for (const T& v : o) emplace_back(v);
+    } catch (...) {
+      Release();
+      throw;
+    }
   }
   CompactVector(CompactVector&& o) noexcept : data_(std::exchange(o.data_, nullptr)) {}
   CompactVector& operator=(const CompactVector& o) {

@@ -113,8 +113,8 @@ inline void PollStop() {
 struct Compilation {
   Source source;
   // All tokens of the file in order, comments and line ends included, ending
-  // with one kEnd. After Parse, contextual words (A, DE, PAS, E/S) that the
-  // parser read as words are kKeyword here.
+  // with one kEnd (none when keepTokens is false). After Parse, contextual
+  // words (A, DE, PAS, E/S) that the parser read as words are kKeyword here.
   std::vector<Token> tokens;
   // Per line (index 0 is line 1), after Parse: the nesting level of the first
   // token that starts on the line, or -1 when no token starts there (a blank
