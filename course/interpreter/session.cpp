@@ -144,6 +144,9 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   std::vector<std::string> problems;
 
   lang::Compilation c;
+  // The parse needs them, the run does not (the listing shows the raw lines).
+  c.keepTokens = false;
+  c.keepText = false;
   Program program;
   std::string tooLarge;
   bool compiled = false;
@@ -173,7 +176,12 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   if (!lang::WriteListing(c, kListingFile)) problems.push_back(std::string("impossible d'écrire ") + kListingFile);
   if (lang::ErrorCount(c) > 0) return CompileFailed(c, args, screen, input, con, problems);
 
+  // The run needs the compiled program alone: the tree and the source go
+  // before it starts.
   const size_t lines = c.source.lines.size();
+  const int firstLine = c.program.line;
+  const std::string algorithmName = c.program.name;
+  c = lang::Compilation{};
   WorkFile data{kDataFile, {}};
   WorkFile results{kResultsFile, {}};
   WorkFile traceFile{kTraceFile, {}};
@@ -196,7 +204,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
 
   if (!compiled) {
     Line(results, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
-    if (trace.file) TraceAlways(trace, c.program.line, console::ToCp437("Pas de trace : " + tooLarge + "."));
+    if (trace.file) TraceAlways(trace, firstLine, console::ToCp437("Pas de trace : " + tooLarge + "."));
     Close(data, problems);
     Close(results, problems);
     Close(traceFile, problems);
@@ -206,10 +214,10 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   }
 
   if (con.outTerminal) ClearScreen(screen);
-  const std::string algorithm = console::ToCp437(c.program.name);
+  const std::string algorithm = console::ToCp437(algorithmName);
   // An algorithm written without its ALGORITHME line has no name to show.
   if (trace.file)
-    TraceAlways(trace, c.program.line,
+    TraceAlways(trace, firstLine,
                 algorithm.empty() ? console::ToCp437("Début de l'algorithme")
                                   : console::ToCp437("Début de l'algorithme ") + algorithm);
 
@@ -227,7 +235,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
     // The run stops like any other, and the work files still say why.
     outcome.fault.kind = Fault::kMemory;
     outcome.fault.integer = 1;
-    outcome.fault.line = c.program.line;
+    outcome.fault.line = firstLine;
   }
 
   const bool stopped = outcome.fault.kind != Fault::kNone;
@@ -241,7 +249,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   // The stepper never shows the last line: this one closes the trace, on
   // the algorithm's first line.
   if (trace.file)
-    TraceAlways(trace, c.program.line,
+    TraceAlways(trace, firstLine,
                 console::ToCp437(stopped ? "Fin de la simulation : l'exécution a été arrêtée."
                                          : "Fin de l'algorithme ") +
                     (stopped ? "" : algorithm));

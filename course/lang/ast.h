@@ -3,16 +3,21 @@
 // symbols. Parse fills the tree as written; Check resolves it so that the
 // interpreter never looks a name up at run time. The headers only grow: new
 // fields, kinds and enum values come at the end, nothing is renamed or removed.
+// The tree's nodes may be laid out anew (a large source holds millions of
+// them): their fields keep their names and read the same.
 //
 // Text: every position is 1-based; columns count characters (code points) of
-// the decoded line, not bytes. Names and messages are UTF-8 in std::string;
-// literal texts are code points (std::u32string), whatever the file's encoding.
+// the decoded line, not bytes. Names and messages are UTF-8 (std::string, or
+// read as one); literal texts are code points (std::u32string, or read as
+// one), whatever the file's encoding.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "course/lang/compact.h"
 
 namespace lang {
 
@@ -199,7 +204,7 @@ struct Value {
   BaseType type = BaseType::kNone;
   int64_t integer = 0;          // ENTIER; BOOLEEN (0 or 1); CARACTERE (code point)
   double real = 0.0;            // REEL
-  std::u32string text;          // CHAINE
+  SharedString<char32_t> text;  // CHAINE
 };
 
 // ---------------------------------------------------------------- expressions
@@ -260,35 +265,40 @@ enum class Builtin : uint8_t {
 // module being run. A by-reference slot holds a reference to the variable (or
 // array cell, or array) given by the caller.
 struct VarRef {
-  bool global = false;
   int slot = -1;               // index in that frame
-  bool byReference = false;    // the slot is a VAR / E/S parameter
   int symbol = -1;             // index in Program::globals or Module::symbols
+  bool global = false;
+  bool byReference = false;    // the slot is a VAR / E/S parameter
 };
 
+// 120 bytes: the small fields first, without a gap between them.
 struct Expr {
   ExprKind kind = ExprKind::kError;
+  UnaryOp unaryOp = UnaryOp::kNone;
+  BinaryOp binaryOp = BinaryOp::kNone;
+  Conversion conversion = Conversion::kNone;  // kConvert
+  Builtin builtin = Builtin::kNone;    // kCall of a built-in
+  bool stringIndex = false;            // kIndex: a character of a CHAINE, not an array cell
+  bool hasParens = false;              // kCall written with parentheses
+  // Of this subtree, for the parser's depth limit (kMaxExprDepth); the
+  // conversions Check adds count too, up to 255.
+  uint8_t height = 1;
   int line = 0;
   int column = 0;
+  int module = -1;                     // kCall of a module: index in Program::modules
+  VarRef ref;                          // kName after Check
   // Written by Check on every node: the type of the value. kNone after an
   // error. For kIndex on a 2-D array with one index it is an error (reported).
   Type type;
   Value value;                         // kLiteral
-  std::string name;                    // kName, kCall: as written
-  VarRef ref;                          // kName after Check
-  UnaryOp unaryOp = UnaryOp::kNone;
-  BinaryOp binaryOp = BinaryOp::kNone;
-  Conversion conversion = Conversion::kNone;  // kConvert
-  int module = -1;                     // kCall of a module: index in Program::modules
-  Builtin builtin = Builtin::kNone;    // kCall of a built-in
-  bool stringIndex = false;            // kIndex: a character of a CHAINE, not an array cell
-  bool hasParens = false;              // kCall written with parentheses
+  // kName, kCall (and kIndex, its array's): as written. The parser gives one
+  // name's nodes one shared copy of it.
+  SharedString<char> name;
   // For a comparison, the operands have one type after Check (converted as
   // needed): compare by operands[0].type. For kCall, operand i matches the
   // module's parameter i; a by-reference argument is a kName or kIndex (never
   // a CHAINE character), unconverted, of exactly the parameter's type.
-  std::vector<Expr> operands;
-  int height = 1;                      // of this subtree (the parser's depth limit)
+  CompactVector<Expr> operands;
 };
 
 // ---------------------------------------------------------------- statements
@@ -349,13 +359,20 @@ struct Branch {
   std::vector<Stmt> body;
 };
 
+// 144 bytes: the small fields first.
 struct Stmt {
   StmtKind kind = StmtKind::kError;
+  bool hasElse = false;       // kIf
+  bool hasValue = false;      // kReturn
+  // kFor: the PAS as written (hasStep, stepExpr), folded by Check into step.
+  bool hasStep = false;
   int line = 0;               // first line (SI, POUR, TANTQUE, REPETER... for blocks)
   int column = 0;
   // The line of the closing word (FINSI, FINPOUR, FINTANTQUE, JUSQUA); the
   // statement's line for a simple statement.
   int endLine = 0;
+  int elseLine = 0;           // the SINON line when hasElse
+  int64_t step = 1;           // kFor: the folded PAS, never 0
   // kAssign: the variable, array cell or CHAINE character assigned (after
   // Check, an assignment to a function's name inside it targets its result
   // slot); kFor: the loop variable (an ENTIER kName).
@@ -364,19 +381,13 @@ struct Stmt {
   // kReturn: the value when hasValue (converted to the result type).
   OptionalExpr value;
   OptionalExpr limit;         // kFor: the end bound (evaluated once, with the start)
-  int64_t step = 1;           // kFor: the folded PAS, never 0
   OptionalExpr condition;     // kWhile, kRepeat (JUSQUA: the loop ends when true)
   OptionalExpr call;          // kCall
-  std::vector<Expr> args;     // kRead, kWrite
-  std::vector<Branch> branches;   // kIf
-  bool hasElse = false;
-  int elseLine = 0;               // the SINON line when hasElse
+  OptionalExpr stepExpr;
+  CompactVector<Expr> args;   // kRead, kWrite
+  CompactVector<Branch> branches;  // kIf
   std::vector<Stmt> elseBody;
   std::vector<Stmt> body;     // kFor, kWhile, kRepeat
-  bool hasValue = false;      // kReturn
-  // kFor: the PAS as written (hasStep), folded by Check into step.
-  bool hasStep = false;
-  OptionalExpr stepExpr;
 };
 
 // ---------------------------------------------------------------- symbols
@@ -392,24 +403,24 @@ enum class SymbolKind : uint8_t {
 // Array bounds as written, folded by Check into Symbol::type.
 struct TypeSpec {
   BaseType base = BaseType::kNone;
+  bool open = false;            // TABLEAU DE type without bounds (a parameter only)
   int dims = 0;
-  Expr low[2];
-  Expr high[2];
   int line = 0;
   int column = 0;
-  bool open = false;            // TABLEAU DE type without bounds (a parameter only)
+  OptionalExpr low[2];
+  OptionalExpr high[2];
 };
 
 struct SymbolInfo {
   SymbolKind kind = SymbolKind::kNone;
-  std::string name;            // as declared
+  bool byReference = false;    // kParameter
   int line = 0;
   int column = 0;
+  int slot = -1;               // frame index (not for constants)
+  std::string name;            // as declared
   TypeSpec spec;               // the type as written (variables, parameters, typed constants)
   Type type;                   // after Check
-  bool byReference = false;    // kParameter
-  int slot = -1;               // frame index (not for constants)
-  Expr init;                   // kConstant: the literal as written
+  OptionalExpr init;           // kConstant: the literal as written
   Value value;                 // kConstant after Check
 };
 

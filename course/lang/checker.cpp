@@ -3,6 +3,7 @@
 // body. A type left unknown by an error (kNone) silences what follows from it.
 #include "course/lang/checker.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -33,7 +34,7 @@ void Wrap(Expr& e, Conversion conv, BaseType to) {
   outer.line = e.line;
   outer.column = e.column;
   outer.type = Scalar(to);
-  outer.height = e.height + 1;
+  outer.height = static_cast<uint8_t>(std::min(e.height + 1, 255));
   outer.operands.push_back(std::move(e));
   e = std::move(outer);
 }
@@ -123,7 +124,7 @@ struct Checker {
   bool ConstantBounds(const TypeSpec& spec) {
     for (int d = 0; d < spec.dims; ++d) {
       int64_t v = 0;
-      if (!FoldInteger(spec.low[d], v) || !FoldInteger(spec.high[d], v)) return false;
+      if (!FoldInteger(*spec.low[d], v) || !FoldInteger(*spec.high[d], v)) return false;
     }
     return true;
   }
@@ -186,7 +187,7 @@ struct Checker {
       int64_t lo = 0, hi = 0;
       bool bounds = true;
       for (int side = 0; side < 2; ++side) {
-        const Expr& b = side == 0 ? spec.low[d] : spec.high[d];
+        const Expr& b = side == 0 ? *spec.low[d] : *spec.high[d];
         if (b.kind == ExprKind::kError) {
           bounds = false;
           continue;
@@ -223,7 +224,7 @@ struct Checker {
   }
 
   void ResolveConstant(SymbolInfo& s) {
-    const Expr& init = s.init;
+    const Expr& init = *s.init;
     if (init.kind == ExprKind::kError) return;
     Value v;
     if (!Fold(init, v)) {

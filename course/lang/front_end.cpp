@@ -21,8 +21,7 @@ void SortDiagnostics(std::vector<Diagnostic>& d) {
 }  // namespace
 
 void Parse(Compilation& c) {
-  c.tokens = Lex(c.source, c.diagnostics);
-  ParseTokens(c);
+  ParseSource(c);
   c.parsed = true;
   SortDiagnostics(c.diagnostics);
 }

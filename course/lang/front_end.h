@@ -113,8 +113,8 @@ inline void PollStop() {
 struct Compilation {
   Source source;
   // All tokens of the file in order, comments and line ends included, ending
-  // with one kEnd. After Parse, contextual words (A, DE, PAS, E/S) that the
-  // parser read as words are kKeyword here.
+  // with one kEnd (none when keepTokens is false). After Parse, contextual
+  // words (A, DE, PAS, E/S) that the parser read as words are kKeyword here.
   std::vector<Token> tokens;
   // Per line (index 0 is line 1), after Parse: the nesting level of the first
   // token that starts on the line, or -1 when no token starts there (a blank
@@ -133,6 +133,13 @@ struct Compilation {
   std::vector<Diagnostic> diagnostics;
   bool parsed = false;
   bool checked = false;
+  // What a program that only compiles (M-T-P.Exe) lets go, so that a large
+  // source never holds it all at once. keepTokens false: Parse leaves tokens
+  // empty, each token gone once the parser has read past it. keepText false:
+  // each line's text is released (emptied) once the lexer is past the line;
+  // raw stays, for the listing.
+  bool keepTokens = true;
+  bool keepText = true;
 };
 
 // Reads a file (name resolved without regard to case, as every reader of the
@@ -145,8 +152,8 @@ Source SourceFromBytes(std::string_view bytes);
 // diagnostics appended to diags.
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags);
 
-// Lexes and parses c.source: fills tokens, lineDepth, program (as written)
-// and diagnostics.
+// Lexes and parses c.source: fills tokens (see keepTokens), lineDepth,
+// program (as written) and diagnostics.
 void Parse(Compilation& c);
 // Resolves and checks c.program after Parse: names, types, slots,
 // conversions, constants, calls. Adds its diagnostics.
@@ -176,6 +183,9 @@ std::u32string RecaseKeyword(std::u32string_view spelling, bool upper);
 // or "?". A CP437 or Windows-1252 line decoded by the front end comes back
 // byte for byte.
 std::string EncodeText(std::u32string_view text, Encoding encoding);
+// A line's bytes to its code points, as the text of a SourceLine holds them
+// (with the line's encoding): the way back from EncodeText.
+std::u32string DecodeText(std::string_view raw, Encoding encoding);
 std::string ToUtf8(std::u32string_view text);
 
 }  // namespace lang

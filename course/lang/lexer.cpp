@@ -1,31 +1,50 @@
 // The lexer: the decoded lines to tokens, comments and line ends included, so
 // that the indenter can rebuild every line from them.
+#include "course/lang/lexer.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "course/lang/front_end.h"
 #include "course/lang/words.h"
 
 namespace lang {
 
-namespace {
-
 struct Lexer {
   const Source& src;
   std::vector<Diagnostic>& diags;
-  std::vector<Token> out;
+  size_t earlier = 0;               // diagnostics already counted against kMaxDiagnostics
+  std::vector<Token>* out = nullptr;
   size_t line = 0;  // 0-based index into src.lines
   size_t pos = 0;   // index into the current line's text
+  bool done = false;  // the kEnd is out
 
-  const std::u32string& Text() const { return src.lines[line].text; }
+  Lexer(const Source& source, std::vector<Diagnostic>& diagnostics, size_t before)
+      : src(source), diags(diagnostics), earlier(before) {}
+
+  // The current line's text; a line whose text was released (empty beside
+  // bytes) is decoded again from them.
+  const std::u32string* text = nullptr;
+  std::u32string decoded;
+  size_t decodedLine = SIZE_MAX;
+  const std::u32string& LineText(size_t i) {
+    const SourceLine& l = src.lines[i];
+    if (!l.text.empty() || l.raw.empty()) return l.text;
+    if (decodedLine != i) {
+      decoded = DecodeText(l.raw, l.encoding);
+      decodedLine = i;
+    }
+    return decoded;
+  }
+  void EnterLine() { text = &LineText(line); }
+  const std::u32string& Text() const { return *text; }
   char32_t At(size_t i) const { return i < Text().size() ? Text()[i] : 0; }
   bool Has(size_t i) const { return i < Text().size(); }
 
   int invalidLine = 0;  // the line whose stray characters are already reported
 
   void Error(int ln, int col, std::string message) {
-    if (diags.size() >= kMaxDiagnostics) return;
+    if (earlier + diags.size() >= kMaxDiagnostics) return;
     diags.push_back({ln, col, std::move(message)});
   }
 
@@ -36,8 +55,8 @@ struct Lexer {
     t.column = static_cast<int>(start) + 1;
     t.endColumn = static_cast<int>(end) + 1;
     t.text = Text().substr(start, end - start);
-    out.push_back(std::move(t));
-    return out.back();
+    out->push_back(std::move(t));
+    return out->back();
   }
 
   size_t WordEnd(size_t i) const {
@@ -253,7 +272,7 @@ struct Lexer {
         t.endLine = static_cast<int>(line) + 1;
         t.endColumn = static_cast<int>(end) + 1;
         pos = end;
-        out.push_back(std::move(t));
+        out->push_back(std::move(t));
         return;
       }
       t.text += Text().substr(i);
@@ -263,12 +282,13 @@ struct Lexer {
         pos = Text().size();
         Error(t.line, t.column,
               "commentaire non fermé : le « " + ToUtf8(close) + " » qui le termine manque");
-        out.push_back(std::move(t));
+        out->push_back(std::move(t));
         return;
       }
       // The line ends inside a comment belong to it: no kNewline for them.
       t.text.push_back('\n');
       ++line;
+      EnterLine();
       i = 0;
     }
   }
@@ -400,12 +420,17 @@ struct Lexer {
     Token t;
     t.kind = TokenKind::kNewline;
     t.line = t.endLine = static_cast<int>(line) + 1;
-    t.column = t.endColumn = static_cast<int>(l.text.size()) + 1;
-    out.push_back(std::move(t));
+    t.column = t.endColumn = static_cast<int>(Text().size()) + 1;
+    out->push_back(std::move(t));
   }
 
-  void Run() {
-    for (line = 0; line < src.lines.size(); ++line) {
+  // The tokens of the next line and its line end (a block comment that
+  // starts there takes its lines with it); past the last line, the kEnd.
+  // False once the kEnd is out.
+  bool Next() {
+    if (done) return false;
+    if (line < src.lines.size()) {
+      EnterLine();
       pos = 0;
       while (Has(pos)) {
         PollStop();
@@ -432,24 +457,39 @@ struct Lexer {
         }
       }
       LineEnd();
+      ++line;
+      return true;
     }
     Token end;
     end.kind = TokenKind::kEnd;
     const int last = static_cast<int>(src.lines.size());
     end.line = end.endLine = last == 0 ? 1 : last;
-    end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(src.lines.back().text.size()) + 1;
-    out.push_back(std::move(end));
+    end.column = end.endColumn = last == 0 ? 1 : static_cast<int>(LineText(src.lines.size() - 1).size()) + 1;
+    out->push_back(std::move(end));
+    done = true;
+    return true;
   }
 };
 
-}  // namespace
+LineLexer::LineLexer(const Source& source, std::vector<Diagnostic>& diags, size_t earlier)
+    : lexer_(std::make_unique<Lexer>(source, diags, earlier)) {}
+
+LineLexer::~LineLexer() = default;
+
+bool LineLexer::Next(std::vector<Token>& out) {
+  lexer_->out = &out;
+  return lexer_->Next();
+}
+
+size_t LineLexer::LinesDone() const { return lexer_->line; }
 
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
-  Lexer lx{source, diags, {}};
-  lx.Run();
-  // Exactly the tokens: the parser's statements grow beside them.
-  lx.out.shrink_to_fit();
-  return std::move(lx.out);
+  std::vector<Token> out;
+  LineLexer lexer(source, diags);
+  while (lexer.Next(out)) {
+  }
+  out.shrink_to_fit();
+  return out;
 }
 
 }  // namespace lang

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "course/lang/lexer.h"
 #include "course/lang/words.h"
 
 namespace lang {
@@ -62,47 +66,128 @@ struct OpenBlock {
 
 struct Parser {
   Compilation& c;
-  std::vector<Token>& toks;
-  std::vector<size_t> sig;        // indices of the tokens the grammar reads
-  std::vector<char> firstOnLine;  // per token: the first token starting on its line
+  // The tokens, read from the lexer a line at a time as the grammar needs
+  // them. The window holds the tokens from the significant one before the
+  // current one on (the tokens ahead that were looked at too); those behind
+  // it leave it, for c.tokens when the compilation keeps its tokens.
+  struct Held {
+    Token token;
+    bool firstOnLine = false;     // the first token starting on its line
+  };
+  LineLexer lexer;
+  std::vector<Diagnostic> lexDiags;  // the lexer's, in its order
+  size_t lexDiagsSeen = 0;        // those already marked in lineHasError
+  std::vector<Token> fresh;       // the lexer's last line
+  std::deque<Held> window;
+  size_t base = 0;                // index in the file of window.front()
+  std::vector<size_t> sig;        // file indices of the tokens the grammar reads, from sigBase
+  size_t sigHead = 0;             // sig[sigHead] is significant token sigBase
+  size_t sigBase = 0;
+  bool lexed = false;             // the kEnd is in the window
+  int lastLineCovered = 0;        // the last line a token read so far reaches
+  const bool keepTokens;
+  const bool keepText;
+  size_t released = 0;            // the lines before this one have their text released
+  // Diagnostics: those of the compilation before the parse, then the
+  // lexer's and the parser's. The cap counts the lexer's of the whole file
+  // as the parser's first message comes; a first pass counts those read so
+  // far, and when the cap was near, the parse is done again knowing them
+  // all (lexTotal).
+  const size_t earlier;
+  const std::optional<size_t> lexTotal;
+  std::vector<Diagnostic> diags;  // the parser's
   std::vector<char> lineHasError; // per line (1-based): a message is already there
-  size_t k = 0;                   // cursor into sig
-  size_t commentsDone = 0;        // tokens before this index have their comment depth
+  size_t k = 0;                   // the current significant token: sig[k - sigBase]
+  Held* current = nullptr;        // its place in the window, once looked up
+  size_t currentIndex = 0;        // its file index
+  size_t commentsDone = 0;        // tokens before this file index have their comment depth
   int depth = 0;                  // the level of the next line that starts here
   std::vector<OpenBlock> blocks;
   int exprNesting = 0;
   bool pendingNeg = false;        // x<-1 read as x < -1: the minus is still due
   bool minusBeforeLiteral = false;
   bool stopped = false;           // the diagnostics cap was reached
-  // The modules' names, for telling a call of Finir from a misspelt FIN.
+  // The modules' names, for telling a call of Finir from a misspelt FIN:
+  // the whole file's, read on the first question.
   std::unordered_set<std::string> moduleNames;
+  bool moduleNamesRead = false;
+  // The names of the expressions: one copy of each spelling for all its nodes.
+  std::unordered_map<std::u32string, SharedString<char>> spellings;
 
-  explicit Parser(Compilation& comp) : c(comp), toks(comp.tokens) {}
+  Parser(Compilation& comp, std::optional<size_t> lexedDiagnostics)
+      : c(comp),
+        lexer(comp.source, lexDiags, comp.diagnostics.size()),
+        keepTokens(comp.keepTokens),
+        keepText(comp.keepText),
+        earlier(comp.diagnostics.size()),
+        lexTotal(lexedDiagnostics) {}
 
   // ------------------------------------------------------------ tokens
 
   void Setup() {
-    firstOnLine.assign(toks.size(), 0);
-    int lastLineCovered = 0;
-    for (size_t i = 0; i < toks.size(); ++i) {
-      const Token& t = toks[i];
+    lineHasError.assign(c.source.lines.size() + 2, 0);
+    for (const Diagnostic& d : c.diagnostics) MarkLine(d);
+    c.lineDepth.assign(c.source.lines.size(), -1);
+  }
+
+  void MarkLine(const Diagnostic& d) {
+    if (d.line > 0 && static_cast<size_t>(d.line) < lineHasError.size()) lineHasError[d.line] = 1;
+  }
+
+  // The lexer's next line into the window.
+  void Pull() {
+    if (lexed) return;
+    fresh.clear();
+    if (!lexer.Next(fresh)) {
+      lexed = true;
+      return;
+    }
+    for (; lexDiagsSeen < lexDiags.size(); ++lexDiagsSeen) MarkLine(lexDiags[lexDiagsSeen]);
+    if (!keepText)
+      for (; released < lexer.LinesDone(); ++released) std::u32string().swap(c.source.lines[released].text);
+    for (Token& t : fresh) {
+      Held h;
       if (t.kind != TokenKind::kNewline && t.kind != TokenKind::kEnd && t.line > lastLineCovered)
-        firstOnLine[i] = 1;
+        h.firstOnLine = true;
       lastLineCovered = std::max(lastLineCovered, t.endLine);
       if (t.kind == TokenKind::kNewline) lastLineCovered = t.line;
-      if (t.kind != TokenKind::kComment || t.endLine > t.line) sig.push_back(i);
+      if (t.kind != TokenKind::kComment || t.endLine > t.line) {
+        if (sigHead >= 1024 && sigHead * 2 >= sig.size()) {
+          sig.erase(sig.begin(), sig.begin() + static_cast<std::ptrdiff_t>(sigHead));
+          sigHead = 0;
+        }
+        sig.push_back(base + window.size());
+      }
+      if (t.kind == TokenKind::kEnd) lexed = true;
+      h.token = std::move(t);
+      window.push_back(std::move(h));
     }
-    for (size_t i = 0; i < sig.size(); ++i) {
-      const Token& t = toks[sig[i]];
-      if (t.kind == TokenKind::kKeyword &&
-          (t.keyword == Keyword::kProcedure || t.keyword == Keyword::kFonction) && i + 1 < sig.size() &&
-          toks[sig[i + 1]].kind == TokenKind::kName)
-        moduleNames.insert(NameKey(toks[sig[i + 1]].text));
+  }
+
+  // The significant tokens held, from sigBase.
+  size_t SigEnd() const { return sigBase + (sig.size() - sigHead); }
+  Held& At(size_t fileIndex) { return window[fileIndex - base]; }
+  // The file index of significant token i (a file-wide count), or of the
+  // kEnd past it.
+  size_t Sig(size_t i) {
+    while (i >= SigEnd() && !lexed) Pull();
+    return sig[sigHead + (std::min(i, SigEnd() - 1) - sigBase)];
+  }
+
+  // The tokens behind the significant one before the current one leave the
+  // window: the grammar looks back one token at most.
+  void Release() {
+    const size_t keepFrom = std::min(Sig(k - 1), commentsDone);
+    while (base < keepFrom) Drop();
+    if (sigBase + 1 < k) {
+      sigHead += k - 1 - sigBase;
+      sigBase = k - 1;
     }
-    lineHasError.assign(c.source.lines.size() + 2, 0);
-    for (const Diagnostic& d : c.diagnostics)
-      if (d.line > 0 && static_cast<size_t>(d.line) < lineHasError.size()) lineHasError[d.line] = 1;
-    c.lineDepth.assign(c.source.lines.size(), -1);
+  }
+  void Drop() {
+    if (keepTokens) c.tokens.push_back(std::move(window.front().token));
+    window.pop_front();
+    ++base;
   }
 
   void SetDepth(const Token& t) {
@@ -110,25 +195,78 @@ struct Parser {
     if (ln >= 1 && ln <= c.lineDepth.size() && c.lineDepth[ln - 1] < 0) c.lineDepth[ln - 1] = depth;
   }
 
-  // The one-line comments before the current token take the current level.
-  void Comments() {
-    const size_t upto = sig[k];
-    for (; commentsDone < upto; ++commentsDone)
-      if (toks[commentsDone].kind == TokenKind::kComment && firstOnLine[commentsDone])
-        SetDepth(toks[commentsDone]);
+  Held& Current() {
+    if (!current) {
+      currentIndex = Sig(k);
+      current = &At(currentIndex);
+    }
+    return *current;
   }
 
+  // The one-line comments before the current token take the current level.
   const Token& T() {
-    Comments();
-    return toks[sig[k]];
+    Held& h = Current();
+    for (; commentsDone < currentIndex; ++commentsDone) {
+      const Held& before = At(commentsDone);
+      if (before.token.kind == TokenKind::kComment && before.firstOnLine) SetDepth(before.token);
+    }
+    return h.token;
   }
-  const Token& Ahead(size_t n) const { return toks[sig[std::min(k + n, sig.size() - 1)]]; }
+  const Token& Ahead(size_t n) { return n == 0 ? Current().token : At(Sig(k + n)).token; }
 
   void Advance() {
     PollStop();
     const Token& t = T();
-    if (firstOnLine[sig[k]]) SetDepth(t);
-    if (t.kind != TokenKind::kEnd) ++k;
+    if (current->firstOnLine) SetDepth(t);
+    if (t.kind == TokenKind::kEnd) return;
+    ++k;
+    current = nullptr;
+    Release();
+  }
+
+  // Past the last token: the lines with comments after it, then every
+  // token to c.tokens.
+  void Finish() {
+    for (;;) {
+      for (; commentsDone < base + window.size(); ++commentsDone) {
+        const Held& h = At(commentsDone);
+        if (h.token.kind == TokenKind::kComment && h.firstOnLine) SetDepth(h.token);
+      }
+      while (!window.empty()) Drop();
+      if (lexed) break;
+      PollStop();
+      Pull();
+    }
+    for (; lexDiagsSeen < lexDiags.size(); ++lexDiagsSeen) MarkLine(lexDiags[lexDiagsSeen]);
+  }
+
+  SharedString<char> Spelling(const std::u32string& text) {
+    auto it = spellings.find(text);
+    if (it == spellings.end()) it = spellings.emplace(text, ToUtf8(text)).first;
+    return it->second;
+  }
+
+  bool IsModuleName(std::u32string_view name) {
+    if (!moduleNamesRead) ReadModuleNames();
+    return moduleNames.count(NameKey(name)) > 0;
+  }
+
+  // A name after PROCEDURE or FONCTION, anywhere in the file.
+  void ReadModuleNames() {
+    moduleNamesRead = true;
+    std::vector<Diagnostic> unused;
+    LineLexer scan(c.source, unused, kMaxDiagnostics);  // no room: reports nothing
+    std::vector<Token> line;
+    bool afterHeader = false;
+    while (scan.Next(line)) {
+      for (const Token& t : line) {
+        if (t.kind == TokenKind::kComment && t.endLine <= t.line) continue;  // not read by the grammar
+        if (afterHeader && t.kind == TokenKind::kName) moduleNames.insert(NameKey(t.text));
+        afterHeader = t.kind == TokenKind::kKeyword &&
+                      (t.keyword == Keyword::kProcedure || t.keyword == Keyword::kFonction);
+      }
+      line.clear();
+    }
   }
 
   static bool IsNewlineToken(const Token& t) {
@@ -153,7 +291,7 @@ struct Parser {
   }
   bool AtWord(const char* folded) { return IsWord(T(), folded); }
   void Mark(Keyword kw) {
-    Token& t = toks[sig[k]];
+    Token& t = Current().token;
     t.kind = TokenKind::kKeyword;
     t.keyword = kw;
   }
@@ -173,11 +311,11 @@ struct Parser {
       if (lineHasError[ln]) return;
       lineHasError[ln] = 1;
     }
-    if (c.diagnostics.size() >= kMaxDiagnostics) {
+    if (earlier + (lexTotal ? *lexTotal : lexDiags.size()) + diags.size() >= kMaxDiagnostics) {
       stopped = true;
       return;
     }
-    c.diagnostics.push_back({line, column, std::move(message)});
+    diags.push_back({line, column, std::move(message)});
   }
   void ErrorAt(const Token& t, std::string message) {
     // A line end is shown at the end of its line, which is where it is.
@@ -241,9 +379,11 @@ struct Parser {
   // The depth limit: a subtree too high becomes one error node.
   Expr Limit(Expr e) {
     int h = 0;
-    for (const Expr& o : e.operands) h = std::max(h, o.height);
-    e.height = h + 1;
-    if (e.height <= kMaxExprDepth) return e;
+    for (const Expr& o : e.operands) h = std::max<int>(h, o.height);
+    if (h + 1 <= kMaxExprDepth) {
+      e.height = static_cast<uint8_t>(h + 1);
+      return e;
+    }
     Error(e.line, e.column,
           "expression trop longue ou trop imbriquée (plus de " + std::to_string(kMaxExprDepth) +
               " niveaux) : découpez-la en plusieurs affectations");
@@ -401,7 +541,7 @@ struct Parser {
     std::vector<Prefix> ops;
     if (pendingNeg) {
       // The minus of a split "<-": it stands just after the "<".
-      const Token& t = toks[sig[k - 1]];
+      const Token& t = At(Sig(k - 1)).token;
       ops.push_back({UnaryOp::kNeg, t.line, t.column + 1});
       pendingNeg = false;
     }
@@ -541,7 +681,7 @@ struct Parser {
         break;
       case TokenKind::kName:
         e.kind = ExprKind::kName;
-        e.name = ToUtf8(t.text);
+        e.name = Spelling(t.text);
         Advance();
         if (AtSym(Symbol::kLParen)) {
           e.kind = ExprKind::kCall;
@@ -989,7 +1129,7 @@ struct Parser {
     s.target->kind = ExprKind::kName;
     s.target->line = T().line;
     s.target->column = T().column;
-    s.target->name = ToUtf8(T().text);
+    s.target->name = Spelling(T().text);
     Advance();
     const bool brackets = AtSym(Symbol::kLBracket);
     if (!brackets && !AtSym(Symbol::kLParen)) {
@@ -1026,7 +1166,7 @@ struct Parser {
     if (!IsNewlineToken(after) && after.kind != TokenKind::kEnd) return false;
     const std::string w = FoldWord(t.text);
     if (w.size() < 4 || w.compare(0, 3, "FIN") != 0) return false;
-    if (moduleNames.count(NameKey(t.text))) return false;
+    if (IsModuleName(t.text)) return false;
     const OpenBlock& b = blocks.back();
     Keyword expected = Keyword::kFin;
     switch (b.opener) {
@@ -1175,7 +1315,7 @@ struct Parser {
     target.kind = ExprKind::kName;
     target.line = t.line;
     target.column = t.column;
-    target.name = ToUtf8(t.text);
+    target.name = Spelling(t.text);
     Advance();
     if (AtSym(Symbol::kLParen)) {
       s.kind = StmtKind::kCall;
@@ -1426,7 +1566,7 @@ struct Parser {
       s.target->kind = ExprKind::kName;
       s.target->line = T().line;
       s.target->column = T().column;
-      s.target->name = ToUtf8(T().text);
+      s.target->name = Spelling(T().text);
       Advance();
     } else {
       ErrorAt(T(), "variable de la boucle attendue après POUR (POUR i <- 1 A n FAIRE)" + Found());
@@ -1714,27 +1854,40 @@ struct Parser {
       ErrorAt(T(), "rien n'est attendu après le FIN de l'algorithme" + Found());
       while (!AtEnd()) Advance();
     }
-    // Lines with comments after the last token.
-    k = sig.size() - 1;
-    Comments();
+    Finish();
+  }
+
+  // Whether the cap may have been counted short of the lexer's messages
+  // still to come (after Finish, all are in).
+  bool CapMayDiffer() const {
+    return !lexTotal && earlier + lexDiags.size() + diags.size() >= kMaxDiagnostics;
+  }
+
+  // The diagnostics into c, in the order of a lexing done before the parse.
+  void Conclude() {
+    for (Diagnostic& d : lexDiags) c.diagnostics.push_back(std::move(d));
+    for (Diagnostic& d : diags) c.diagnostics.push_back(std::move(d));
+    if (stopped) c.diagnostics.push_back({0, 0, "trop d'erreurs : les suivantes ne sont pas signalées"});
   }
 };
 
 }  // namespace
 
-void ParseTokens(Compilation& c) {
-  if (c.tokens.empty() || c.tokens.back().kind != TokenKind::kEnd) {
-    Token end;
-    end.kind = TokenKind::kEnd;
-    end.line = end.endLine = 1;
-    end.column = end.endColumn = 1;
-    c.tokens.push_back(end);
+void ParseSource(Compilation& c) {
+  std::optional<size_t> lexTotal;
+  for (;;) {
+    c.tokens.clear();
+    c.program = Program{};
+    Parser p(c, lexTotal);
+    p.Setup();
+    p.ParseProgram();
+    if (p.CapMayDiffer()) {
+      lexTotal = p.lexDiags.size();
+      continue;
+    }
+    p.Conclude();
+    return;
   }
-  Parser p(c);
-  p.Setup();
-  p.ParseProgram();
-  if (p.stopped)
-    c.diagnostics.push_back({0, 0, "trop d'erreurs : les suivantes ne sont pas signalées"});
 }
 
 }  // namespace lang

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/cp437.h"
@@ -71,19 +72,13 @@ void AddLine(Source& s, std::string_view bytes, bool newline, bool windows1252) 
     bytes.remove_suffix(1);
   }
   line.raw.assign(bytes);
-  if (!HasHighBytes(bytes)) {
+  if (!HasHighBytes(bytes))
     line.encoding = Encoding::kAscii;
-    line.text.assign(bytes.begin(), bytes.end());
-  } else if (console::IsValidUtf8(bytes)) {
+  else if (console::IsValidUtf8(bytes))
     line.encoding = Encoding::kUtf8;
-    DecodeUtf8(bytes, line.text);
-  } else if (windows1252) {
-    line.encoding = Encoding::kWindows1252;
-    DecodeWindows1252(bytes, line.text);
-  } else {
-    line.encoding = Encoding::kCp437;
-    DecodeCp437(bytes, line.text);
-  }
+  else
+    line.encoding = windows1252 ? Encoding::kWindows1252 : Encoding::kCp437;
+  line.text = DecodeText(bytes, line.encoding);
   s.lines.push_back(std::move(line));
 }
 
@@ -100,6 +95,8 @@ void Split(Source& s, std::string_view bytes) {
   // The whole source is the sample: the same rule as the shell's reader,
   // which sees the first buffer of a file (64 KiB, more than an algorithm).
   const bool windows1252 = console::DetectTextEncoding(bytes) == console::TextEncoding::kWindows1252;
+  // As many lines as line ends, and one after the last: no vector growth.
+  s.lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t start = 0;
   while (start < bytes.size()) {
     const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
@@ -193,6 +190,25 @@ Source SourceFromBytes(std::string_view bytes) {
   if (TooLarge(s, bytes.size(), "") || Binary(s, bytes, "")) return s;
   Split(s, bytes);
   return s;
+}
+
+std::u32string DecodeText(std::string_view raw, Encoding encoding) {
+  std::u32string text;
+  switch (encoding) {
+    case Encoding::kAscii:
+      text.assign(raw.begin(), raw.end());
+      break;
+    case Encoding::kUtf8:
+      DecodeUtf8(raw, text);
+      break;
+    case Encoding::kWindows1252:
+      DecodeWindows1252(raw, text);
+      break;
+    case Encoding::kCp437:
+      DecodeCp437(raw, text);
+      break;
+  }
+  return text;
 }
 
 std::string ToUtf8(std::u32string_view text) {

@@ -12,7 +12,7 @@ namespace lang {
 namespace {
 
 struct KeywordEntry {
-  const char* folded;
+  std::string_view folded;
   Keyword keyword;
 };
 

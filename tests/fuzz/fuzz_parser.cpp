@@ -1,6 +1,7 @@
 // Fuzz target: the course language's front end (reading, lexing, parsing,
 // checking and the listing) on any bytes. It must return, never crash, and
-// keep its own promises about the tree it hands out.
+// keep its own promises about the tree it hands out, whether it keeps its
+// tokens and texts or lets them go.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,5 +32,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto listing = lang::ListingLines(c);
   Require(listing.size() >= c.source.lines.size() + 1);
+
+  // As M-T-P.Exe compiles: no tokens kept, each line's text let go once
+  // lexed. The same messages, levels and listing.
+  lang::Compilation lean;
+  lean.keepTokens = false;
+  lean.keepText = false;
+  lean.source = lang::SourceFromBytes(bytes);
+  lean.diagnostics = lean.source.diagnostics;
+  if (lean.source.loaded) {
+    lang::Parse(lean);
+    lang::Check(lean);
+  }
+  Require(lean.tokens.empty());
+  Require(lean.lineDepth == c.lineDepth);
+  Require(lean.diagnostics.size() == c.diagnostics.size());
+  for (size_t i = 0; i < c.diagnostics.size(); ++i)
+    Require(lean.diagnostics[i].line == c.diagnostics[i].line && lean.diagnostics[i].column == c.diagnostics[i].column &&
+            lean.diagnostics[i].message == c.diagnostics[i].message);
+  for (const lang::SourceLine& line : lean.source.lines) Require(line.text.empty());
+  Require(lang::ListingLines(lean) == listing);
+  Require(lean.program.body.size() == c.program.body.size() && lean.program.modules.size() == c.program.modules.size());
   return 0;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "course/lang/front_end.h"
 #include "lang_test_util.h"
@@ -412,6 +414,162 @@ TEST(Parser, ManyErrorsAreCappedWithALastWord) {
   const lang::Compilation c = lang::CompileText(Program("n : ENTIER", body));
   EXPECT_EQ(lang::ErrorCount(c), lang::kMaxDiagnostics + 1);
   EXPECT_EQ(c.diagnostics.front().message, "trop d'erreurs : les suivantes ne sont pas signalées");
+}
+
+// 600 statements the parser refuses, then 600 lines the lexer refuses.
+std::string ParserThenLexerErrors() {
+  std::string body;
+  for (int i = 0; i < 600; ++i) body += "n <- )\n";
+  for (int i = 0; i < 600; ++i) body += "n <- 1 §\n";
+  return Program("n : ENTIER", body);
+}
+
+// The lexer's messages count against the cap wherever they stand: before
+// the parser's first message, as if the whole file had been lexed first.
+TEST(Parser, TheCapCountsTheLexersMessagesOfTheWholeFile) {
+  const lang::Compilation c = lang::CompileText(ParserThenLexerErrors());
+  ASSERT_EQ(lang::ErrorCount(c), lang::kMaxDiagnostics + 1);
+  size_t parser = 0, lexer = 0, lastParserLine = 0;
+  for (const lang::Diagnostic& d : c.diagnostics) {
+    if (d.message.rfind("expression attendue", 0) == 0) {
+      ++parser;
+      lastParserLine = static_cast<size_t>(d.line);
+    }
+    if (d.message == "caractère « § » inattendu") ++lexer;
+  }
+  EXPECT_EQ(lexer, 600u);
+  EXPECT_EQ(parser, 400u);
+  EXPECT_EQ(lastParserLine, 4u + 400u);  // the first 400 statements, from line 5
+}
+
+// A name alone on its line that starts like FIN is a call when a procedure
+// has that name, wherever the procedure is written.
+TEST(Parser, AProcedureNamedLikeAnEndIsCalledWhereverItIsWritten) {
+  const std::string call = "SI n = 0 ALORS\n  Finir\nFINSI";
+  const std::string procedure = "PROCEDURE Finir\nDEBUT\nFIN\n";
+  const std::string before = procedure + Program("n : ENTIER", call);
+  const std::string after = Program("n : ENTIER", call) + procedure;
+  for (const std::string& text : {before, after}) {
+    const lang::Compilation c = lang::CompileText(text);
+    EXPECT_EQ(lang::ErrorCount(c), 0u) << AllMessages(c);
+  }
+  const lang::Compilation misspelt = lang::CompileText(Program("n : ENTIER", "SI n = 0 ALORS\n  n <- 1\nFINSII"));
+  ASSERT_EQ(lang::ErrorCount(misspelt), 1u) << AllMessages(misspelt);
+  EXPECT_EQ(misspelt.diagnostics[0].message.rfind("« FINSII » n'est pas une fin de bloc", 0), 0u);
+}
+
+void ExprText(const lang::Expr& e, std::string& out) {
+  const std::string& name = e.name;
+  out += "(" + std::to_string(static_cast<int>(e.kind)) + "@" + std::to_string(e.line) + ":" +
+         std::to_string(e.column) + " " + name + " " + std::to_string(static_cast<int>(e.value.type)) + "/" +
+         std::to_string(e.value.integer) + "/" + std::to_string(e.value.real) + "/" + lang::ToUtf8(e.value.text) +
+         " " + std::to_string(static_cast<int>(e.unaryOp)) + std::to_string(static_cast<int>(e.binaryOp)) +
+         std::to_string(static_cast<int>(e.conversion)) + std::to_string(static_cast<int>(e.builtin)) +
+         std::to_string(e.hasParens) + std::to_string(e.stringIndex) + " " + lang::TypeName(e.type) + " " +
+         std::to_string(e.ref.global) + std::to_string(e.ref.byReference) + std::to_string(e.ref.slot) + "/" +
+         std::to_string(e.ref.symbol) + " m" + std::to_string(e.module);
+  for (const lang::Expr& o : e.operands) ExprText(o, out);
+  out += ")";
+}
+
+void BodyText(const std::vector<lang::Stmt>& body, std::string& out) {
+  for (const lang::Stmt& s : body) {
+    out += "[" + std::to_string(static_cast<int>(s.kind)) + "@" + std::to_string(s.line) + ":" +
+           std::to_string(s.column) + "-" + std::to_string(s.endLine) + " step " + std::to_string(s.step) +
+           std::to_string(s.hasStep) + std::to_string(s.hasValue) + std::to_string(s.hasElse) + "@" +
+           std::to_string(s.elseLine);
+    for (const lang::Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call, &*s.stepExpr})
+      ExprText(*e, out);
+    for (const lang::Expr& a : s.args) ExprText(a, out);
+    for (const lang::Branch& b : s.branches) {
+      out += "{" + std::to_string(b.line);
+      ExprText(b.condition, out);
+      BodyText(b.body, out);
+      out += "}";
+    }
+    BodyText(s.elseBody, out);
+    BodyText(s.body, out);
+    out += "]\n";
+  }
+}
+
+void SymbolsText(const std::vector<lang::SymbolInfo>& symbols, std::string& out) {
+  for (const lang::SymbolInfo& s : symbols) {
+    out += "<" + std::to_string(static_cast<int>(s.kind)) + " " + s.name + "@" + std::to_string(s.line) + ":" +
+           std::to_string(s.column) + " " + lang::TypeName(s.type) + " " + std::to_string(s.byReference) +
+           std::to_string(s.slot) + " " + std::to_string(static_cast<int>(s.spec.base)) + "/" +
+           std::to_string(s.spec.dims) + std::to_string(s.spec.open) + "@" + std::to_string(s.spec.line) + ":" +
+           std::to_string(s.spec.column);
+    for (int d = 0; d < 2; ++d) {
+      ExprText(*s.spec.low[d], out);
+      ExprText(*s.spec.high[d], out);
+    }
+    ExprText(*s.init, out);
+    out += std::to_string(static_cast<int>(s.value.type)) + "/" + std::to_string(s.value.integer) + "/" +
+           std::to_string(s.value.real) + "/" + lang::ToUtf8(s.value.text) + ">\n";
+  }
+}
+
+// Everything Parse and Check leave in a compilation but the tokens.
+std::string CompilationText(const lang::Compilation& c) {
+  std::string out = AllMessages(c) + "levels";
+  for (int level : c.lineDepth) out += " " + std::to_string(level);
+  const lang::Program& p = c.program;
+  out += "\n" + p.name + " " + std::to_string(p.line) + " " + std::to_string(p.bodyLine) + " " +
+         std::to_string(p.endLine) + " " + std::to_string(p.globalFrameSize) + "\n";
+  SymbolsText(p.globals, out);
+  for (const lang::Module& m : p.modules) {
+    out += "module " + m.name + " " + std::to_string(m.isFunction) + " " + std::to_string(m.line) + ":" +
+           std::to_string(m.column) + " " + std::to_string(m.bodyLine) + "-" + std::to_string(m.endLine) + " " +
+           std::to_string(m.paramCount) + " " + lang::TypeName(m.resultType) + " " + std::to_string(m.resultSlot) +
+           " " + std::to_string(m.frameSize) + "\n";
+    SymbolsText(m.symbols, out);
+    BodyText(m.body, out);
+  }
+  BodyText(p.body, out);
+  return out;
+}
+
+// A compilation that lets its tokens and its lines' texts go as it reads
+// them (as M-T-P.Exe does) ends as one that keeps them, but for those.
+TEST(Parser, LettingTokensAndTextsGoChangesNothingElse) {
+  std::vector<std::string> texts = {
+      ParserThenLexerErrors(),
+      Program(kVars, "a <- )\nSI ok ALORS\n  { un commentaire\n  sur deux lignes }\n  b <- 2 §\n  FINSII\nFINSI"),
+      Program(kVars, "// seul\nPOUR i <- 1 A 3\n  // dedans\n  a <- a + i\ni SUIVANT\n{ fin }"),
+      "PROCEDURE P(E/S x : ENTIER)\nDEBUT\n  x <- x + 1\nFIN\n" + Program(kVars, "P(a)\nfinir\n") +
+          "FONCTION Finir : ENTIER\nDEBUT\nRETOURNER 1\nFIN\n// après",
+      "ALGORITHME\n\"non fermée\n{ non fermé",
+  };
+  for (const char* dir : {DEMO_DIR, CORPUS_DIR}) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".ALG" && ext != ".alg") continue;
+      const lang::Source s = lang::LoadSource(entry.path().string());
+      std::string bytes;
+      for (const lang::SourceLine& line : s.lines) bytes += line.raw + (line.crlf ? "\r\n" : line.newline ? "\n" : "");
+      texts.push_back(bytes);
+    }
+  }
+  ASSERT_GT(texts.size(), 10u);
+  for (const std::string& text : texts) {
+    const lang::Compilation kept = lang::CompileText(text);
+    lang::Compilation read;
+    read.keepTokens = false;
+    read.keepText = false;
+    read.source = lang::SourceFromBytes(text);
+    read.diagnostics = read.source.diagnostics;
+    lang::Parse(read);
+    lang::Check(read);
+    EXPECT_TRUE(read.tokens.empty());
+    EXPECT_FALSE(kept.tokens.empty());
+    ASSERT_EQ(read.source.lines.size(), kept.source.lines.size());
+    for (size_t i = 0; i < read.source.lines.size(); ++i) {
+      EXPECT_TRUE(read.source.lines[i].text.empty()) << "line " << i + 1;
+      EXPECT_EQ(read.source.lines[i].raw, kept.source.lines[i].raw) << "line " << i + 1;
+    }
+    EXPECT_EQ(CompilationText(read), CompilationText(kept)) << text;
+  }
 }
 
 // The course folder's samples: all compile, but the one that shows errors.
