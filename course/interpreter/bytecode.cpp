@@ -7,7 +7,7 @@ namespace interp {
 
 const char* OpName(uint16_t op) {
   static const char* const kNames[] = {
-#define INTERP_OP_NAME(name) #name + 1,
+#define INTERP_OP_NAME(name) &#name[1],  // without the leading k
       INTERP_OPS(INTERP_OP_NAME)
 #undef INTERP_OP_NAME
   };
