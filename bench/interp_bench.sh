@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The interpreter of M-T-P.Exe against python3 and Lua 5.4 on the same three
+# The interpreter of M-T-P.Exe against python3 and Lua 5.4 on the same four
 # algorithms (bench/interp/): a counting loop, nested loops over an array, a
-# double recursion. Each runs with its standard input not a terminal, in a
+# double recursion, strings made of pieces. Each runs with its standard input not a terminal, in a
 # scratch folder; the best of a few runs counts. Prints the times and the
 # ratios of the peers' times to ours (above 1: we are faster). A peer that is
 # not installed is left out (its columns show "-"); nothing is installed.
@@ -54,7 +54,7 @@ best_of() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.1f", a / b }'; }
 
 printf "%-8s %12s %12s %12s %10s %10s\n" "" "M-T-P.Exe" "python3" "lua5.4" "py/ours" "lua/ours"
-for algo in loop array fib; do
+for algo in loop array fib chaines; do
   ours=$(best_of "$algo.mtp" "$mtp" "$algo.alg" N OUI 3)
   py=$(best_of "$algo.py" "$python" "$algo.py")
   lu_time="-" lu_ratio="-" lu_result="-"
