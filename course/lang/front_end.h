@@ -109,6 +109,14 @@ inline void PollStop() {
   if (g_stopFlag != nullptr && *g_stopFlag != 0) throw Stopped{};
 }
 
+// A contextual word (A, DE, PAS, E/S...) that the parser read as a keyword:
+// the place of its token and the keyword it took.
+struct WordMark {
+  int line = 0;
+  int column = 0;
+  Keyword keyword = Keyword::kNone;
+};
+
 // Everything the front end knows about one source.
 struct Compilation {
   Source source;
@@ -128,6 +136,11 @@ struct Compilation {
   // JUSQUA starting a line stand at the opening line's level. A comment
   // starting a line takes the level of the statements around it.
   std::vector<int> lineDepth;
+  // After Parse, kept or not kept tokens alike: the contextual words read as
+  // keywords, in file order (a place may come twice, the last keyword
+  // holding). What lexing the source again needs to give the tokens as
+  // Parse left them (ParsedLines, lexer.h).
+  std::vector<WordMark> wordMarks;
   Program program;
   // Load, lexer, parser and checker diagnostics, sorted by line then column.
   std::vector<Diagnostic> diagnostics;

@@ -483,6 +483,28 @@ bool LineLexer::Next(std::vector<Token>& out) {
 
 size_t LineLexer::LinesDone() const { return lexer_->line; }
 
+ParsedLines::ParsedLines(const Compilation& c)
+    : marks_(c.wordMarks), lexer_(c.source, unused_, kMaxDiagnostics) {}  // no room: reports nothing
+
+bool ParsedLines::Next(std::vector<Token>& out) {
+  const size_t from = out.size();
+  if (!lexer_.Next(out)) return false;
+  auto before = [](const WordMark& m, const Token& t) {
+    return m.line != t.line ? m.line < t.line : m.column < t.column;
+  };
+  for (size_t i = from; i < out.size() && nextMark_ < marks_.size(); ++i) {
+    Token& t = out[i];
+    while (nextMark_ < marks_.size() && before(marks_[nextMark_], t)) ++nextMark_;
+    for (; nextMark_ < marks_.size() && marks_[nextMark_].line == t.line &&
+           marks_[nextMark_].column == t.column;
+         ++nextMark_) {
+      t.kind = TokenKind::kKeyword;
+      t.keyword = marks_[nextMark_].keyword;
+    }
+  }
+  return true;
+}
+
 std::vector<Token> Lex(const Source& source, std::vector<Diagnostic>& diags) {
   std::vector<Token> out;
   LineLexer lexer(source, diags);

@@ -36,4 +36,24 @@ class LineLexer {
   std::unique_ptr<Lexer> lexer_;
 };
 
+// The tokens of a parsed compilation lexed again a line at a time, as Parse
+// left them in c.tokens (the contextual words it read as keywords marked so),
+// for a reader that needs them all without c.keepTokens. Reports nothing:
+// the diagnostics are those of the parse. c must outlive it, unchanged.
+class ParsedLines {
+ public:
+  explicit ParsedLines(const Compilation& c);
+  ParsedLines(const ParsedLines&) = delete;
+  ParsedLines& operator=(const ParsedLines&) = delete;
+
+  // As LineLexer::Next.
+  bool Next(std::vector<Token>& out);
+
+ private:
+  const std::vector<WordMark>& marks_;
+  size_t nextMark_ = 0;
+  std::vector<Diagnostic> unused_;
+  LineLexer lexer_;
+};
+
 }  // namespace lang

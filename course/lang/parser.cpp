@@ -294,6 +294,7 @@ struct Parser {
     Token& t = Current().token;
     t.kind = TokenKind::kKeyword;
     t.keyword = kw;
+    c.wordMarks.push_back({t.line, t.column, kw});
   }
   bool AtStatementEnd() {
     const Token& t = T();
@@ -1877,6 +1878,7 @@ void ParseSource(Compilation& c) {
   std::optional<size_t> lexTotal;
   for (;;) {
     c.tokens.clear();
+    c.wordMarks.clear();
     c.program = Program{};
     Parser p(c, lexTotal);
     p.Setup();

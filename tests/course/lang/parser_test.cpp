@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "course/lang/front_end.h"
+#include "course/lang/lexer.h"
 #include "lang_test_util.h"
 
 namespace {
@@ -530,8 +531,21 @@ std::string CompilationText(const lang::Compilation& c) {
   return out;
 }
 
+// All a token holds, for comparing tokens.
+std::string TokensText(const std::vector<lang::Token>& tokens) {
+  std::string out;
+  for (const lang::Token& t : tokens)
+    out += std::to_string(static_cast<int>(t.kind)) + "/" + std::to_string(static_cast<int>(t.keyword)) + "/" +
+           std::to_string(static_cast<int>(t.symbol)) + "/" + std::to_string(static_cast<int>(t.role)) + " " +
+           std::to_string(t.line) + ":" + std::to_string(t.column) + "-" + std::to_string(t.endLine) + ":" +
+           std::to_string(t.endColumn) + " " + std::to_string(t.integer) + " " + std::to_string(t.real) + " [" +
+           lang::ToUtf8(t.text) + "] [" + lang::ToUtf8(t.value) + "]\n";
+  return out;
+}
+
 // A compilation that lets its tokens and its lines' texts go as it reads
-// them (as M-T-P.Exe does) ends as one that keeps them, but for those.
+// them (as M-T-P.Exe does) ends as one that keeps them, but for those; its
+// source lexed again (ParsedLines) gives the tokens the other kept.
 TEST(Parser, LettingTokensAndTextsGoChangesNothingElse) {
   std::vector<std::string> texts = {
       ParserThenLexerErrors(),
@@ -569,6 +583,11 @@ TEST(Parser, LettingTokensAndTextsGoChangesNothingElse) {
       EXPECT_EQ(read.source.lines[i].raw, kept.source.lines[i].raw) << "line " << i + 1;
     }
     EXPECT_EQ(CompilationText(read), CompilationText(kept)) << text;
+    std::vector<lang::Token> again;
+    lang::ParsedLines lines(read);
+    while (lines.Next(again)) {
+    }
+    EXPECT_EQ(TokensText(again), TokensText(kept.tokens)) << text;
   }
 }
 
