@@ -2,9 +2,12 @@
 // levels and the tokens' positions.
 #include "course/indenter/arrange.h"
 
+#include <deque>
 #include <string_view>
+#include <utility>
 
 #include "console/cp437.h"
+#include "course/lang/lexer.h"
 
 namespace indenter {
 
@@ -16,7 +19,7 @@ struct LineTokens {
   int lastEnd = 0;           // one past the last token character on the line
   bool endsInComment = false;  // a comment runs on past the line's end
   bool insideComment = false;  // the line begins inside a comment
-  std::vector<const lang::Token*> keywords;  // keywords lying on this line alone
+  std::vector<lang::Token> keywords;  // keywords lying on this line alone
 };
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -38,43 +41,85 @@ char32_t Cp437Fallback(char32_t c) {
   return c;
 }
 
-std::vector<LineTokens> ScanTokens(const lang::Compilation& c) {
-  std::vector<LineTokens> lines(c.source.lines.size());
-  auto at = [&](int line) -> LineTokens* {
-    return line >= 1 && static_cast<size_t>(line) <= lines.size() ? &lines[line - 1] : nullptr;
-  };
-  for (const lang::Token& t : c.tokens) {
-    if (t.kind == lang::TokenKind::kEnd || t.kind == lang::TokenKind::kNewline) continue;
-    LineTokens* first = at(t.line);
-    if (!first) continue;
-    if (first->firstColumn == 0) first->firstColumn = t.column;
-    if (t.endLine > t.line) {
-      first->endsInComment = true;
-      first->lastEnd = 1 << 30;
-      for (int l = t.line + 1; l <= t.endLine; ++l)
-        if (LineTokens* inner = at(l)) {
-          inner->insideComment = true;
-          if (l < t.endLine) inner->endsInComment = true;
-          else inner->lastEnd = t.endColumn;
-        }
-      continue;
+// The lines of the source with what their tokens say of them, lexed again a
+// few lines at a time: a line is given once no token still to come lies on
+// it, so that the tokens of a large source are never all held.
+class LineScan {
+ public:
+  explicit LineScan(const lang::Compilation& c) : lexer_(c), lines_(c.source.lines.size()) {}
+
+  // The next line's information, for lines 1, 2, ... in turn; valid until
+  // the next call.
+  const LineTokens& Next() {
+    if (given_ > 0) {
+      if (!pending_.empty()) pending_.pop_front();
+      ++first_;
     }
-    if (t.endColumn > first->lastEnd) first->lastEnd = t.endColumn;
-    if (t.kind == lang::TokenKind::kKeyword) first->keywords.push_back(&t);
+    ++given_;
+    // A token still to come starts on the line of the last one read or
+    // after: the line is complete once a token of a later line is read.
+    while (!done_ && reached_ <= given_) Read();
+    if (pending_.empty()) pending_.emplace_back();
+    return pending_.front();
   }
-  return lines;
-}
+
+ private:
+  void Read() {
+    tokens_.clear();
+    if (!lexer_.Next(tokens_)) {
+      done_ = true;
+      return;
+    }
+    for (lang::Token& t : tokens_) {
+      if (t.line > reached_) reached_ = t.line;
+      if (t.kind == lang::TokenKind::kEnd || t.kind == lang::TokenKind::kNewline) continue;
+      LineTokens* first = At(t.line);
+      if (!first) continue;
+      if (first->firstColumn == 0) first->firstColumn = t.column;
+      if (t.endLine > t.line) {
+        first->endsInComment = true;
+        first->lastEnd = 1 << 30;
+        for (int l = t.line + 1; l <= t.endLine; ++l)
+          if (LineTokens* inner = At(l)) {
+            inner->insideComment = true;
+            if (l < t.endLine) inner->endsInComment = true;
+            else inner->lastEnd = t.endColumn;
+          }
+        continue;
+      }
+      if (t.endColumn > first->lastEnd) first->lastEnd = t.endColumn;
+      if (t.kind == lang::TokenKind::kKeyword) first->keywords.push_back(std::move(t));
+    }
+  }
+
+  // The information of a line not yet given, made as it comes.
+  LineTokens* At(int line) {
+    if (line < first_ || static_cast<size_t>(line) > lines_) return nullptr;
+    const size_t i = static_cast<size_t>(line - first_);
+    while (pending_.size() <= i) pending_.emplace_back();
+    return &pending_[i];
+  }
+
+  lang::ParsedLines lexer_;
+  const size_t lines_;
+  std::vector<lang::Token> tokens_;
+  std::deque<LineTokens> pending_;  // from line first_ on
+  int first_ = 1;    // the line given last, or line 1
+  int given_ = 0;    // the lines given so far
+  int reached_ = 0;  // the last line a token read so far starts on
+  bool done_ = false;
+};
 
 // The line with its keywords recased; with cp437, keyword letters that CP437
 // lacks lose their accent.
 std::u32string Recased(const std::u32string& text, const LineTokens& info, bool upper, bool cp437) {
   std::u32string out = text;
-  for (const lang::Token* k : info.keywords) {
-    const size_t start = static_cast<size_t>(k->column - 1);
-    const size_t length = static_cast<size_t>(k->endColumn - k->column);
+  for (const lang::Token& k : info.keywords) {
+    const size_t start = static_cast<size_t>(k.column - 1);
+    const size_t length = static_cast<size_t>(k.endColumn - k.column);
     // The spelling must be where the token says; anything else is left alone.
-    if (start + length > out.size() || out.compare(start, length, k->text) != 0) continue;
-    std::u32string word = lang::RecaseKeyword(k->text, upper);
+    if (start + length > out.size() || out.compare(start, length, k.text) != 0) continue;
+    std::u32string word = lang::RecaseKeyword(k.text, upper);
     if (cp437)
       for (char32_t& ch : word) ch = Cp437Fallback(ch);
     // Recasing keeps the length: a character for a character.
@@ -106,19 +151,26 @@ std::u32string ArrangeLine(const lang::SourceLine& line, const LineTokens& info,
 
 Arranged Arrange(const lang::Compilation& c, const Options& options) {
   Arranged result;
-  const std::vector<LineTokens> info = ScanTokens(c);
+  LineScan scan(c);
+  // Room for the lines as they were: the usual arranged file is close to it.
+  size_t bytes = 3;
+  for (const lang::SourceLine& line : c.source.lines) bytes += line.raw.size() + 2;
+  result.fileBytes.reserve(bytes);
+  result.listing.reserve(bytes);
   if (c.source.bom) result.fileBytes = "\xEF\xBB\xBF";
   for (size_t i = 0; i < c.source.lines.size(); ++i) {
     const lang::SourceLine& line = c.source.lines[i];
+    const LineTokens& info = scan.Next();
     const int depth = i < c.lineDepth.size() ? c.lineDepth[i] : -1;
     const bool cp437Line = line.encoding == lang::Encoding::kCp437;
-    const std::u32string text = ArrangeLine(line, info[i], depth, options, cp437Line);
+    const std::u32string text = ArrangeLine(line, info, depth, options, cp437Line);
     // A line that comes out as it went in keeps its very bytes.
-    result.fileBytes += text == line.text ? line.raw : lang::EncodeText(text, line.encoding);
+    if (text == line.text) result.fileBytes += line.raw;
+    else result.fileBytes += lang::EncodeText(text, line.encoding);
     if (line.newline) result.fileBytes += line.crlf ? "\r\n" : "\n";
-    result.cp437Lines.push_back(
-        lang::EncodeText(cp437Line ? text : ArrangeLine(line, info[i], depth, options, true),
-                         lang::Encoding::kCp437));
+    result.listing += lang::EncodeText(cp437Line ? text : ArrangeLine(line, info, depth, options, true),
+                                       lang::Encoding::kCp437);
+    result.listing += "\r\n";
   }
   return result;
 }

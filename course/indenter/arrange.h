@@ -18,11 +18,12 @@ struct Arranged {
   // The new file: each line in the encoding it was read in, with the line
   // end it had, and the byte order mark when the file began with one.
   std::string fileBytes;
-  // The same lines in CP437, without line ends, for the listing file.
-  std::vector<std::string> cp437Lines;
+  // The same lines in CP437, each followed by CR LF: the listing file.
+  std::string listing;
 };
 
-// Needs c parsed without error; lines the parser gave no level (blank lines,
+// Needs c parsed without error, its tokens kept or not (they are lexed
+// again, a few lines at a time); lines the parser gave no level (blank lines,
 // lines inside a comment) keep their place and, inside a comment, their text.
 Arranged Arrange(const lang::Compilation& c, const Options& options);
 

@@ -113,7 +113,15 @@ int main(int argc, char** argv) {
                  "  OUI : les mots-clés en majuscules, NON : en minuscules."});
 
   const std::string path = console::ResolveName(argv[1]);
-  const lang::Compilation c = lang::CompileFile(path);
+  lang::Compilation c;
+  // Arrange lexes the lines again as it goes: the tokens are not all held.
+  c.keepTokens = false;
+  c.source = lang::LoadSource(path);
+  c.diagnostics = c.source.diagnostics;
+  if (c.source.loaded) {
+    lang::Parse(c);
+    lang::Check(c);
+  }
   size_t errors = lang::ErrorCount(c);
   // Never arrange what was not read and parsed, whatever the count says.
   if (errors == 0 && (!c.source.loaded || !c.parsed)) errors = 1;
@@ -128,6 +136,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Arrange reads the lines and their levels, not the syntax tree.
+  c.program = {};
   indenter::Arranged arranged = indenter::Arrange(c, options);
   std::string former;
   if (!ReadWhole(path, former))
@@ -146,7 +156,7 @@ int main(int argc, char** argv) {
   if (!replaced.ok)
     return Fail({Impossible(replaced.step) + " (" + Reason(replaced.error) + ") :",
                  "le fichier " + Shown(path) + " n'a pas été modifié."});
-  if (!indenter::WriteCp437Lines(arranged.cp437Lines))
+  if (!indenter::WriteListing(arranged.listing))
     return Fail({"Le fichier " + Shown(path) +
                  " est arrangé, mais « Fcompil.Vtn » n'a pas pu être écrit."});
   if (!indenter::WriteErrorCount(0)) {

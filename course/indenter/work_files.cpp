@@ -33,6 +33,13 @@ bool WriteCp437Lines(const std::vector<std::string>& cp437Lines) {
   return console::CloseWriter(w);
 }
 
+bool WriteListing(std::string_view listing) {
+  console::TextWriter w;
+  if (!console::CreateText(w, "Fcompil.Vtn")) return false;
+  console::WriteTextRaw(w, listing);
+  return console::CloseWriter(w);
+}
+
 bool WriteFaultListing(const lang::Compilation& c) {
   if (lang::WriteListing(c, "Fcompil.Vtn")) return true;
   std::vector<std::string> lines;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "course/lang/front_end.h"
@@ -15,6 +16,8 @@ namespace indenter {
 // as at most 255: 256 errors must not read as none.
 bool WriteErrorCount(size_t errors);
 bool WriteCp437Lines(const std::vector<std::string>& cp437Lines);
+// The listing as it is, its lines already in CP437 with CR LF.
+bool WriteListing(std::string_view listing);
 // The listing of a faulty compilation; its messages alone when the shared
 // listing cannot be written.
 bool WriteFaultListing(const lang::Compilation& c);

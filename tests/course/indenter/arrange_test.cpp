@@ -207,8 +207,7 @@ TEST(Arrange, TheListingLinesAreCp437) {
       lang::CompileText("algorithme E\nvar\ns : chaîne\ndébut\ns <- \"ça\"\nfin\n");
   ASSERT_EQ(lang::ErrorCount(c), 0u);
   const indenter::Arranged a = indenter::Arrange(c, {1, true});
-  EXPECT_EQ(a.cp437Lines, (std::vector<std::string>{"ALGORITHME E", "VAR", " s : CHAINE",
-                                                    "D\x90" "BUT", " s <- \"\x87" "a\"", "FIN"}));
+  EXPECT_EQ(a.listing, "ALGORITHME E\r\nVAR\r\n s : CHAINE\r\nD\x90" "BUT\r\n s <- \"\x87" "a\"\r\nFIN\r\n");
   // The file itself keeps the letter UTF-8 can hold.
   EXPECT_NE(a.fileBytes.find("CHAÎNE"), std::string::npos);
 }
