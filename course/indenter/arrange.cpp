@@ -129,9 +129,9 @@ std::u32string Recased(const std::u32string& text, const LineTokens& info, bool 
 }
 
 // The new text of one line.
-std::u32string ArrangeLine(const lang::SourceLine& line, const LineTokens& info, int depth,
+std::u32string ArrangeLine(const std::u32string& line, const LineTokens& info, int depth,
                            const Options& options, bool cp437) {
-  const std::u32string text = Recased(line.text, info, options.upper, cp437);
+  const std::u32string text = Recased(line, info, options.upper, cp437);
   if (info.insideComment || depth < 0) {
     // A blank line stays blank; a line the parser left alone keeps its text.
     bool blank = !info.insideComment;
@@ -158,17 +158,22 @@ Arranged Arrange(const lang::Compilation& c, const Options& options) {
   result.fileBytes.reserve(bytes);
   result.listing.reserve(bytes);
   if (c.source.bom) result.fileBytes = "\xEF\xBB\xBF";
+  std::u32string decoded;
   for (size_t i = 0; i < c.source.lines.size(); ++i) {
     const lang::SourceLine& line = c.source.lines[i];
     const LineTokens& info = scan.Next();
+    // A line whose text the parse let go is decoded again, as the lexer does.
+    const bool released = line.text.empty() && !line.raw.empty();
+    if (released) decoded = lang::DecodeText(line.raw, line.encoding);
+    const std::u32string& was = released ? decoded : line.text;
     const int depth = i < c.lineDepth.size() ? c.lineDepth[i] : -1;
     const bool cp437Line = line.encoding == lang::Encoding::kCp437;
-    const std::u32string text = ArrangeLine(line, info, depth, options, cp437Line);
+    const std::u32string text = ArrangeLine(was, info, depth, options, cp437Line);
     // A line that comes out as it went in keeps its very bytes.
-    if (text == line.text) result.fileBytes += line.raw;
+    if (text == was) result.fileBytes += line.raw;
     else result.fileBytes += lang::EncodeText(text, line.encoding);
     if (line.newline) result.fileBytes += line.crlf ? "\r\n" : "\n";
-    result.listing += lang::EncodeText(cp437Line ? text : ArrangeLine(line, info, depth, options, true),
+    result.listing += lang::EncodeText(cp437Line ? text : ArrangeLine(was, info, depth, options, true),
                                        lang::Encoding::kCp437);
     result.listing += "\r\n";
   }

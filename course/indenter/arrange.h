@@ -22,8 +22,8 @@ struct Arranged {
   std::string listing;
 };
 
-// Needs c parsed without error, its tokens kept or not (they are lexed
-// again, a few lines at a time); lines the parser gave no level (blank lines,
+// Needs c parsed without error, its tokens and its lines' texts kept or not
+// (they are lexed and decoded again, a few lines at a time); lines the parser gave no level (blank lines,
 // lines inside a comment) keep their place and, inside a comment, their text.
 Arranged Arrange(const lang::Compilation& c, const Options& options);
 

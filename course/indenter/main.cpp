@@ -114,8 +114,10 @@ int main(int argc, char** argv) {
 
   const std::string path = console::ResolveName(argv[1]);
   lang::Compilation c;
-  // Arrange lexes the lines again as it goes: the tokens are not all held.
+  // Arrange lexes and decodes the lines again as it goes: the tokens and
+  // the decoded texts are not all held.
   c.keepTokens = false;
+  c.keepText = false;
   c.source = lang::LoadSource(path);
   c.diagnostics = c.source.diagnostics;
   if (c.source.loaded) {

@@ -11,12 +11,25 @@
 
 namespace {
 
+// The text arranged from a compilation that lets its tokens and texts go,
+// as Indent.Exe's does; one that keeps them must give the same.
 std::string Arranged(const std::string& text, int retrait, bool upper) {
   const lang::Compilation c = lang::CompileText(text);
   EXPECT_EQ(lang::ErrorCount(c), 0u) << text;
   if (lang::ErrorCount(c) != 0)
     for (const auto& d : c.diagnostics) ADD_FAILURE() << lang::FormatDiagnostic(d);
-  return indenter::Arrange(c, {retrait, upper}).fileBytes;
+  lang::Compilation lean;
+  lean.keepTokens = false;
+  lean.keepText = false;
+  lean.source = lang::SourceFromBytes(text);
+  lean.diagnostics = lean.source.diagnostics;
+  lang::Parse(lean);
+  lang::Check(lean);
+  const indenter::Arranged kept = indenter::Arrange(c, {retrait, upper});
+  const indenter::Arranged arranged = indenter::Arrange(lean, {retrait, upper});
+  EXPECT_EQ(arranged.fileBytes, kept.fileBytes) << text;
+  EXPECT_EQ(arranged.listing, kept.listing) << text;
+  return arranged.fileBytes;
 }
 
 TEST(Arrange, LevelsAndKeywordCase) {
