@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "course/lang/front_end.h"
+#include "course/lang/lexer.h"
 #include "course/lang/listing.h"
 
 namespace {
@@ -53,5 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const lang::SourceLine& line : lean.source.lines) Require(line.text.empty());
   Require(lang::ListingLines(lean) == listing);
   Require(lean.program.body.size() == c.program.body.size() && lean.program.modules.size() == c.program.modules.size());
+
+  // Lexed again from its bytes (as Indent.Exe arranges), the lean source
+  // gives the tokens the other kept, contextual words marked alike.
+  if (lean.source.loaded) {
+    std::vector<lang::Token> again;
+    lang::ParsedLines lines(lean);
+    while (lines.Next(again)) {
+    }
+    Require(again.size() == c.tokens.size());
+    for (size_t i = 0; i < again.size(); ++i) {
+      const lang::Token& a = again[i];
+      const lang::Token& b = c.tokens[i];
+      Require(a.kind == b.kind && a.keyword == b.keyword && a.symbol == b.symbol && a.role == b.role &&
+              a.line == b.line && a.column == b.column && a.endLine == b.endLine && a.endColumn == b.endColumn &&
+              a.text == b.text && a.integer == b.integer && a.value == b.value);
+    }
+  }
   return 0;
 }
