@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What M-T-P.Exe takes to compile large generated algorithms: 700 000 lines
-# of "x <- 1", and calls of 60 000 arguments. Prints the time and the peak
-# memory (maximum resident size) of each, and that peak over the source's
-# size. The run that follows the compilation is short beside it.
+# of "x <- 1", and calls of 60 000 arguments; and what Indent.Exe takes to
+# arrange the first (row "arrange", RETRAIT 3 OUI). Prints the time and the
+# peak memory (maximum resident size) of each, and that peak over the
+# source's size. The run that follows the compilation is short beside it.
 #
 #   bench/compile_bench.sh     BUILD_DIR=... to reuse a Release build
 set -euo pipefail
@@ -14,8 +15,9 @@ if [ ! -x /usr/bin/time ]; then
 fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
-cmake --build "$build" --target mtp -j"$(nproc)" >/dev/null
+cmake --build "$build" --target mtp indent -j"$(nproc)" >/dev/null
 mtp="$build/bin/M-T-P.Exe"
+indent="$build/bin/Indent.Exe"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -33,10 +35,18 @@ with open("calls.alg", "w") as f:
 PY
 
 printf '%-10s %10s %8s %10s %8s\n' source bytes seconds "peak KB" ratio
-for name in lines calls; do
-  bytes=$(stat -c %s "$name.alg")
-  /usr/bin/time -f '%e %M' -o time.txt "$mtp" "$name.alg" N </dev/null >/dev/null 2>&1 || true
+# The source's bytes, then the command: one row of the table.
+measure() {
+  local name=$1 bytes=$2
+  shift 2
+  /usr/bin/time -f '%e %M' -o time.txt "$@" </dev/null >/dev/null 2>&1 || true
   read -r seconds peak <time.txt
   ratio=$(awk -v p="$peak" -v b="$bytes" 'BEGIN { printf "%.0f", p * 1024 / b }')
   printf '%-10s %10d %8s %10d %8s\n' "$name" "$bytes" "$seconds" "$peak" "$ratio"
+}
+for name in lines calls; do
+  measure "$name" "$(stat -c %s "$name.alg")" "$mtp" "$name.alg" N
 done
+# Indent.Exe rewrites its file (and leaves a .BAK): a copy of the lines.
+cp lines.alg arrange.alg
+measure arrange "$(stat -c %s arrange.alg)" "$indent" arrange.alg 3 OUI
