@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -99,20 +100,8 @@ std::string Impossible(const std::string& step) {
   return vowel ? "Impossible d'" + step : "Impossible de " + step;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Past a file-size limit a write fails with EFBIG and is told like any
-  // other, instead of the signal killing us with a temporary file left.
-  ::signal(SIGXFSZ, SIG_IGN);
-  indenter::Options options;
-  if (!ParseArguments(argc, argv, options))
-    return Fail({"Usage : Indent.Exe FICHIER RETRAIT OUI|NON",
-                 "  RETRAIT : le nombre de blancs par niveau, de 0 à " +
-                     std::to_string(kMaxRetrait) + " ;",
-                 "  OUI : les mots-clés en majuscules, NON : en minuscules."});
-
-  const std::string path = console::ResolveName(argv[1]);
+// replacing: set once the file itself is about to be rewritten.
+int ArrangeFile(const std::string& path, const indenter::Options& options, bool& replacing) {
   lang::Compilation c;
   // Arrange lexes and decodes the lines again as it goes: the tokens and
   // the decoded texts are not all held.
@@ -154,6 +143,7 @@ int main(int argc, char** argv) {
     return Fail({"Le texte arrangé dépasserait " + std::to_string(lang::kMaxSourceBytes >> 20) +
                      " Mo, plus que les programmes du cours ne lisent :",
                  "le fichier " + Shown(path) + " n'a pas été modifié."});
+  replacing = true;
   const indenter::ReplaceResult replaced = indenter::ReplaceFile(path, former, arranged.fileBytes);
   if (!replaced.ok)
     return Fail({Impossible(replaced.step) + " (" + Reason(replaced.error) + ") :",
@@ -167,4 +157,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with EFBIG and is told like any
+  // other, instead of the signal killing us with a temporary file left.
+  ::signal(SIGXFSZ, SIG_IGN);
+  indenter::Options options;
+  if (!ParseArguments(argc, argv, options))
+    return Fail({"Usage : Indent.Exe FICHIER RETRAIT OUI|NON",
+                 "  RETRAIT : le nombre de blancs par niveau, de 0 à " +
+                     std::to_string(kMaxRetrait) + " ;",
+                 "  OUI : les mots-clés en majuscules, NON : en minuscules."});
+
+  const std::string path = console::ResolveName(argv[1]);
+  // A source near the size limit may need more memory than the process
+  // has: a message and the work files of a failure, never an abort.
+  bool replacing = false;
+  try {
+    return ArrangeFile(path, options, replacing);
+  } catch (const std::bad_alloc&) {
+    if (replacing) return Fail({"Mémoire insuffisante pendant l'écriture du fichier " + Shown(path) + "."});
+    return Fail({"Mémoire insuffisante pour arranger le fichier " + Shown(path) + " :",
+                 "il n'a pas été modifié."});
+  }
 }

@@ -5,6 +5,17 @@
 // so that permission cases hold when the tests run as root.
 #pragma once
 
+// Set in a build under AddressSanitizer, which reserves more address space
+// than the limits some tests set.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORTELIAN_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VORTELIAN_ASAN 1
+#endif
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>

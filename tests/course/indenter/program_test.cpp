@@ -372,6 +372,28 @@ TEST(IndentProgram, AnArrangedTextPastWhatTheProgramsReadIsNotWritten) {
   EXPECT_GT(ErrorNumber(f.path()), 0);
 }
 
+TEST(IndentProgram, OutOfMemoryIsAMessageAndLeavesTheFile) {
+#ifdef VORTELIAN_ASAN
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+  // 700 000 statements need far more than 120 MB of address space.
+  TempDir f;
+  std::string text = "ALGORITHME M\nVAR x : ENTIER\nDEBUT\n";
+  for (int i = 0; i < 700000; ++i) text += "x<-1\n";
+  text += "FIN\n";
+  WriteAll(f / "M.ALG", text);
+  WriteAll(f / "Erreur.Vtn", "0\r\n");  // what a former success left
+  course_test::RunOptions o;
+  o.addressSpaceLimit = 120L << 20;
+  const Outcome out = course_test::Run(INDENTER, {"M.ALG", "3", "OUI"}, f.path(), o);
+  ASSERT_TRUE(WIFEXITED(out.status)) << "killed by signal " << WTERMSIG(out.status);
+  EXPECT_EQ(out.ExitCode(), 1) << out.output;
+  EXPECT_NE(out.output.find("Mémoire insuffisante pour arranger le fichier"), std::string::npos) << out.output;
+  EXPECT_EQ(ReadAll(f / "M.ALG"), text);
+  EXPECT_FALSE(fs::exists(f / "M.BAK"));
+  EXPECT_GT(ErrorNumber(f.path()), 0);
+}
+
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   TempDir f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");

@@ -329,15 +329,6 @@ TEST(Program, StopSignalsDuringACompilationEndItAtOnce) {
   }
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORTELIAN_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VORTELIAN_ASAN 1
-#endif
-
 TEST(Program, ACompilationOutOfMemoryEndsWithItsWorkFiles) {
 #ifdef VORTELIAN_ASAN
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
