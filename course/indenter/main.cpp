@@ -102,17 +102,9 @@ std::string Impossible(const std::string& step) {
 
 // replacing: set once the file itself is about to be rewritten.
 int ArrangeFile(const std::string& path, const indenter::Options& options, bool& replacing) {
-  lang::Compilation c;
   // Arrange lexes and decodes the lines again as it goes: the tokens and
   // the decoded texts are not all held.
-  c.keepTokens = false;
-  c.keepText = false;
-  c.source = lang::LoadSource(path);
-  c.diagnostics = c.source.diagnostics;
-  if (c.source.loaded) {
-    lang::Parse(c);
-    lang::Check(c);
-  }
+  lang::Compilation c = lang::CompileFile(path, lang::Holding::kLean);
   size_t errors = lang::ErrorCount(c);
   // Never arrange what was not read and parsed, whatever the count says.
   if (errors == 0 && (!c.source.loaded || !c.parsed)) errors = 1;

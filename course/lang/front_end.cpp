@@ -33,8 +33,9 @@ void Check(Compilation& c) {
   SortDiagnostics(c.diagnostics);
 }
 
-Compilation Compile(Source source) {
+Compilation Compile(Source source, Holding holding) {
   Compilation c;
+  c.keepTokens = c.keepText = holding == Holding::kAll;
   c.source = std::move(source);
   c.diagnostics = c.source.diagnostics;
   if (c.source.loaded) {
@@ -45,8 +46,10 @@ Compilation Compile(Source source) {
   return c;
 }
 
-Compilation CompileFile(std::string_view path) { return Compile(LoadSource(path)); }
-Compilation CompileText(std::string_view bytes) { return Compile(SourceFromBytes(bytes)); }
+Compilation CompileFile(std::string_view path, Holding holding) { return Compile(LoadSource(path), holding); }
+Compilation CompileText(std::string_view bytes, Holding holding) {
+  return Compile(SourceFromBytes(bytes), holding);
+}
 
 size_t ErrorCount(const Compilation& c) { return c.diagnostics.size(); }
 

@@ -82,6 +82,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,10 +173,15 @@ void Parse(Compilation& c);
 // conversions, constants, calls. Adds its diagnostics.
 void Check(Compilation& c);
 
+// What a compilation holds once done: everything, or neither the tokens nor
+// the lines' decoded texts (keepTokens and keepText false), as the course
+// programs compile a source that may be large.
+enum class Holding : uint8_t { kAll, kLean };
+
 // Parse then Check.
-Compilation Compile(Source source);
-Compilation CompileFile(std::string_view path);
-Compilation CompileText(std::string_view bytes);
+Compilation Compile(Source source, Holding holding = Holding::kAll);
+Compilation CompileFile(std::string_view path, Holding holding = Holding::kAll);
+Compilation CompileText(std::string_view bytes, Holding holding = Holding::kAll);
 
 // The number of errors: one per diagnostic.
 size_t ErrorCount(const Compilation& c);

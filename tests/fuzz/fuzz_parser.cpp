@@ -37,15 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // As M-T-P.Exe compiles: no tokens kept, each line's text let go once
   // lexed. The same messages, levels and listing.
-  lang::Compilation lean;
-  lean.keepTokens = false;
-  lean.keepText = false;
-  lean.source = lang::SourceFromBytes(bytes);
-  lean.diagnostics = lean.source.diagnostics;
-  if (lean.source.loaded) {
-    lang::Parse(lean);
-    lang::Check(lean);
-  }
+  const lang::Compilation lean = lang::CompileText(bytes, lang::Holding::kLean);
   Require(lean.tokens.empty());
   Require(lean.lineDepth == c.lineDepth);
   Require(lean.diagnostics.size() == c.diagnostics.size());

@@ -18,13 +18,7 @@ std::string Arranged(const std::string& text, int retrait, bool upper) {
   EXPECT_EQ(lang::ErrorCount(c), 0u) << text;
   if (lang::ErrorCount(c) != 0)
     for (const auto& d : c.diagnostics) ADD_FAILURE() << lang::FormatDiagnostic(d);
-  lang::Compilation lean;
-  lean.keepTokens = false;
-  lean.keepText = false;
-  lean.source = lang::SourceFromBytes(text);
-  lean.diagnostics = lean.source.diagnostics;
-  lang::Parse(lean);
-  lang::Check(lean);
+  const lang::Compilation lean = lang::CompileText(text, lang::Holding::kLean);
   const indenter::Arranged kept = indenter::Arrange(c, {retrait, upper});
   const indenter::Arranged arranged = indenter::Arrange(lean, {retrait, upper});
   EXPECT_EQ(arranged.fileBytes, kept.fileBytes) << text;

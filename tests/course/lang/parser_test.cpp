@@ -568,13 +568,7 @@ TEST(Parser, LettingTokensAndTextsGoChangesNothingElse) {
   ASSERT_GT(texts.size(), 10u);
   for (const std::string& text : texts) {
     const lang::Compilation kept = lang::CompileText(text);
-    lang::Compilation read;
-    read.keepTokens = false;
-    read.keepText = false;
-    read.source = lang::SourceFromBytes(text);
-    read.diagnostics = read.source.diagnostics;
-    lang::Parse(read);
-    lang::Check(read);
+    const lang::Compilation read = lang::CompileText(text, lang::Holding::kLean);
     EXPECT_TRUE(read.tokens.empty());
     EXPECT_FALSE(kept.tokens.empty());
     ASSERT_EQ(read.source.lines.size(), kept.source.lines.size());
