@@ -49,6 +49,31 @@ wait_for() {
   return 1
 }
 
+# wait_text TEXT [seconds]: polls until a line holds TEXT, taken literally.
+wait_text() {
+  local text=$1 limit=${2:-5} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# 1 while the pane shows the alternate screen, else 0.
+alternate() { tm display-message -p -t "$SESSION" '#{alternate_on}'; }
+
+# expect_restored_terminal SECONDS: after the shell has ended, the terminal
+# settings saved in $WORK/before equal those in $WORK/after, the normal
+# screen is back and the login shell prompts again.
+expect_restored_terminal() {
+  local limit=$1 i
+  wait_file "$WORK/after" "$limit" || fail "no terminal settings after the end"
+  [ "$(cat "$WORK/before")" = "$(cat "$WORK/after")" ] || fail "stty settings changed"
+  for ((i = 0; i < 100; i++)); do [ "$(alternate)" = 0 ] && break; sleep 0.05; done
+  [ "$(alternate)" = 0 ] || fail "the alternate screen is still on"
+  wait_for '[$#]$' 5 || fail "no shell prompt after the end"
+}
+
 # wait_gone REGEX [seconds]: polls until no line matches.
 wait_gone() {
   local re=$1 limit=${2:-10} i

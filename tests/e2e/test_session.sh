@@ -23,16 +23,6 @@ chmod +x "$WORK/editeur"
 
 row() { screen | sed -n "$1p"; }
 
-# wait_text TEXT [seconds]: polls until a line holds TEXT, taken literally.
-wait_text() {
-  local text=$1 limit=${2:-5} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
 # The screen column (from 1) of the first CHAR on screen row ROW, or 0.
 column_of() {
   local line pre
@@ -96,7 +86,6 @@ start_pane xterm-256color
 type_line "clear; stty -g > $WORK/before"
 wait_file "$WORK/before" 5 || fail "no terminal settings before the start"
 type_line "clear; PATH=$BIN:\$PATH VORTELIAN_PRINTER=$PRINTER VISUAL=$WORK/editeur $VORTELIAN; echo \$? > $WORK/rc; stty -g > $WORK/after"
-alternate() { tm display-message -p -t "$SESSION" '#{alternate_on}'; }
 
 # -- Start: the splash, then the six windows.
 wait_for 'Appuyer sur une touche' 10 || fail "no splash"
@@ -346,11 +335,7 @@ wait_for '^F1:Aide' 5 || fail "Esc did not leave the window mode the second time
 
 # -- Esc O: the way out.
 quit_with O
-wait_file "$WORK/after" 10 || fail "no terminal settings after the end"
-[ "$(cat "$WORK/before")" = "$(cat "$WORK/after")" ] || fail "stty settings changed"
-for ((i = 0; i < 100; i++)); do [ "$(alternate)" = 0 ] && break; sleep 0.05; done
-[ "$(alternate)" = 0 ] || fail "the alternate screen is still on"
-wait_for '[$#]$' 5 || fail "no shell prompt after the end"
+expect_restored_terminal 10
 # The normal screen holds what the last course program wrote there.
 screen | grep -q 'compilation de erreur.ALG a échoué' || fail "the normal screen is not the one the programs wrote on"
 screen | grep -q 'F1:Aide' && fail "the windows are left on the normal screen"

@@ -90,7 +90,6 @@ type_line "clear; echo AVANT-LE-DEPART; stty -g > $WORK/before"
 wait_for AVANT-LE-DEPART || fail "shell did not start"
 type_line "PATH=$BIN:\$PATH $VORTELIAN; echo \$? > $WORK/rc; stty -g > $WORK/after"
 pass_splash
-alternate() { tm display-message -p -t "$SESSION" '#{alternate_on}'; }
 [ "$(alternate)" = 1 ] || fail "the windows are not on the alternate screen"
 
 keys M-s
@@ -182,11 +181,7 @@ wait_for '^╔1 boucles.ALG' 5 || fail "window 1 not active after the stopped re
   fail "the replay changed the algorithm or the trace"
 
 quit_with O
-wait_file "$WORK/after" 5 || fail "no terminal settings after the end"
-[ "$(cat "$WORK/before")" = "$(cat "$WORK/after")" ] || fail "stty settings changed"
 # The course program wrote over the normal screen, so no text of it is left
 # to look for; tmux says which screen is shown.
-for ((i = 0; i < 100; i++)); do [ "$(alternate)" = 0 ] && break; sleep 0.05; done
-[ "$(alternate)" = 0 ] || fail "the alternate screen is still on"
-wait_for '[$#]$' 5 || fail "no shell prompt after the end"
+expect_restored_terminal 5
 echo ok
