@@ -21,6 +21,7 @@
 #include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/render.h"
+#include "console/temp_file.h"
 
 namespace console {
 
@@ -184,6 +185,7 @@ void RestoreFromSignal() {
 void OnDeadlySignal(int sig) {
   EndChildFromSignal(sig);
   RestoreFromSignal();
+  DeletePrivateFilesFromSignal();
   signal(sig, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);

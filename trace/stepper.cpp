@@ -307,7 +307,9 @@ void StepTrace() {
   Replayed.Start(std::string(kReplayFile));
   // The table's rows go to a scratch file of our own, never into the course
   // folder; without one the table is kept in memory as far as it goes.
-  Rows.Start(console::CreatePrivateFile("vortelian-suivi"));
+  // It goes on every way out of the replay, and on a signal that ends us.
+  const console::PrivateFileGuard rowsFile(console::CreatePrivateFile("vortelian-suivi"));
+  Rows.Start(rowsFile.path);
   ResetTable(Table);
   TableShown = false;
   Moments.clear();
@@ -352,7 +354,6 @@ void StepTrace() {
     if (TraceEnded) EndOfTraceBox();
   }
   console::CloseText(Trace);
-  if (!Rows.name.empty()) console::DeleteTextFile(Rows.name);
   windows::Deactivate(kReplay);
 }
 

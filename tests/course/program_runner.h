@@ -52,6 +52,18 @@ struct Outcome {
   std::string output;
   bool timedOut = false;
   int ExitCode() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+  // The output with its line ends and runs of blanks made single blanks:
+  // messages are wrapped to the terminal's width, and where a long path
+  // puts the break is no concern of a test.
+  std::string Said() const {
+    std::string said;
+    for (char c : output) {
+      const bool blank = c == ' ' || c == '\n' || c == '\r';
+      if (!blank) said.push_back(c);
+      else if (!said.empty() && said.back() != ' ') said.push_back(' ');
+    }
+    return said;
+  }
 };
 
 struct Child {

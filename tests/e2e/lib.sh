@@ -4,7 +4,10 @@ set -euo pipefail
 
 VORTELIAN=$(realpath "$1")
 DEMO=$(realpath "$2")
-WORK=$(mktemp -d /tmp/vortelian-e2e-XXXXXX)
+# The test runner gives every test a TMPDIR of its own; the program in the
+# pane gets it too, so that its scratch files are looked for only there.
+export TMPDIR=${TMPDIR:-/tmp}
+WORK=$(mktemp -d "$TMPDIR/vortelian-e2e-XXXXXX")
 SOCK="vt-e2e-$$"
 SESSION=e2e
 export LC_ALL=C.UTF-8 2>/dev/null || true
@@ -32,7 +35,7 @@ start_pane() {
   local term=${1:-xterm-256color}
   cp -r "$DEMO" "$WORK/course"
   tm new-session -d -s "$SESSION" -x 100 -y 30 -c "$WORK/course" \
-     "env -i PATH=/usr/bin:/bin HOME=$WORK HISTFILE=/dev/null TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
+     "env -i PATH=/usr/bin:/bin HOME=$WORK TMPDIR=$TMPDIR HISTFILE=/dev/null TERM=$term LC_ALL=C.UTF-8 bash --norc --noprofile -i"
   tm set-option -g status off >/dev/null
   wait_for '[$#]$' 10 || true  # capture-pane drops the blank after the prompt
 }
@@ -61,6 +64,18 @@ wait_text() {
 
 # 1 while the pane shows the alternate screen, else 0.
 alternate() { tm display-message -p -t "$SESSION" '#{alternate_on}'; }
+
+# wait_alternate 0|1 [seconds]: polls until the pane shows the normal (0) or
+# the alternate (1) screen: a course program has the terminal once the
+# normal screen is shown.
+wait_alternate() {
+  local want=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ "$(alternate)" = "$want" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 # expect_restored_terminal SECONDS: after the shell has ended, the terminal
 # settings saved in $WORK/before equal those in $WORK/after, the normal

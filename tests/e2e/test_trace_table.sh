@@ -26,7 +26,8 @@ keys M-s
 wait_for 'Nom du fichier' 5 || fail "no prompt for Simuler"
 tm send-keys -t "$SESSION" -l suivi
 keys Enter
-wait_for "Fin de l'exécution" 10 || type_line 3
+wait_alternate 0 10 || fail "the simulation did not get the terminal"
+type_line 3
 wait_for "Fin de l'exécution" 10 || fail "the simulation did not end"
 keys Enter
 wait_for '╔1 suivi.ALG' 5 || fail "window 1 not active after the simulation"
@@ -57,8 +58,33 @@ keys Escape
 wait_for 'Arrêt simulation' 5 || fail "no box after Esc"
 keys Escape
 wait_for 'F1:Aide' 5 || fail "not back in the main loop"
-ls /tmp | grep -q "vortelian-suivi" && fail "the table's scratch file is left behind"
+ls "$TMPDIR" | grep -q "vortelian-suivi" && fail "the table's scratch file is left behind"
 
 quit_with o
 diff "$WORK/before" "$WORK/after" || fail "stty settings changed"
+
+# A replay ended by a signal takes its scratch file with it too.
+rm -f "$WORK/rc" "$WORK/after"
+type_line "clear; PATH=$BIN:\$PATH $VORTELIAN; stty -g > $WORK/after"
+pass_splash
+keys M-s
+wait_for 'Nom du fichier' 5 || fail "no prompt for Simuler (second run)"
+tm send-keys -t "$SESSION" -l suivi
+keys Enter
+wait_alternate 0 10 || fail "the second simulation did not get the terminal"
+type_line 3
+wait_for "Fin de l'exécution" 10 || fail "the second simulation did not end"
+keys Enter
+wait_for '╔1 suivi.ALG' 5 || fail "window 1 not active after the second simulation"
+keys M-t
+wait_for '^F9:Pas' 5 || fail "no second replay"
+keys F9 F4
+wait_for '^╔4 ═╤' 5 || fail "F4: no table in the second replay"
+ls "$TMPDIR" | grep -q "vortelian-suivi" || fail "no scratch file during the replay: the check below shows nothing"
+shell_pid=$(tm display-message -p -t "$SESSION" '#{pane_pid}')
+pid=$(pgrep -P "$shell_pid" vortelian) || fail "no vortelian process"
+kill -TERM "$pid"
+wait_file "$WORK/after" 10 || fail "vortelian did not end on SIGTERM"
+ls "$TMPDIR" | grep -q "vortelian-suivi" && fail "SIGTERM left the table's scratch file behind"
+diff "$WORK/before" "$WORK/after" || fail "stty settings changed after SIGTERM"
 echo "ok"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -451,10 +452,23 @@ TEST(ValueTable, ReadsAssignmentsCellsAndARecursiveFunction) {
   EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, 2)), "═╤═n═════s════");
 }
 
+// The names of the table's scratch files in the temporary folder.
+std::set<std::string> ScratchFiles() {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("vortelian-suivi")) names.insert(name);
+  }
+  return names;
+}
+
 TEST_F(Trace, F4ShowsTheTableAndFollowsTheReplay) {
   WriteFile("Simulation.Vtn", Lines({"002Lecture : n = 3", "003s <- 0", "004i <- 1", "005s <- 1",
                                      "004i <- 2", "005s <- 3", "006fin"}));
+  const std::set<std::string> before = ScratchFiles();
   ReplayUntilKeysRunOut("<F9><F4><F9><F9>");
+  // A replay left by an exception takes its scratch file with it too.
+  EXPECT_EQ(ScratchFiles(), before);
   const windows::WindowRecord& w = WindowTable[4];
   // The header in the frame, each name over its column.
   EXPECT_EQ(RowText(ScreenRow(11), 1, 20), "╔4 ═╤═n═════s═════i═");

@@ -196,7 +196,7 @@ TEST(EditorLauncher, WithoutFileAsksForTheNameAndAddsTheExtension) {
     env["VISUAL"] = "vis";
     const Outcome o = Launch({}, env, s.work, c.input);
     EXPECT_EQ(ExitCode(o), 0) << o.output;
-    EXPECT_NE(o.output.find("Nom du fichier algorithme : "), std::string::npos) << o.output;
+    EXPECT_NE(o.Said().find("Nom du fichier algorithme : "), std::string::npos) << o.output;
     EXPECT_EQ(s.Logged(), (Words{"vis", c.expected}));
     EXPECT_TRUE(fs::is_regular_file(s.work + "/" + c.expected));
   }
@@ -212,7 +212,7 @@ TEST(EditorLauncher, EmptyAnswerOrNoInputRunsNothing) {
     const Outcome o = Launch({}, env, s.work, input);
     EXPECT_FALSE(o.timedOut);
     EXPECT_NE(ExitCode(o), 0);
-    EXPECT_NE(o.output.find("Aucun nom de fichier"), std::string::npos) << o.output;
+    EXPECT_NE(o.Said().find("Aucun nom de fichier"), std::string::npos) << o.output;
     EXPECT_FALSE(fs::exists(s.log));
     EXPECT_TRUE(fs::is_empty(s.work));
   }
@@ -236,7 +236,7 @@ TEST(EditorLauncher, NoEditorOrOneThatCannotStartIsReportedAndLeavesNoFile) {
     const Outcome o = Finish(child, std::chrono::seconds(5));
     EXPECT_FALSE(o.timedOut) << "waited although stdin is not a terminal";
     EXPECT_NE(ExitCode(o), 0);
-    EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+    EXPECT_NE(o.Said().find(c.message), std::string::npos) << o.output;
     EXPECT_TRUE(fs::is_empty(s.work));
   }
 }
@@ -250,8 +250,8 @@ TEST(EditorLauncher, OnATerminalAMessageWaitsForEnter) {
   if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
   const Outcome o = Finish(c);
   EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
-  EXPECT_NE(o.output.find("Aucun éditeur trouvé"), std::string::npos) << o.output;
-  EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
+  EXPECT_NE(o.Said().find("Aucun éditeur trouvé"), std::string::npos) << o.output;
+  EXPECT_NE(o.Said().find("Entrée"), std::string::npos) << o.output;
 }
 
 TEST(EditorLauncher, CtrlCBelongsToTheEditor) {
@@ -289,7 +289,7 @@ TEST(EditorLauncher, ADirectoryIsNotEdited) {
   fs::create_directories(s.work + "/DOSSIER.ALG");
   const Outcome o = Launch({"DOSSIER.ALG"}, env, s.work, "");
   EXPECT_NE(ExitCode(o), 0);
-  EXPECT_NE(o.output.find("n'est pas un fichier"), std::string::npos) << o.output;
+  EXPECT_NE(o.Said().find("n'est pas un fichier"), std::string::npos) << o.output;
   EXPECT_FALSE(fs::exists(s.log));
 }
 

@@ -239,7 +239,7 @@ TEST(IndentProgram, ErrorsLeaveTheFileAndCountInErreurVtn) {
     EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), c.text);
     EXPECT_FALSE(fs::exists(f / "ESSAI.BAK"));
     EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
-    EXPECT_NE(o.output.find("n'a pas été modifié"), std::string::npos) << o.output;
+    EXPECT_NE(o.Said().find("n'a pas été modifié"), std::string::npos) << o.output;
   }
 }
 
@@ -284,7 +284,7 @@ TEST(IndentProgram, BadArgumentsGetTheUsage) {
     EXPECT_EQ(o.ExitCode(), 1);
     EXPECT_GT(ErrorNumber(f.path()), 0);
     EXPECT_TRUE(fs::is_regular_file(f / "Fcompil.Vtn"));
-    EXPECT_NE(o.output.find("Usage : Indent.Exe FICHIER RETRAIT OUI|NON"), std::string::npos)
+    EXPECT_NE(o.Said().find("Usage : Indent.Exe FICHIER RETRAIT OUI|NON"), std::string::npos)
         << o.output;
     EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
   }
@@ -332,7 +332,7 @@ TEST(IndentProgram, AFileThatCannotBeReplacedIsLeftAsItWas) {
               std::vector<fs::path>{cours + "/ESSAI.ALG"})
         << "a temporary file or a backup was left behind";
     EXPECT_GT(ErrorNumber(work), 0);
-    EXPECT_NE(o.output.find("n'a pas été modifié"), std::string::npos) << o.output;
+    EXPECT_NE(o.Said().find("n'a pas été modifié"), std::string::npos) << o.output;
     chmod(cours.c_str(), 0755);
   }
 }
@@ -348,7 +348,7 @@ TEST(IndentProgram, AFileSizeLimitIsAMessageAndLeavesNothing) {
   const Outcome out = course_test::Run(INDENTER, {"ESSAI.ALG", "6", "OUI"}, f.path(), o);
   ASSERT_TRUE(WIFEXITED(out.status)) << "killed by signal " << WTERMSIG(out.status);
   EXPECT_EQ(out.ExitCode(), 1) << out.output;
-  EXPECT_NE(out.output.find("Impossible d'écrire le nouveau texte"), std::string::npos) << out.output;
+  EXPECT_NE(out.Said().find("Impossible d'écrire le nouveau texte"), std::string::npos) << out.output;
   EXPECT_EQ(ReadAll(f / "ESSAI.ALG"), text);
   for (const auto& e : fs::directory_iterator(f.path()))
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path() << " was left behind";
@@ -366,7 +366,7 @@ TEST(IndentProgram, AnArrangedTextPastWhatTheProgramsReadIsNotWritten) {
   WriteAll(f / "GROS.ALG", text);
   const Outcome out = course_test::Run(INDENTER, {"GROS.ALG", "9", "OUI"}, f.path());
   EXPECT_EQ(out.ExitCode(), 1) << out.output;
-  EXPECT_NE(out.output.find("Le texte arrangé dépasserait 8 Mo"), std::string::npos) << out.output;
+  EXPECT_NE(out.Said().find("Le texte arrangé dépasserait 8 Mo"), std::string::npos) << out.output;
   EXPECT_EQ(ReadAll(f / "GROS.ALG"), text);
   EXPECT_FALSE(fs::exists(f / "GROS.BAK"));
   EXPECT_GT(ErrorNumber(f.path()), 0);
@@ -388,7 +388,7 @@ TEST(IndentProgram, OutOfMemoryIsAMessageAndLeavesTheFile) {
   const Outcome out = course_test::Run(INDENTER, {"M.ALG", "3", "OUI"}, f.path(), o);
   ASSERT_TRUE(WIFEXITED(out.status)) << "killed by signal " << WTERMSIG(out.status);
   EXPECT_EQ(out.ExitCode(), 1) << out.output;
-  EXPECT_NE(out.output.find("Mémoire insuffisante pour arranger le fichier"), std::string::npos) << out.output;
+  EXPECT_NE(out.Said().find("Mémoire insuffisante pour arranger le fichier"), std::string::npos) << out.output;
   EXPECT_EQ(ReadAll(f / "M.ALG"), text);
   EXPECT_FALSE(fs::exists(f / "M.BAK"));
   EXPECT_GT(ErrorNumber(f.path()), 0);
@@ -406,7 +406,7 @@ TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
   const Outcome o = course_test::Finish(c);
   EXPECT_FALSE(o.timedOut) << "Enter did not end the wait";
-  EXPECT_NE(o.output.find("Entrée"), std::string::npos) << o.output;
+  EXPECT_NE(o.Said().find("Entrée"), std::string::npos) << o.output;
   EXPECT_GT(ErrorNumber(f.path()), 0);
 }
 
