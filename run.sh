@@ -45,7 +45,7 @@ prepare_course() {
   elif [ -d "$course" ]; then
     add_missing "$top/demo" "$course"
   else
-    echo "run.sh: $course is there but is not a folder; move it away first" >&2
+    echo "run.sh : $course existe mais n'est pas un dossier ; déplacez-le d'abord." >&2
     exit 1
   fi
 }
@@ -54,8 +54,37 @@ if [ "${VORTELIAN_COURSE_ONLY:-}" = 1 ]; then
   prepare_course
   exit 0
 fi
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# Builds into $build, saying so: the first build takes a while, and a screen
+# that stays silent looks stuck. The compiler's output goes to a log, shown
+# when the build fails; a terminal sees cmake's progress on one line.
+show_progress() {
+  local line percent started=$1
+  while IFS= read -r line; do
+    [ -t 1 ] || continue
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      percent=${BASH_REMATCH[1]}
+      printf '\r  %s %% (%s s) ' "$percent" "$((SECONDS - started))"
+    fi
+  done
+  [ -z "${percent:-}" ] || printf '\r%*s\r' 20 ''
+}
+
+build_all() {
+  local log="$build/compilation.log" started=$SECONDS
+  mkdir -p "$build"
+  echo "Compilation de VORTELIAN... (la première fois, une à deux minutes)"
+  if ! {
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF &&
+      cmake --build "$build" -j"$(nproc)"
+  } 2>&1 | tee "$log" | show_progress "$started"; then
+    tail -n 30 "$log" >&2
+    echo "run.sh : la compilation a échoué (tout le journal est dans $log)." >&2
+    exit 1
+  fi
+  echo "Compilation terminée en $((SECONDS - started)) s."
+}
+
+build_all
 prepare_course
 cd "$course"
 PATH="$build/bin:$PATH" exec "$build/bin/vortelian"

@@ -59,6 +59,6 @@ prepare
 rm -rf "$course"
 echo 'notes' > "$course"
 if VORTELIAN_COURSE_ONLY=1 bash "$top/run.sh" 2>"$WORK/err"; then fail "run.sh went on with a file as course-run"; fi
-grep -q 'not a folder' "$WORK/err" || fail "no message: $(cat "$WORK/err")"
+grep -q "n'est pas un dossier" "$WORK/err" || fail "no message: $(cat "$WORK/err")"
 [ "$(cat "$course")" = notes ] || fail "the file course-run was changed"
 echo "ok"
