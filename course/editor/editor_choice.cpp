@@ -38,18 +38,20 @@ std::string FindOnPath(std::string_view name, std::string_view path) {
   }
 }
 
-std::vector<std::string> ChooseEditor(const char* visual, const char* editor, std::string_view path) {
+EditorChoice ChooseEditor(const char* visual, const char* editor, std::string_view path) {
   // A setting made only of blanks counts as unset.
   for (const char* setting : {visual, editor}) {
     if (!setting) continue;
     std::vector<std::string> words = SplitWords(setting);
-    if (!words.empty()) return words;
+    if (!words.empty()) return {std::move(words), false};
   }
-  for (const char* name : {"nano", "vi"}) {
+  for (const char* name : kSimpleEditors) {
     std::string found = FindOnPath(name, path);
-    if (!found.empty()) return {found};
+    if (!found.empty()) return {{std::move(found)}, false};
   }
-  return {};
+  std::string found = FindOnPath(kLastResortEditor, path);
+  if (found.empty()) return {};
+  return {{std::move(found)}, true};
 }
 
 }  // namespace editor

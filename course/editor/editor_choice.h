@@ -1,5 +1,5 @@
-// Which editor to start: VISUAL, else EDITOR, else the first of nano and vi
-// found on PATH.
+// Which editor to start: VISUAL, else EDITOR, else the first editor made for
+// beginners found on PATH (nano first), else vi as the last resort.
 #pragma once
 
 #include <string>
@@ -18,9 +18,18 @@ std::vector<std::string> SplitWords(std::string_view setting);
 // directory, as the exec functions take it); empty when there is none.
 std::string FindOnPath(std::string_view name, std::string_view path);
 
-// The words of the editor command, the file not yet appended; empty when no
-// editor is to be found. visual and editor are the settings (nullptr when
-// unset), path the search path.
-std::vector<std::string> ChooseEditor(const char* visual, const char* editor, std::string_view path);
+// The editors looked for on PATH when neither setting names one, in order:
+// those that show their keys on the screen, then vi.
+inline constexpr const char* kSimpleEditors[] = {"nano", "micro", "mcedit", "ne", "joe"};
+inline constexpr const char* kLastResortEditor = "vi";
+
+struct EditorChoice {
+  std::vector<std::string> words;  // the command, the file not yet appended; empty: none found
+  bool lastResort = false;         // vi, for want of a simpler editor: the student is told how to quit it
+};
+
+// visual and editor are the settings (nullptr when unset), path the search
+// path.
+EditorChoice ChooseEditor(const char* visual, const char* editor, std::string_view path);
 
 }  // namespace editor

@@ -20,7 +20,7 @@ namespace {
 // A message only reaches the student if the terminal waits for them.
 void WaitForEnter() {
   if (!::isatty(STDIN_FILENO)) return;
-  std::fputs("Appuyez sur Entrée pour continuer.", stderr);
+  std::fputs(console::PressEnterTo("continuer").c_str(), stderr);
   std::fflush(stderr);
   int c;
   while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
@@ -56,6 +56,32 @@ std::string Shown(const std::string& name) {
   return "« " + console::Cp437ToUtf8(console::FileLineToCp437(name)) + " »";
 }
 
+// vi without a word of help leaves a beginner stuck in it: how to write,
+// save and leave, before it opens. Only a student at a terminal reads it.
+void ExplainVi() {
+  if (!::isatty(STDIN_FILENO)) return;
+  console::ClearPlainTerminal(STDERR_FILENO);
+  const char* const lines[] = {
+      "Aucun éditeur simple (nano) n'est installé : l'algorithme s'ouvre dans vi.",
+      "",
+      "Dans vi :",
+      "  i             commencer à écrire (« INSERT » ou « INSERTION » en bas) ;",
+      "  Esc           arrêter d'écrire, avant toute commande ;",
+      "  :wq  Entrée   enregistrer et quitter ;",
+      "  :q!  Entrée   quitter sans enregistrer.",
+      "",
+      "Pour un éditeur plus simple, installez nano (sudo apt install nano)",
+      "ou indiquez le vôtre dans la variable VISUAL.",
+      "",
+  };
+  for (const char* line : lines) std::fprintf(stderr, "%s\n", line);
+  std::fputs(console::PressEnterTo("ouvrir vi").c_str(), stderr);
+  std::fflush(stderr);
+  int c;
+  while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+  }
+}
+
 std::string SearchPath() {
   if (const char* path = std::getenv("PATH")) return path;
   char buf[1024];
@@ -79,12 +105,13 @@ int main(int argc, char** argv) {
   }
   if (given.find('\0') != std::string::npos) return Fail("Nom de fichier invalide.");
 
-  const std::vector<std::string> words =
+  const editor::EditorChoice choice =
       editor::ChooseEditor(std::getenv("VISUAL"), std::getenv("EDITOR"), SearchPath());
+  const std::vector<std::string>& words = choice.words;
   if (words.empty())
     return Fail(
         "Aucun éditeur trouvé : indiquez le vôtre dans la variable VISUAL ou EDITOR, "
-        "ou installez nano ou vi.");
+        "ou installez nano.");
 
   const std::string path = editor::DiskPath(given);
   bool created = false;
@@ -99,6 +126,7 @@ int main(int argc, char** argv) {
     return Fail("Impossible d'ouvrir le fichier " + Shown(given) + " : " + Reason(errno) + ".");
   }
 
+  if (choice.lastResort) ExplainVi();
   const editor::LaunchResult run = editor::RunEditor(words, editor::EditorArgument(path));
   if (!run.started) {
     // Nobody has touched the template yet: a failed start leaves no new file.

@@ -84,33 +84,61 @@ Outcome Launch(const Words& args, const Env& env, const std::string& dir, const 
 
 int ExitCode(const Outcome& o) { return WIFEXITED(o.status) ? WEXITSTATUS(o.status) : -1; }
 
-TEST(EditorLauncher, ChoosesVisualThenEditorThenNanoThenVi) {
+TEST(EditorLauncher, ChoosesVisualThenEditorThenASimpleEditorThenVi) {
   struct Case {
     const char* label;
     const char* visual;  // nullptr: unset
     const char* editor;
-    bool nano, vi;
+    Words onPath;        // the editors on PATH
     const char* expected;
   } cases[] = {
-      {"VISUAL first", "vis", "ed", true, true, "vis"},
-      {"EDITOR without VISUAL", nullptr, "ed", true, true, "ed"},
-      {"a blank VISUAL counts as unset", "  ", "ed", true, true, "ed"},
-      {"an empty EDITOR counts as unset", nullptr, "", true, true, "nano"},
-      {"nano before vi", nullptr, nullptr, true, true, "nano"},
-      {"vi alone", nullptr, nullptr, false, true, "vi"},
+      {"VISUAL first", "vis", "ed", {"nano", "vi"}, "vis"},
+      {"EDITOR without VISUAL", nullptr, "ed", {"nano", "vi"}, "ed"},
+      {"a blank VISUAL counts as unset", "  ", "ed", {"nano", "vi"}, "ed"},
+      {"an empty EDITOR counts as unset", nullptr, "", {"nano", "vi"}, "nano"},
+      {"nano before every other", nullptr, nullptr, {"vi", "joe", "ne", "mcedit", "micro", "nano"}, "nano"},
+      {"micro without nano", nullptr, nullptr, {"vi", "joe", "mcedit", "micro"}, "micro"},
+      {"mcedit before ne", nullptr, nullptr, {"vi", "ne", "mcedit"}, "mcedit"},
+      {"joe before vi", nullptr, nullptr, {"vi", "joe"}, "joe"},
+      {"vi alone", nullptr, nullptr, {"vi"}, "vi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Scene s;
     for (const char* name : {"vis", "ed"}) s.Fake(name);
-    if (c.nano) s.Fake("nano");
-    if (c.vi) s.Fake("vi");
+    for (const std::string& name : c.onPath) s.Fake(name);
     Env env = s.BaseEnv();
     if (c.visual) env["VISUAL"] = c.visual;
     if (c.editor) env["EDITOR"] = c.editor;
     const Outcome o = Launch({"ESSAI.ALG"}, env, s.work, "");
     EXPECT_EQ(ExitCode(o), 0) << o.output;
     EXPECT_EQ(s.Logged(), (Words{c.expected, "ESSAI.ALG"}));
+    EXPECT_EQ(o.Said().find(":wq"), std::string::npos) << "no terminal, nobody to read it: " << o.output;
+  }
+}
+
+// vi as the last resort, on a terminal: how to write, save and quit, in
+// French, and vi only once Enter is pressed. Chosen in a setting, vi opens
+// without a word.
+TEST(EditorLauncher, ViAsTheLastResortIsExplainedFirst) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "VISUAL=vi" : "vi found for want of nano");
+    Scene s;
+    s.Fake("vi");
+    Env env = s.BaseEnv();
+    if (chosen) env["VISUAL"] = "vi";
+    Child c = Start({"ESSAI.ALG"}, env, s.work, "", false, true);
+    if (!chosen) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_TRUE(s.Logged().empty()) << "vi started before Enter";
+      if (write(c.master, "\n", 1) != 1) ADD_FAILURE() << "cannot type Enter";
+    }
+    const Outcome o = Finish(c);
+    EXPECT_FALSE(o.timedOut);
+    EXPECT_EQ(s.Logged(), (Words{"vi", "ESSAI.ALG"}));
+    for (const char* said : {"s'ouvre dans vi", ":wq", "enregistrer et quitter", ":q!", "Esc",
+                             "Appuyer sur \"Entrée\" pour ouvrir vi."})
+      EXPECT_EQ(o.Said().find(said) != std::string::npos, !chosen) << said << "\n" << o.output;
   }
 }
 
