@@ -80,4 +80,8 @@ std::vector<std::string> WrapWords(std::string_view text, size_t width) {
   return lines;
 }
 
+std::string PressEnterTo(std::string_view what) {
+  return "Appuyer sur \"Entrée\" pour " + std::string(what) + ".";
+}
+
 }  // namespace console

@@ -19,4 +19,8 @@ void ClearPlainTerminal(int fd);
 // one empty line.
 std::vector<std::string> WrapWords(std::string_view utf8, size_t width = kPlainWidth);
 
+// The request that ends a message on a plain terminal, in the shell's words:
+// "Appuyer sur "Entrée" pour <what>."
+std::string PressEnterTo(std::string_view what);
+
 }  // namespace console

@@ -54,6 +54,11 @@ termios gRaw{};
 // Read by the signal handlers: set only while the terminal is raw and on the
 // alternate screen, so that a handler never "restores" a handed-over terminal.
 volatile sig_atomic_t gRestoreNeeded = 0;
+// Set once a course program has had the terminal: it wrote on the normal
+// screen, which the way out then clears, instead of leaving the last run's
+// output above the prompt. Read by the handlers too.
+volatile sig_atomic_t gNormalScreenUsed = 0;
+constexpr char kClearNormalScreen[] = "\x1b[H\x1b[2J";
 int gWinchPipe[2] = {-1, -1};
 
 // SIGINT too: in raw mode Ctrl-C is a key, so a SIGINT comes from outside,
@@ -177,6 +182,7 @@ void RestoreFromSignal() {
   if (!gRestoreNeeded) return;
   gRestoreNeeded = 0;
   WriteRaw(gOut, kLeaveSequence, sizeof kLeaveSequence - 1);
+  if (gNormalScreenUsed) WriteRaw(gOut, kClearNormalScreen, sizeof kClearNormalScreen - 1);
   tcsetattr(gIn, TCSADRAIN, &gSaved);
 }
 
@@ -260,7 +266,7 @@ void InvalidateScreen() {
 void ShowTooSmall() {
   const std::string text = "Agrandissez le terminal à 80 × 25 au moins (actuel : " +
                            std::to_string(gCols) + " × " + std::to_string(gRows) +
-                           "). Échap puis O pour quitter.";
+                           "). Esc puis O pour quitter.";
   std::vector<std::string> rows;
   std::string row, word;
   int rowChars = 0, wordChars = 0;
@@ -457,6 +463,7 @@ bool StartTerminal(std::string* why) {
   gOut = out;
   gOwnFd = own;
   gSaved = saved;
+  gNormalScreenUsed = 0;
 
   // Raw: every key a byte (Ctrl-C, Ctrl-S and Ctrl-Q included), no echo, no
   // output processing since the renderer writes its own CR LF.
@@ -500,7 +507,10 @@ bool StartTerminal(std::string* why) {
 
 void StopTerminal() {
   if (!gActive) return;
-  if (!gSuspended) LeaveScreen();
+  if (!gSuspended) {
+    LeaveScreen();
+    if (gNormalScreenUsed) WriteOut(kClearNormalScreen);
+  }
   gActive = false;
   UseInputBackend(nullptr);
   gSuspended = false;
@@ -518,6 +528,7 @@ void SuspendTerminal() {
   TerminalFlush();
   LeaveScreen();
   gSuspended = true;
+  gNormalScreenUsed = 1;
 }
 
 void ResumeTerminal() {

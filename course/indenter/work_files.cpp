@@ -55,7 +55,7 @@ void ShowAndWait(const std::vector<std::string>& utf8Lines) {
   for (const std::string& message : utf8Lines)
     for (const std::string& line : console::WrapWords(message)) std::printf("%s\n", line.c_str());
   if (::isatty(STDIN_FILENO)) {
-    std::fputs("Appuyez sur Entrée pour continuer.", stdout);
+    std::fputs(console::PressEnterTo("continuer").c_str(), stdout);
     std::fflush(stdout);
     int c;
     while ((c = std::fgetc(stdin)) != EOF && c != '\n') {

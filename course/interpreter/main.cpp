@@ -2,6 +2,7 @@
 // runs it (N) or simulates it (S) in the terminal the shell hands over.
 #include <string>
 
+#include "console/plain_text.h"
 #include "course/interpreter/arguments.h"
 #include "course/interpreter/session.h"
 #include "course/interpreter/terminal_io.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     interp::ScreenWrite(out, "M-T-P.Exe : " + error + ".\n" + interp::UsageText());
     interp::ScreenFlush(out);
     if (con.inTerminal) {
-      interp::ScreenWrite(out, "Appuyez sur Entrée pour revenir.");
+      interp::ScreenWrite(out, console::PressEnterTo("revenir"));
       interp::ScreenFlush(out);
       interp::LineInput in;
       interp::WaitForEnter(in);

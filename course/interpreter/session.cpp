@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/plain_text.h"
 #include "console/textfile.h"
 #include "course/interpreter/codegen.h"
 #include "course/interpreter/terminal_io.h"
@@ -50,7 +51,7 @@ void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, ut
 void Finish(ScreenOutput& screen, LineInput& input, const SessionConsole& con, const std::vector<std::string>& problems) {
   for (const std::string& p : problems) Say(screen, "Attention : " + p + ".");
   if (con.inTerminal) {
-    ScreenWrite(screen, "Appuyez sur Entrée pour revenir.");
+    ScreenWrite(screen, console::PressEnterTo("revenir"));
     ScreenFlush(screen);
     WaitForEnter(input);
   }

@@ -38,7 +38,7 @@ while read -r cols rows key pause; do
   wait_for 'Agrandissez' 10 || fail "${what}no request to enlarge"
   wait_for 'quitter\.' 5 || fail "${what}the request was cut"
   message=$(screen | tr '\n' ' ' | tr -s ' ')
-  for word in Agrandissez terminal "80 × 25" "(actuel :" "$cols × $rows)." Échap puis O pour quitter.; do
+  for word in Agrandissez terminal "80 × 25" "(actuel :" "$cols × $rows)." Esc puis O pour quitter.; do
     [[ "$message" == *"$word"* ]] || fail "${what}\"$word\" missing from the request"
   done
   widest=$(screen | while IFS= read -r line; do echo "${#line}"; done | sort -n | tail -1)

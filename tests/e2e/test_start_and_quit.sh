@@ -51,4 +51,19 @@ run_once() {
 
 run_once xterm-256color
 run_once tmux-256color
+
+# After a course program has written on the normal screen, the way out
+# clears it: the last run's output is not left above the prompt.
+mkdir -p "$WORK/bin"
+cp "$(dirname "$VORTELIAN")/fake_tool" "$WORK/bin/M-T-P.Exe"
+start_pane xterm-256color
+type_line "clear; PATH=$WORK/bin:\$PATH FAKE_TOOL_OUTPUT=SORTIE-DU-PROGRAMME $VORTELIAN; echo \$? > $WORK/rc"
+pass_splash
+keys M-x
+wait_for 'Nom du fichier' 5 || fail "no name box for eXécuter"
+type_line somme
+wait_for '╔1 somme.ALG' 5 || fail "not back after the run"
+quit_with O "after a run: "
+wait_for '[$#]$' 5 || fail "no shell prompt after the end"
+screen | grep -q SORTIE-DU-PROGRAMME && fail "the run's output is left on the screen after the end"
 echo "ok"

@@ -94,7 +94,7 @@ TEST(Program, InATerminalItClearsTheScreenAndWaitsForEnterAtTheEnd) {
   ASSERT_TRUE(ReadUntil(master, seen, "Donner n : ", 10000)) << seen;
   EXPECT_EQ(seen.find("\x1b[H\x1b[2J"), 0u) << "the screen is cleared first";
   ASSERT_EQ(::write(master, "5\n", 2), 2);
-  ASSERT_TRUE(ReadUntil(master, seen, "Appuyez sur Entrée pour revenir.", 10000)) << seen;
+  ASSERT_TRUE(ReadUntil(master, seen, "Appuyer sur \"Entrée\" pour revenir.", 10000)) << seen;
   EXPECT_NE(seen.find("La somme vaut 15"), std::string::npos);
   EXPECT_NE(seen.find("Fin de l'exécution"), std::string::npos);
   // Still waiting, and the files are there already.
