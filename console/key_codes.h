@@ -55,5 +55,7 @@ constexpr uint8_t kScanCtrlRight = 116;
 constexpr uint8_t kScanCtrlPgDn = 118;
 constexpr uint8_t kScanCtrlHome = 119;
 constexpr uint8_t kScanCtrlPgUp = 132;
+constexpr uint8_t kScanCtrlUp = 141;
+constexpr uint8_t kScanCtrlDown = 145;
 
 }  // namespace console

@@ -38,6 +38,10 @@ bool Step(uint8_t scan) {
     case console::kScanCtrlLeft: windows::MoveWindowLeft(n, direction); return true;
     case console::kScanCtrlPgUp: windows::MoveWindowUp(n, direction); return true;
     case console::kScanCtrlPgDn: windows::MoveWindowDown(n, direction); return true;
+    // Desktop terminals keep Ctrl-PgUp and Ctrl-PgDn for their tabs: Ctrl
+    // with the arrows moves up and down as well, as it moves sideways.
+    case console::kScanCtrlUp: windows::MoveWindowUp(n, direction); return true;
+    case console::kScanCtrlDown: windows::MoveWindowDown(n, direction); return true;
     default: return false;
   }
 }

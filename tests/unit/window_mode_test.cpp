@@ -51,6 +51,8 @@ std::vector<Key> Keys(std::string_view s) {
       case '<': scan = console::kScanCtrlLeft; break;
       case '^': scan = console::kScanCtrlPgUp; break;
       case 'v': scan = console::kScanCtrlPgDn; break;
+      case '{': scan = console::kScanCtrlUp; break;
+      case '}': scan = console::kScanCtrlDown; break;
       case 'Z': scan = console::kScanF5; break;
       case 'N': scan = console::kScanF6; break;
       case 'P': scan = console::kScanShiftF6; break;
@@ -351,6 +353,9 @@ TEST_F(WindowMode, LimitsAndTheFallbacksOfTheShrinkingKeys) {
       {"Ctrl-PgDn at row 23", {18, 5, 70, 23}, "v", {18, 5, 70, 23}},
       {"Ctrl-Left at column 1", {1, 5, 50, 20}, "<", {1, 5, 50, 20}},
       {"Ctrl-PgUp at row 1", {18, 1, 70, 20}, "^", {18, 1, 70, 20}},
+      {"Ctrl-Up at row 1", {18, 1, 70, 20}, "{", {18, 1, 70, 20}},
+      {"Ctrl-Down at row 23", {18, 5, 70, 23}, "}", {18, 5, 70, 23}},
+      {"Ctrl-Up and Ctrl-Down move as Ctrl-PgUp and Ctrl-PgDn", {18, 5, 70, 20}, "{{}", {18, 4, 70, 19}},
       {"Right widens", {18, 5, 70, 20}, "R", {18, 5, 71, 20}},
       {"Down lengthens", {18, 5, 70, 20}, "D", {18, 5, 70, 21}},
       {"Left narrows down to 9 columns", {30, 5, 39, 20}, "L", {30, 5, 38, 20}},
@@ -504,8 +509,6 @@ TEST_F(WindowMode, EscAndTheIgnoredKeysLeaveTheBandAsItWas) {
   screen::ShowHints(screen::HintContext::WindowMode);
   const std::string modeHints = console::RowText(25);
   screen::ShowHints(screen::HintContext::Main);
-  // Ctrl with the up or down arrow: the PC codes the decoder gives them.
-  constexpr uint8_t kCtrlUp = 141, kCtrlDown = 145;
   using namespace console;
   struct Case {
     const char* name;
@@ -514,8 +517,7 @@ TEST_F(WindowMode, EscAndTheIgnoredKeysLeaveTheBandAsItWas) {
       {"Esc alone", {}},
       {"plain keys",
        {{false, 'a'}, {false, kKeyEnter}, {false, ' '}, {false, kKeyBackspace}, {false, 'R'}}},
-      {"Ctrl-Up, Ctrl-Down, Ctrl-F5, F8",
-       {{true, kCtrlUp}, {true, kCtrlDown}, {true, kScanCtrlF5}, {true, kScanF8}}},
+      {"Ctrl-F5, F8", {{true, kScanCtrlF5}, {true, kScanF8}}},
       {"the scrolling keys",
        {{true, kScanPgDn}, {true, kScanPgUp}, {true, kScanHome}, {true, kScanEnd},
         {true, kScanCtrlHome}}},
@@ -667,13 +669,13 @@ void ExpectInvariants(const std::string& where) {
 TEST_F(WindowMode, RandomKeySequencesKeepEveryInvariant) {
   // The keys of the mode, the steps most often, with some that it ignores.
   const std::vector<std::string> keySet = {
-      "R", "R", "L", "L", "D", "D", "U", "U", ">", ">", "<", "<", "^", "^", "v", "v",
+      "R", "R", "L", "L", "D", "D", "U", "U", ">", ">", "<", "<", "^", "^", "v", "v", "{", "}",
       "Z", "N", "P", "O", "C", "Kx", "a", "Hsp\x1b",
   };
   const std::vector<Key> ignored = {{true, console::kScanF9},
                                     {true, console::kScanCtrlF5},
                                     {true, console::kScanF8},
-                                    {true, 141}};  // Ctrl-Up
+                                    {true, console::kScanF2}};
   for (const unsigned seed : {1u, 2u, 3u}) {
     Fresh();
     std::mt19937 random(seed);
