@@ -32,7 +32,7 @@ using testing_support::WriteFile;
 
 namespace {
 
-constexpr uint8_t kAltE = 18, kAltO = 24, kAltA = 30, kAltS = 31, kAltX = 45;
+constexpr uint8_t kAltE = 18, kAltA = 30, kAltS = 31, kAltX = 45;
 
 // One start of the stand-in as its log tells it.
 struct Start {
