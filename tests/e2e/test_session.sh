@@ -336,8 +336,9 @@ wait_for '^F1:Aide' 5 || fail "Esc did not leave the window mode the second time
 # -- Esc O: the way out.
 quit_with O
 expect_restored_terminal 10
-# The normal screen holds what the last course program wrote there.
-screen | grep -q 'compilation de erreur.ALG a échoué' || fail "the normal screen is not the one the programs wrote on"
+# The normal screen, where the course programs wrote, is cleared on the way
+# out: the last run's output is not left above the prompt.
+screen | grep -q 'compilation de erreur.ALG a échoué' && fail "the last run's output is left on the normal screen"
 screen | grep -q 'F1:Aide' && fail "the windows are left on the normal screen"
 [ ! -e "$C/Algorithme.Vtn" ] || fail "Algorithme.Vtn left behind"
 # Every algorithm but the arranged one is as the course gave it.
