@@ -124,7 +124,9 @@ bool CreateFromTemplate(const std::string& path) {
 }
 
 std::string EditorArgument(const std::string& path) {
-  return !path.empty() && path[0] == '-' ? "./" + path : path;
+  // Not only "-": vi and vim run "+cmd" as a command, nano and emacs read
+  // "+line"; a path that starts with "/" or "." is neither.
+  return path.empty() || path[0] == '/' ? path : "./" + path;
 }
 
 }  // namespace editor

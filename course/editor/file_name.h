@@ -32,8 +32,9 @@ std::string TemplateText(std::string_view algorithmName);
 // On failure returns false with errno set.
 bool CreateFromTemplate(const std::string& path);
 
-// The file as the editor receives it: a name starting with "-" gets "./"
-// in front, so that no editor takes it for an option.
+// The file as the editor receives it: a name that does not start with "/"
+// gets "./" in front, so that no editor takes it for an option or a
+// command ("-n", "+!cmd", "+12").
 std::string EditorArgument(const std::string& path);
 
 }  // namespace editor

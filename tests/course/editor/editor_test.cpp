@@ -112,7 +112,7 @@ TEST(EditorLauncher, ChoosesVisualThenEditorThenASimpleEditorThenVi) {
     if (c.editor) env["EDITOR"] = c.editor;
     const Outcome o = Launch({"ESSAI.ALG"}, env, s.work, "");
     EXPECT_EQ(ExitCode(o), 0) << o.output;
-    EXPECT_EQ(s.Logged(), (Words{c.expected, "ESSAI.ALG"}));
+    EXPECT_EQ(s.Logged(), (Words{c.expected, "./ESSAI.ALG"}));
     EXPECT_EQ(o.Said().find(":wq"), std::string::npos) << "no terminal, nobody to read it: " << o.output;
   }
 }
@@ -135,7 +135,7 @@ TEST(EditorLauncher, ViAsTheLastResortIsExplainedFirst) {
     }
     const Outcome o = Finish(c);
     EXPECT_FALSE(o.timedOut);
-    EXPECT_EQ(s.Logged(), (Words{"vi", "ESSAI.ALG"}));
+    EXPECT_EQ(s.Logged(), (Words{"vi", "./ESSAI.ALG"}));
     for (const char* said : {"s'ouvre dans vi", ":wq", "enregistrer et quitter", ":q!", "Esc",
                              "Appuyer sur \"Entrée\" pour ouvrir vi."})
       EXPECT_EQ(o.Said().find(said) != std::string::npos, !chosen) << said << "\n" << o.output;
@@ -148,12 +148,16 @@ TEST(EditorLauncher, SettingWordsAndFileNamesReachTheEditorUnchanged) {
     const char* file;
     Words expected;
   } cases[] = {
-      {"vis -w", "a b.ALG", {"vis", "-w", "a b.ALG"}},
-      {"  vis\t--x=$HOME;echo  ", "it's \"q\".ALG", {"vis", "--x=$HOME;echo", "it's \"q\".ALG"}},
-      {"vis", "x;touch gotcha.ALG", {"vis", "x;touch gotcha.ALG"}},
-      {"vis", "$HOME`id`.ALG", {"vis", "$HOME`id`.ALG"}},
+      {"vis -w", "a b.ALG", {"vis", "-w", "./a b.ALG"}},
+      {"  vis\t--x=$HOME;echo  ", "it's \"q\".ALG", {"vis", "--x=$HOME;echo", "./it's \"q\".ALG"}},
+      {"vis", "x;touch gotcha.ALG", {"vis", "./x;touch gotcha.ALG"}},
+      {"vis", "$HOME`id`.ALG", {"vis", "./$HOME`id`.ALG"}},
+      // Options and commands of the editors: every name not starting with
+      // "/" gets "./", so that none is read as either.
       {"vis", "-n.ALG", {"vis", "./-n.ALG"}},
       {"vis", "--help", {"vis", "./--help"}},
+      {"vis", "+!touch gotcha.ALG", {"vis", "./+!touch gotcha.ALG"}},
+      {"vis", "+12", {"vis", "./+12"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -166,6 +170,36 @@ TEST(EditorLauncher, SettingWordsAndFileNamesReachTheEditorUnchanged) {
     EXPECT_EQ(s.Logged(), c.expected);
     EXPECT_TRUE(fs::is_regular_file(s.work + "/" + c.file));
     EXPECT_FALSE(fs::exists(s.work + "/gotcha.ALG"));
+  }
+}
+
+// With the real vim when the machine has one, run as vi in silent ex mode:
+// a name that vim would read as a command ("+!touch ...") reaches it as a
+// file. An absolute name reaches every editor as it is.
+TEST(EditorLauncher, NoNameIsReadAsACommandByTheRealVi) {
+  std::string vim;
+  for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
+    if (access((std::string(dir) + "/vim").c_str(), X_OK) == 0) {
+      vim = std::string(dir) + "/vim";
+      break;
+    }
+  Scene s;
+  const std::string absolute = s.work + "/ABSOLU.ALG";
+  s.Fake("vis");
+  Env env = s.BaseEnv();
+  env["VISUAL"] = "vis";
+  EXPECT_EQ(ExitCode(Launch({absolute}, env, s.work, "")), 0);
+  EXPECT_EQ(s.Logged(), (Words{"vis", absolute}));
+  if (vim.empty()) GTEST_SKIP() << "no vim on this machine";
+  WriteAll(s.bin + "/vi", "#!/bin/sh\nexec " + vim + " -es -u NONE -i NONE \"$@\" -c 'qa!'\n");
+  fs::permissions(s.bin + "/vi", fs::perms::owner_all);
+  for (const char* name : {"+!touch gotcha.ALG", "+:!touch gotcha.ALG", "-c!touch gotcha.ALG"}) {
+    SCOPED_TRACE(name);
+    // touch must be found for the command to show, and vi first.
+    const Outcome o = Launch({name}, {{"PATH", s.bin + ":/usr/bin:/bin"}}, s.work, "");
+    EXPECT_FALSE(o.timedOut);
+    EXPECT_FALSE(fs::exists(s.work + "/gotcha.ALG")) << "vi ran the command in the name";
+    EXPECT_TRUE(fs::is_regular_file(s.work + "/" + name));
   }
 }
 
@@ -198,7 +232,7 @@ TEST(EditorLauncher, NewFileStartsFromTheTemplateAnExistingOneIsLeftAlone) {
   WriteAll(s.work + "/SOMME.ALG", "ALGORITHME Somme\nDEBUT\nFIN\n");
   const Outcome o = Launch({"somme.alg"}, env, s.work, "");
   EXPECT_EQ(ExitCode(o), 0) << o.output;
-  EXPECT_EQ(s.Logged(), (Words{"vis", "SOMME.ALG"}));
+  EXPECT_EQ(s.Logged(), (Words{"vis", "./SOMME.ALG"}));
   EXPECT_EQ(ReadAll(s.work + "/SOMME.ALG"), "ALGORITHME Somme\nDEBUT\nFIN\n");
   EXPECT_FALSE(fs::exists(s.work + "/somme.alg"));
 }
@@ -225,7 +259,7 @@ TEST(EditorLauncher, WithoutFileAsksForTheNameAndAddsTheExtension) {
     const Outcome o = Launch({}, env, s.work, c.input);
     EXPECT_EQ(ExitCode(o), 0) << o.output;
     EXPECT_NE(o.Said().find("Nom du fichier algorithme : "), std::string::npos) << o.output;
-    EXPECT_EQ(s.Logged(), (Words{"vis", c.expected}));
+    EXPECT_EQ(s.Logged(), (Words{"vis", std::string("./") + c.expected}));
     EXPECT_TRUE(fs::is_regular_file(s.work + "/" + c.expected));
   }
 }
