@@ -176,8 +176,11 @@ int Spawn(const std::string& program, const std::vector<std::string>& argv, bool
       break;
     }
     ClearRunningChild();
-    if (ownGroup) TakeForeground(terminal);
   }
+  // Also after a failed start: the child made its group the terminal's
+  // foreground before its exec failed, and a shell left in the background
+  // would stop at its next read.
+  if (ownGroup) TakeForeground(terminal);
   if (status) *status = waited;
 
   if (!ownGroup) {
