@@ -325,7 +325,9 @@ struct Machine {
     reserve = ctx.stepLimit;
     const ModuleCode& main = mods[0];
     globals = reinterpret_cast<Slot*>(stackMem.data.get());
-    std::memcpy(globals, main.init.data(), main.slots * sizeof(Slot));
+    // An algorithm without variables has no initial values to copy (and
+    // memcpy may not be given the null pointer of an empty vector).
+    if (main.slots > 0) std::memcpy(globals, main.init.data(), main.slots * sizeof(Slot));
     fp = frames;
     *fp = Frame{&main, nullptr, globals, 0};
     return true;
