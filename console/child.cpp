@@ -103,8 +103,10 @@ void TakeForeground(int terminal) {
 // and every program it starts in turn, and never the shell. Otherwise the
 // child shares the shell's group, which then ignores Ctrl-C and Ctrl-\ for
 // the length of the run.
+// afterRun: called once the child has ended (or failed to start), before
+// the terminal's foreground comes back to us.
 int Spawn(const std::string& program, const std::vector<std::string>& argv, bool searchPath,
-          int terminal, int* status) {
+          int terminal, int* status, void (*afterRun)() = nullptr) {
   std::vector<std::string> words = argv;
   std::vector<char*> args;
   for (std::string& w : words) args.push_back(w.data());
@@ -177,6 +179,7 @@ int Spawn(const std::string& program, const std::vector<std::string>& argv, bool
     }
     ClearRunningChild();
   }
+  if (afterRun) afterRun();
   // Also after a failed start: the child made its group the terminal's
   // foreground before its exec failed, and a shell left in the background
   // would stop at its next read.
@@ -207,7 +210,7 @@ int RunChild(const std::string& path, const std::vector<std::string>& args) {
   // and so can hand it on.
   const int terminal = TerminalFd();
   const bool canHand = terminal >= 0 && tcgetpgrp(terminal) == getpgrp();
-  const int err = Spawn(path, argv, false, canHand ? terminal : -1, nullptr);
+  const int err = Spawn(path, argv, false, canHand ? terminal : -1, nullptr, RawAfterChild);
   ResumeTerminal();
   return StartErrorOf(err);
 }

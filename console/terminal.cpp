@@ -50,6 +50,10 @@ int gOut = -1;
 bool gOwnFd = false;  // /dev/tty opened by us, closed at the end
 termios gSaved{};
 termios gRaw{};
+// What a course program gets: the terminal as we found it, but without flow
+// control, so that Ctrl-S (a beginner's reflex for saving) is an ordinary key
+// and never freezes the screen until a Ctrl-Q nobody knows.
+termios gHandover{};
 
 // Read by the signal handlers: set only while the terminal is raw and on the
 // alternate screen, so that a handler never "restores" a handed-over terminal.
@@ -425,9 +429,9 @@ void EnterScreen() {
   CheckSize();
 }
 
-void LeaveScreen() {
+void LeaveScreen(const termios& mode) {
   WriteOut(kLeaveSequence);
-  SetTermios(gSaved);
+  SetTermios(mode);
   gRestoreNeeded = 0;
 }
 
@@ -463,6 +467,8 @@ bool StartTerminal(std::string* why) {
   gOut = out;
   gOwnFd = own;
   gSaved = saved;
+  gHandover = saved;
+  gHandover.c_iflag &= ~(IXON | IXOFF);
   gNormalScreenUsed = 0;
 
   // Raw: every key a byte (Ctrl-C, Ctrl-S and Ctrl-Q included), no echo, no
@@ -508,7 +514,7 @@ bool StartTerminal(std::string* why) {
 void StopTerminal() {
   if (!gActive) return;
   if (!gSuspended) {
-    LeaveScreen();
+    LeaveScreen(gSaved);
     if (gNormalScreenUsed) WriteOut(kClearNormalScreen);
   }
   gActive = false;
@@ -526,13 +532,28 @@ void StopTerminal() {
 void SuspendTerminal() {
   if (!gActive || gSuspended) return;
   TerminalFlush();
-  LeaveScreen();
+  LeaveScreen(gHandover);
   gSuspended = true;
   gNormalScreenUsed = 1;
 }
 
+void RawAfterChild() {
+  if (!gActive || !gSuspended) return;
+  // Still in the background here: a change of the settings would stop us
+  // with SIGTTOU.
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  SetTermios(gRaw);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
 void ResumeTerminal() {
   if (!gActive || !gSuspended) return;
+  // Raw before anything is written: a key typed meanwhile is a key, never a
+  // signal, and output is not held by a Ctrl-S.
+  SetTermios(gRaw);
   TakeWinch();  // the size is read again below anyway
   // The child may have left a string open, which would swallow the whole
   // repaint, or a mode that would scatter it. Origin mode and the scrolling

@@ -20,6 +20,10 @@ void StopTerminal();
 // cursor shown), then take it back and repaint everything.
 void SuspendTerminal();
 void ResumeTerminal();
+// Between the two, once the child has ended and before the shell takes the
+// terminal's foreground back: raw mode at once, so that no key typed from
+// then on (a Ctrl-C just as the program ends) is a signal to the shell.
+void RawAfterChild();
 
 // What to do before the program ends when Esc then O (or o) is typed while
 // the terminal is too small to show the screen, and so the quit box; the
