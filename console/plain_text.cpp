@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "console/cp437.h"
+
 namespace console {
 
 namespace {
@@ -78,6 +80,53 @@ std::vector<std::string> WrapWords(std::string_view text, size_t width) {
   }
   if (lineChars || lines.empty()) lines.push_back(line);
   return lines;
+}
+
+void AppendShownOnTerminal(std::string& out, std::string_view utf8) {
+  size_t i = 0;
+  while (i < utf8.size()) {
+    // The common case, printable ASCII, a run at a time.
+    size_t run = i;
+    while (run < utf8.size()) {
+      const auto b = static_cast<unsigned char>(utf8[run]);
+      if ((b < 0x20 && b != '\n' && b != '\t') || b >= 0x7F) break;
+      ++run;
+    }
+    out.append(utf8.data() + i, run - i);
+    i = run;
+    if (i >= utf8.size()) break;
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      // A C0 control or DEL: the glyph the PC screen shows for it.
+      if (b == 0) out.push_back('?');
+      else out += Cp437ToUtf8(std::string_view(utf8.data() + i, 1));
+      ++i;
+      continue;
+    }
+    const Utf8Lead lead = Utf8LeadOf(b);
+    bool wellFormed = lead.length > 0 && i + lead.length <= utf8.size();
+    char32_t c = lead.bits;
+    for (size_t k = 1; wellFormed && k < lead.length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      wellFormed = next >= (k == 1 ? lead.lo : 0x80) && next <= (k == 1 ? lead.hi : 0xBF);
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!wellFormed) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    if (c >= 0x80 && c <= 0x9F) out.push_back('?');  // C1: CSI, OSC, ST...
+    else out.append(utf8.data() + i, lead.length);
+    i += lead.length;
+  }
+}
+
+std::string ShownOnTerminal(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendShownOnTerminal(out, utf8);
+  return out;
 }
 
 std::string PressEnterTo(std::string_view what) {

@@ -19,6 +19,15 @@ void ClearPlainTerminal(int fd);
 // one empty line.
 std::vector<std::string> WrapWords(std::string_view utf8, size_t width = kPlainWidth);
 
+// Appends a UTF-8 text to out as the terminal may be given it: line ends and
+// tabs pass, every other control character (C0, DEL, and the C1 range that
+// some terminals take for escapes) becomes its CP437 glyph or "?", and a
+// byte that is not well-formed UTF-8 becomes "?". Whatever a name or a value
+// holds, nothing of it can start a terminal sequence. Everything the course
+// programs write to a terminal goes through it.
+void AppendShownOnTerminal(std::string& out, std::string_view utf8);
+std::string ShownOnTerminal(std::string_view utf8);
+
 // The request that ends a message on a plain terminal, in the shell's words:
 // "Appuyer sur "Entrée" pour <what>."
 std::string PressEnterTo(std::string_view what);

@@ -29,7 +29,8 @@ void WaitForEnter() {
 
 int Fail(const std::string& message) {
   console::ClearPlainTerminal(STDERR_FILENO);
-  for (const std::string& line : console::WrapWords(message)) std::fprintf(stderr, "%s\n", line.c_str());
+  for (const std::string& line : console::WrapWords(message))
+    std::fprintf(stderr, "%s\n", console::ShownOnTerminal(line).c_str());
   WaitForEnter();
   return 1;
 }

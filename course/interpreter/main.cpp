@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   if (!interp::ParseArguments(argc, argv, args, error)) {
     interp::ScreenOutput out;
     out.fd = 2;
+    out.terminal = interp::IsTerminal(2);
     interp::ScreenWrite(out, "M-T-P.Exe : " + error + ".\n" + interp::UsageText());
     interp::ScreenFlush(out);
     if (con.inTerminal) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/plain_text.h"
+
 namespace interp {
 
 volatile std::sig_atomic_t g_interrupt = 0;
@@ -91,7 +93,10 @@ InputStatus ReadInputLine(LineInput& in, std::string& line, size_t maxBytes) {
 
 void ScreenWrite(ScreenOutput& out, std::string_view utf8) {
   if (out.failed) return;
-  out.buf.append(utf8);
+  // What reaches a terminal is shown, never obeyed: a value or a name that
+  // holds ESC or a C1 control cannot set a title or move the cursor.
+  if (out.terminal) console::AppendShownOnTerminal(out.buf, utf8);
+  else out.buf.append(utf8);
   if (out.terminal ? utf8.find('\n') != std::string_view::npos : out.buf.size() >= kScreenBuffer)
     ScreenFlush(out);
 }
@@ -104,8 +109,10 @@ void ScreenFlush(ScreenOutput& out) {
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
 
 void ClearScreen(ScreenOutput& out) {
-  ScreenWrite(out, "\x1b[H\x1b[2J");
   ScreenFlush(out);
+  if (out.failed) return;
+  constexpr char kClear[] = "\x1b[H\x1b[2J";
+  WriteAll(out, kClear, sizeof kClear - 1);
 }
 
 void WaitForEnter(LineInput& in) {

@@ -49,3 +49,20 @@ TEST(PlainText, TheScreenIsClearedOnlyOnATerminal) {
   EXPECT_EQ(read(pipeFds[0], buf, sizeof buf), 0) << "nothing written to a pipe";
   close(pipeFds[0]);
 }
+
+TEST(PlainText, WhatReachesATerminalIsShownNeverObeyed) {
+  const struct {
+    const char* label;
+    std::string given, shown;
+  } cases[] = {
+      {"plain text", "Bonjour, é à ç € ← ☺", "Bonjour, é à ç € ← ☺"},
+      {"line ends and tabs", "a\tb\nc\n", "a\tb\nc\n"},
+      {"a title set by OSC", "x\x1b]2;pris\x07y", "x←]2;pris•y"},
+      {"CSI and a carriage return", "\x1b[2J\r", "←[2J♪"},
+      {"DEL and NUL", std::string("a\x7f" "b\0c", 5), "a⌂b?c"},
+      {"C1 controls as UTF-8", "\xc2\x9b" "2J\xc2\x9d" "0;t\xc2\x9c", "?2J?0;t?"},
+      {"C1 controls as bytes", "\x9b" "2J\x90" "q", "?2J?q"},
+      {"malformed UTF-8", "\xc3" "a\xe2\x82" "b\xed\xa0\x80" "c\xf5", "?a??b???c?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(console::ShownOnTerminal(c.given), c.shown) << c.label;
+}

@@ -394,6 +394,24 @@ TEST(IndentProgram, OutOfMemoryIsAMessageAndLeavesTheFile) {
   EXPECT_GT(ErrorNumber(f.path()), 0);
 }
 
+// A name as it is on disk is shown, never obeyed: no ESC, BEL or C1 control
+// of it reaches the terminal.
+TEST(IndentProgram, ANameThatHoldsATerminalSequenceIsShownNotObeyed) {
+  for (const std::string name : {"a\x1b]2;pris\x07.ALG", "b\xc2\x9b" "2J.ALG", "c\x9b" "2J.ALG"}) {
+    SCOPED_TRACE(name);
+    TempDir f;
+    WriteAll(f / name, "ALGORITHME A\nDEBUT\nSI\nFIN\n");
+    for (const std::string& given : {name, std::string("absent") + name}) {
+      const Outcome o = Indent(f.path(), {given, "4", "OUI"});
+      EXPECT_NE(o.Said().find("2"), std::string::npos) << o.output;
+      EXPECT_EQ(o.output.find('\x1b'), std::string::npos) << o.output;
+      EXPECT_EQ(o.output.find('\x07'), std::string::npos) << o.output;
+      EXPECT_EQ(o.output.find("\xc2\x9b"), std::string::npos) << o.output;
+      EXPECT_EQ(o.output.find('\x9b'), std::string::npos) << o.output;
+    }
+  }
+}
+
 TEST(IndentProgram, OnATerminalMessagesWaitForEnter) {
   TempDir f;
   WriteAll(f / "ESSAI.ALG", "ALGORITHME A\nDEBUT\nSI\nFIN\n");

@@ -108,6 +108,53 @@ TEST(Program, InATerminalItClearsTheScreenAndWaitsForEnterAtTheEnd) {
   ::close(master);
 }
 
+// What a file name, a source or a value holds never reaches the terminal as
+// a sequence: ESC, BEL and the C1 controls are shown, not obeyed.
+TEST(Program, OnATerminalNothingANameOrAValueHoldsIsObeyed) {
+  const struct {
+    const char* label;
+    std::string file;
+    std::string source;
+  } cases[] = {
+      {"a name that sets the title", "\x1b]2;pris\x07.alg", "ALGORITHME A\nDEBUT\n   x <- \nFIN\n"},
+      {"control characters in the source", "source.alg",
+       "ALGORITHME A\nDEBUT\n   \x1b]2;pris\x07 \xc2\x9b" "31m \x9b" "2J\nFIN\n"},
+      {"a value written", "valeur.alg",
+       "ALGORITHME A\nDEBUT\n   ECRIRE(\"a\" + CHR(27) + \"]2;pris\" + CHR(7) + \"b\")\nFIN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string dir = ScratchDir("shown");
+    WriteFile(dir + "/" + c.file, c.source);
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string slave = ::ptsname(master);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_addopen(&fa, fd, slave.c_str(), O_RDWR, 0);
+    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+    std::string exe = MTP_EXE, file = c.file, mode = "N";
+    char* argv[] = {exe.data(), file.data(), mode.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    std::string seen;
+    EXPECT_TRUE(ReadUntil(master, seen, "pour revenir.", 10000)) << seen;
+    ASSERT_EQ(::write(master, "\n", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(master);
+    // Our own clearing of the screen aside, no ESC, BEL or C1 control.
+    for (size_t at; (at = seen.find("\x1b[H\x1b[2J")) != std::string::npos;) seen.erase(at, 7);
+    EXPECT_EQ(seen.find('\x1b'), std::string::npos) << seen;
+    EXPECT_EQ(seen.find('\x07'), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("\xc2\x9b"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find('\x9b'), std::string::npos) << seen;
+  }
+}
+
 TEST(Program, IsNamedAsTheShellCallsIt) {
   EXPECT_EQ(fs::path(MTP_EXE).filename().string(), "M-T-P.Exe");
   EXPECT_TRUE(FileExists(MTP_EXE));
