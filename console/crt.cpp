@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "console/key_codes.h"
+
 
 namespace console {
 
@@ -113,6 +115,20 @@ uint8_t ReadPlainKey() {
 }
 
 bool KeyPressed() { return gInput && gInput->keyPressed(); }
+
+bool TakeEsc() { return gInput && gInput->takeEsc && KeyPressed() && gInput->takeEsc(); }
+
+bool TakeEscFrom(std::deque<uint8_t>& codes) {
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == 0) {
+      ++i;  // the scan code that follows
+    } else if (codes[i] == kKeyEsc) {
+      codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return true;
+    }
+  }
+  return false;
+}
 
 void Delay(int ms) {
   if (ms > 0 && gInput) gInput->delay(ms);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,10 @@ void ReadWholeKey();
 uint8_t ReadPlainKey();
 // True when a key code is waiting (ReadKey would not block).
 bool KeyPressed();
+// True when an Esc key is among the keys typed ahead: it is taken, with the
+// keys typed before it; otherwise nothing is taken. For a wait that Esc may
+// cut short without eating the keys typed ahead for what comes next.
+bool TakeEsc();
 // Brings the output up to date and waits.
 void Delay(int ms);
 
@@ -81,7 +86,11 @@ struct InputBackend {
   bool (*keyPressed)();
   void (*delay)(int ms);
   ClockTime (*time)();  // nullptr: the system clock
+  bool (*takeEsc)() = nullptr;  // TakeEsc; nullptr: Esc never waits ahead
 };
+// For the backends' takeEsc: the codes up to and including the first plain
+// Esc (an extended key's scan code is no Esc) leave the queue.
+bool TakeEscFrom(std::deque<uint8_t>& codes);
 // Called by the backends when they start (their own) and stop (nullptr).
 void UseInputBackend(const InputBackend* backend);
 

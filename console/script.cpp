@@ -26,7 +26,9 @@ void ScriptDelay(int ms) { gDelays.push_back(ms); }
 
 ClockTime ScriptTime() { return gClock; }
 
-const InputBackend kScriptInput{ScriptReadKey, ScriptKeyPressed, ScriptDelay, ScriptTime};
+bool ScriptTakeEsc() { return TakeEscFrom(gKeys); }
+
+const InputBackend kScriptInput{ScriptReadKey, ScriptKeyPressed, ScriptDelay, ScriptTime, ScriptTakeEsc};
 
 }  // namespace
 

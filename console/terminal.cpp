@@ -181,6 +181,29 @@ void EndChildFromSignal(int sig) {
   tcsetattr(gIn, TCSADRAIN, &gSaved);
 }
 
+volatile sig_atomic_t gPrintingPid = 0;
+
+// A print job's command, with its group, does not outlive the shell either:
+// asked to end, then killed after a second. Only async-signal-safe calls.
+void EndPrintingFromSignal() {
+  const pid_t pid = gPrintingPid;
+  if (pid <= 0) return;
+  gPrintingPid = 0;
+  kill(-pid, SIGTERM);
+  kill(-pid, SIGCONT);
+  bool gone = false;
+  for (int i = 0; i < 50 && !gone; ++i) {
+    int st;
+    waitpid(pid, &st, WNOHANG);
+    gone = kill(-pid, 0) < 0 && errno == ESRCH;
+    if (!gone) {
+      const timespec tick{0, 20 * 1000 * 1000};
+      nanosleep(&tick, nullptr);
+    }
+  }
+  if (!gone) kill(-pid, SIGKILL);
+}
+
 // What every handler does first; only async-signal-safe calls.
 void RestoreFromSignal() {
   if (!gRestoreNeeded) return;
@@ -194,6 +217,7 @@ void RestoreFromSignal() {
 // so that the parent sees the real cause (and a core file where one is due).
 void OnDeadlySignal(int sig) {
   EndChildFromSignal(sig);
+  EndPrintingFromSignal();
   RestoreFromSignal();
   DeletePrivateFilesFromSignal();
   signal(sig, SIG_DFL);
@@ -503,7 +527,8 @@ bool StartTerminal(std::string* why) {
     atexitDone = true;
   }
   gActive = true;
-  static const InputBackend input{TerminalReadKey, TerminalKeyPressed, TerminalDelay, nullptr};
+  static const InputBackend input{TerminalReadKey, TerminalKeyPressed, TerminalDelay, nullptr,
+                                  [] { return TakeEscFrom(gCodes); }};
   UseInputBackend(&input);
   TakeWinch();
   EnterScreen();
@@ -642,5 +667,7 @@ void SetRunningChild(int pid, bool ownGroup) {
 }
 
 void ClearRunningChild() { gChildPid = 0; }
+
+void SetPrintingCommand(int pid) { gPrintingPid = pid; }
 
 }  // namespace console

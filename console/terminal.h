@@ -39,6 +39,9 @@ int TerminalFd();
 // end before SIGKILL, and the terminal is set back before the shell ends.
 void SetRunningChild(int pid, bool ownGroup);
 void ClearRunningChild();
+// The printing command of the job under way (0: none), leader of its own
+// group: a signal that ends the shell ends that group too.
+void SetPrintingCommand(int pid);
 
 // Writes the cells that changed since the last update and places the cursor.
 void TerminalFlush();

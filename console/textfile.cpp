@@ -175,7 +175,10 @@ struct LineScan {
 bool Fill(TextReader& r) {
   r.pos = r.len = 0;
   if (r.drained || !r.file) return false;
-  size_t n = std::fread(r.buf.data(), 1, r.buf.size(), r.file);
+  size_t want = r.buf.size();
+  if (r.left >= 0 && static_cast<uint64_t>(r.left) < want) want = static_cast<size_t>(r.left);
+  size_t n = want > 0 ? std::fread(r.buf.data(), 1, want, r.file) : 0;
+  if (r.left >= 0) r.left -= static_cast<int64_t>(n);
   if (n == 0) {
     r.drained = true;
     return false;
@@ -195,6 +198,7 @@ bool Fill(TextReader& r) {
 
 void StartReader(TextReader& r, std::FILE* f) {
   r.file = f;
+  r.left = -1;
   r.buf.assign(kReadBuffer, 0);
   r.pos = r.len = 0;
   r.drained = false;
@@ -412,6 +416,14 @@ long CountLines(TextReader& r) {
     r.pos = r.len;
   }
   return lines + (partial ? 1 : 0);
+}
+
+void FreezeTextSize(TextReader& r) {
+  if (!r.file) return;
+  struct stat st;
+  const long at = std::ftell(r.file);  // what the buffer has fetched already
+  if (::fstat(::fileno(r.file), &st) != 0 || at < 0) return;
+  r.left = st.st_size > at ? static_cast<int64_t>(st.st_size - at) : 0;
 }
 
 void CloseText(TextReader& r) {

@@ -40,6 +40,8 @@ struct TextReader {
   // from Windows-1252 when it says so, else kept as CP437.
   bool windows1252 = false;
   bool decided = false;
+  // Bytes still to fetch from the file, -1 for as many as it has (FreezeTextSize).
+  int64_t left = -1;
 };
 
 // The folders of the texts that come with the shell ("Guide12.Txt",
@@ -71,6 +73,10 @@ long CountLines(TextReader& r);
 long SkipLinesWithout(TextReader& r, std::string_view text);
 bool CanSkipWithout(std::string_view text);
 void CloseText(TextReader& r);
+// From now on the reader fetches no more than what the file holds now: a
+// file that grows while it is read (a printing command appending to it) ends
+// where it ended when this was called.
+void FreezeTextSize(TextReader& r);
 // The bytes of one line (without its line end) as ReadTextLine gives them
 // back from a file: converted to CP437 when they are UTF-8, then cut to
 // maxChars characters. For those who keep in memory what they write.

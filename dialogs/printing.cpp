@@ -19,6 +19,10 @@ constexpr size_t kPrintedChars = 255;
 constexpr int kDigitColumn = 45;  // right after the "?" of the box
 constexpr int kDigitRow = 11;
 
+// Asked while a job waits for the printer: Esc gives it up; keys typed
+// ahead for what comes after the job stay.
+bool EscTyped() { return console::TakeEsc(); }
+
 }  // namespace
 
 void AskWindowNumber() {
@@ -52,6 +56,9 @@ void PrintFile(std::string_view name) {
                                                 : screen::ErrorNumber::FileNotFound);
     return;
   }
+  // What the file holds now is the job: a printing command that appends to
+  // the very file would otherwise feed it for ever.
+  console::FreezeTextSize(file);
   // The printer is opened with the first line, so that an empty file starts
   // no job at all (a spooler would refuse an empty one).
   console::Printer printer;
@@ -61,6 +68,7 @@ void PrintFile(std::string_view name) {
     const std::string line = console::ReadTextLine(file, kPrintedChars);
     if (!opened) {
       ok = opened = console::OpenPrinter(printer);
+      printer.cancelled = EscTyped;
       if (ok && console::PrintsInto(printer, file)) ok = false;
       if (!ok) break;
     }

@@ -4,10 +4,14 @@
 // prints its own text.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -125,8 +129,10 @@ TEST_F(Printing, WhatAJobSendsToAFileAndToACommand) {
   } const cases[] = {
       {"CP437 text", "\x82t\x82 \xC9\xCD\xBB\r\n", "\x82t\x82 \xC9\xCD\xBB\r\n", "été ╔═╗\r\n"},
       {"UTF-8 text", "été\r\n", "\x82t\x82\r\n", "été\r\n"},
-      {"tabs and controls stay", "a\tb\x0c\r\n\x01\x7f\r\n", "a\tb\x0c\r\n\x01\x7f\r\n",
-       "a\tb\x0c\r\n\x01\x7f\r\n"},
+      // A command gets the glyphs of the control bytes, never the bytes (an
+      // ESC among them); a tab stays a tab.
+      {"tabs and controls", "a\tb\x0c\x1b[2J\r\n\x01\x7f\x10\x18\r\n", "a\tb\x0c\x1b[2J\r\n\x01\x7f\x10\x18\r\n",
+       "a\tb♀←[2J\r\n☺⌂►↑\r\n"},
       {"LF ends, last line unended", "un\ndeux", "un\r\ndeux\r\n", "un\r\ndeux\r\n"},
       {"byte 26 ends the file", "un\r\n\x1areste\r\n", "un\r\n", "un\r\n"},
       {"a line is cut to 255", std::string(300, 'x') + "\r\nfin\r\n",
@@ -195,6 +201,91 @@ TEST_F(Printing, EveryFailureShowsError7OnceAndLeavesTheShellStanding) {
   }
   EXPECT_TRUE(fs::is_directory("dossier"));
   EXPECT_TRUE(fs::is_empty("dossier"));
+}
+
+// A job that hangs: a command that never reads nor ends, one that stops
+// itself, one that floods its errors, a FIFO whose reader does not read. Esc
+// gives it up (error 7 once, the keys typed after Esc kept for what comes
+// next), and so does a job that makes no progress for the stall limit; the
+// command's whole group is gone afterwards.
+// The processes, other than zombies, whose parent is this test: with the
+// test as the subreaper of its descendants, whatever a job left running ends
+// up here.
+std::vector<int> LiveChildren() {
+  std::vector<int> live;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = ReadFile(e.path().string() + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 4 >= stat.size()) continue;
+    const char state = stat[close + 2];
+    const int parent = std::atoi(stat.c_str() + close + 4);
+    if (parent == ::getpid() && state != 'Z') live.push_back(std::stoi(name));
+  }
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  return live;
+}
+
+std::vector<int> LiveChildrenAfterAWhile() {
+  std::vector<int> live;
+  for (int i = 0; i < 50 && !(live = LiveChildren()).empty(); ++i) ::usleep(20 * 1000);
+  return live;
+}
+
+TEST_F(Printing, AJobThatHangsIsGivenUpByEscOrAfterTheStallLimit) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  WriteFile("long.txt", LongText(5000));
+  ASSERT_EQ(mkfifo("tube", 0600), 0);
+  const int reader = ::open("tube", O_RDONLY | O_NONBLOCK);  // there, but never reads
+  ASSERT_GE(reader, 0);
+  struct Case {
+    std::string printer;
+    const char* file;
+    bool byEsc;  // else the stall limit, set to a second
+  } const cases[] = {
+      {"|sleep 600", "ESSAI.ALG", true},
+      {"|sleep 600", "long.txt", true},
+      {"|yes >&2", "ESSAI.ALG", true},
+      {"|kill -STOP $$", "ESSAI.ALG", true},
+      {"|sleep 600 & wait", "ESSAI.ALG", true},
+      {dir_.path() + "/tube", "long.txt", true},
+      {"|sleep 600", "ESSAI.ALG", false},
+      {"|sleep 600 & kill -STOP $$", "long.txt", false},
+      {dir_.path() + "/tube", "long.txt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer + (c.byEsc ? ", Esc" : ", stall limit"));
+    UsePrinter(c.printer.c_str());
+    EnvSetting limit("VORTELIAN_PRINTER_TIMEOUT", c.byEsc ? "600" : "1");
+    Keys(c.byEsc ? "<Esc><Enter>x" : "<Enter>x");
+    EXPECT_NO_THROW(dialogs::PrintFile(c.file));
+    EXPECT_EQ(RowText(25, 1, 30), kPrinterError);
+    ASSERT_EQ(console::PendingKeys(), 1u) << "Esc and the error line's Enter read, the key after kept";
+    EXPECT_EQ(console::ReadKey(), 'x');
+    EXPECT_EQ(LiveChildrenAfterAWhile(), std::vector<int>{}) << "the job's processes live on";
+  }
+  ::close(reader);
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// What a job prints is what the file holds when it starts: a command that
+// appends to the very file it prints does not feed the job for ever.
+TEST_F(Printing, AJobPrintsWhatTheFileHeldWhenItStarted) {
+  WriteFile("long.txt", LongText(3000));
+  // The file-size limit turns a job that would never end into a failure.
+  UseCommand("ulimit -f 2000; cat >> " + Quoted(dir_.path() + "/long.txt"));
+  EXPECT_NO_THROW(dialogs::PrintFile("long.txt"));  // no error line: no key read
+  EXPECT_EQ(ReadFile("long.txt"), LongText(3000) + LongText(3000));
+}
+
+// A command that stops reading before the end and exits with 0 has not
+// printed the rest: error 7.
+TEST_F(Printing, ACommandThatLeavesTextUnreadFails) {
+  UseCommand("read premiere");
+  EXPECT_TRUE(PrintShowsError("ESSAI.ALG"));
+  EXPECT_EQ(RowText(25, 1, 30), kPrinterError);
 }
 
 TEST_F(Printing, ThePrinterIsNeverTheFileBeingPrinted) {
