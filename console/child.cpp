@@ -167,8 +167,18 @@ int Spawn(const std::string& program, const std::vector<std::string>& argv, bool
       const pid_t r = waitpid(pid, &waited, ownGroup ? WUNTRACED : 0);
       if (r < 0 && errno == EINTR) continue;
       if (r == pid && WIFSTOPPED(waited)) {
-        // Ctrl-Z stopped the child: stop with it, as when the two shared a
-        // group, and when we are continued, continue it in the foreground.
+        const int why = WSTOPSIG(waited);
+        // Stopped for reading or writing from the background while the
+        // terminal is ours to give: it is given, and the child goes on. Not
+        // a Ctrl-Z, so the shell does not stop.
+        if ((why == SIGTTIN || why == SIGTTOU) && tcgetpgrp(terminal) == getpgrp()) {
+          tcsetpgrp(terminal, pid);
+          kill(-pid, SIGCONT);
+          continue;
+        }
+        // Ctrl-Z (or a stop from outside) stopped the child: stop with it,
+        // as when the two shared a group, and when we are continued,
+        // continue it in the foreground.
         TakeForeground(terminal);
         raise(SIGTSTP);
         tcsetpgrp(terminal, pid);

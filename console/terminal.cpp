@@ -43,8 +43,8 @@ constexpr char kResetSequence[] =
 // (so that Alt-e is not "å"), alternate screen.
 constexpr char kEnterSequence[] = "\x1b[?1036s\x1b[?1036h\x1b[?1049h";
 
-bool gActive = false;
-bool gSuspended = false;
+volatile sig_atomic_t gActive = 0;     // read by the handlers too
+volatile sig_atomic_t gSuspended = 0;
 int gIn = -1;
 int gOut = -1;
 bool gOwnFd = false;  // /dev/tty opened by us, closed at the end
@@ -72,6 +72,8 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction gOldRestore[std::size(kRestoreSignals)];
 struct sigaction gOldFatal[std::size(kFatalSignals)];
 struct sigaction gOldWinch;
+struct sigaction gOldStop;
+struct sigaction gOldContinue;
 
 Cell gShown[kScreenWidth * kScreenHeight];
 bool gShownValid = false;  // false: the terminal's contents are unknown
@@ -230,6 +232,42 @@ void OnDeadlySignal(int sig) {
   // instruction runs again, now with the default action.
 }
 
+// SIGTSTP from outside (Ctrl-Z is a key in raw mode): give the terminal back
+// as it was found, then stop for real. Only async-signal-safe calls.
+void OnStop(int sig) {
+  const int saved = errno;
+  RestoreFromSignal();
+  struct sigaction dfl{}, mine{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, &mine);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  // Continued: OnContinue has taken the terminal again.
+  sigaction(sig, &mine, nullptr);
+  errno = saved;
+}
+
+// Continued after a stop, ours or a SIGSTOP we never saw: raw mode and the
+// alternate screen again, when the terminal is ours, and the whole screen
+// repainted (through the resize pipe), since the login shell wrote on it.
+void OnContinue(int) {
+  const int saved = errno;
+  if (gActive && !gSuspended && gIn >= 0 && tcgetpgrp(gIn) == getpgrp()) {
+    tcsetattr(gIn, TCSADRAIN, &gRaw);
+    WriteRaw(gOut, kEnterSequence, sizeof kEnterSequence - 1);
+    gRestoreNeeded = 1;
+    if (gWinchPipe[1] >= 0) {
+      const char byte = 'c';
+      [[maybe_unused]] ssize_t n = write(gWinchPipe[1], &byte, 1);
+    }
+  }
+  errno = saved;
+}
+
 void OnWinch(int) {
   const int saved = errno;
   if (gWinchPipe[1] >= 0) {
@@ -271,6 +309,17 @@ void InstallHandlers() {
   // poll() returns early anyway and we loop.
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &gOldWinch);
+
+  struct sigaction stop{};
+  sigemptyset(&stop.sa_mask);
+  stop.sa_handler = OnStop;
+  stop.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &stop, &gOldStop);
+  struct sigaction cont{};
+  sigemptyset(&cont.sa_mask);
+  cont.sa_handler = OnContinue;
+  cont.sa_flags = SA_RESTART;
+  sigaction(SIGCONT, &cont, &gOldContinue);
 }
 
 void RemoveHandlers() {
@@ -279,6 +328,8 @@ void RemoveHandlers() {
   for (size_t i = 0; i < std::size(kFatalSignals); ++i)
     sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
   sigaction(SIGWINCH, &gOldWinch, nullptr);
+  sigaction(SIGTSTP, &gOldStop, nullptr);
+  sigaction(SIGCONT, &gOldContinue, nullptr);
 }
 
 // The terminal's contents are unknown or wrong: clear it and draw every cell
