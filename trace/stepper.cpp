@@ -175,6 +175,29 @@ void OneStep() {
   StepNumber = NextNumber;
 }
 
+// Two windows' frames share a cell.
+bool Overlap(const windows::WindowRecord& a, const windows::WindowRecord& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// A step draws windows 1 and 4 where they are, whatever lies over them: when
+// either shares cells with another window shown (one zoomed over the other,
+// the presentation window brought back by F3), the work band is drawn again
+// whole, so that the screen is what a full repaint shows.
+void RepaintIfCovered() {
+  for (const uint8_t drawn : {kAlgorithm, kReplay}) {
+    const windows::WindowRecord& w = windows::WindowTable[drawn];
+    if (!w.visible) continue;
+    for (int other = 1; other <= windows::WindowCount; ++other) {
+      if (other == drawn || !windows::WindowTable[other].visible) continue;
+      if (Overlap(w, windows::WindowTable[other])) {
+        windows::RedrawWorkArea();
+        return;
+      }
+    }
+  }
+}
+
 void StepBack() {
   if (Shown < 2) return;  // the first step has no step before it
   --Shown;
@@ -339,11 +362,11 @@ void StepTrace() {
     if (key != 0) continue;
     const uint8_t scan = console::ReadKey();
     switch (scan) {
-      case console::kScanF9: OneStep(); break;
-      case console::kScanShiftF9: StepBack(); continue;
-      case console::kScanF4: ToggleTable(); continue;
-      case console::kScanCtrlF9: ToMarker(Marker::LoopExit); break;
-      case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); break;
+      case console::kScanF9: OneStep(); RepaintIfCovered(); break;
+      case console::kScanShiftF9: StepBack(); RepaintIfCovered(); continue;
+      case console::kScanF4: ToggleTable(); RepaintIfCovered(); continue;
+      case console::kScanCtrlF9: ToMarker(Marker::LoopExit); RepaintIfCovered(); break;
+      case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); RepaintIfCovered(); break;
       default:
         // F10 inside the colour or window mode does nothing during a replay:
         // the menu could start another simulation under this one.

@@ -452,6 +452,24 @@ TEST(ValueTable, ReadsAssignmentsCellsAndARecursiveFunction) {
   EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, 2)), "═╤═n═════s════");
 }
 
+// A step under a window on top (window 1 zoomed over window 4, the
+// presentation window brought back over both) leaves the screen as a full
+// repaint does.
+TEST_F(Trace, AStepUnderAWindowOnTopLeavesTheScreenAsAFullRepaint) {
+  for (const char* keys : {"<F9><F6><F5><F9><F9>", "<F9><C-F5><F3><Esc><F9><F9>", "<F9><C-F5><F3><Esc><F9><S-F9>",
+                           "<F6><F5><F9><F4><F9>"}) {
+    SCOPED_TRACE(keys);
+    SetUp();
+    WriteFile("Simulation.Vtn", Lines({"002a <- 1", "003b <- 2", "004c <- 3", "005d <- 4", "006fin"}));
+    ReplayUntilKeysRunOut(keys);
+    std::vector<std::string> stepped, repainted;
+    for (int y = 1; y <= 23; ++y) stepped.push_back(RowText(ScreenRow(y)));
+    windows::RedrawWorkArea();
+    for (int y = 1; y <= 23; ++y) repainted.push_back(RowText(ScreenRow(y)));
+    EXPECT_EQ(stepped, repainted);
+  }
+}
+
 // The names of the table's scratch files in the temporary folder.
 std::set<std::string> ScratchFiles() {
   std::set<std::string> names;
