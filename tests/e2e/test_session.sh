@@ -41,16 +41,6 @@ wait_column() {
   fail "$4: '$2' of row $1 at column $(column_of "$1" "$2"), not $3"
 }
 
-# wait_changed BEFORE WHAT: polls until the screen's colours differ.
-wait_changed() {
-  local i
-  for ((i = 0; i < 40; i++)); do
-    [ "$(tm capture-pane -p -e -t "$SESSION")" != "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "$2"
-}
-
 # Alt-M with the course's usual mask; it forgets the chosen algorithm.
 new_mask() {
   keys M-m
@@ -94,7 +84,7 @@ keys Space
 wait_for '╔6 VORTELIAN I' 5 || fail "no windows after the splash"
 wait_for '^F1:Aide   F8:Personaliser' 5 || fail "no main hint line"
 [ "$(alternate)" = 1 ] || fail "the windows are not on the alternate screen"
-start_screen=$(screen)
+start_screen=$(settled '^F1:Aide' 5) || fail "the windows did not settle"
 
 # -- F1: the first help page, S to the second, P back, Esc to the windows.
 keys F1
@@ -108,8 +98,10 @@ keys P
 wait_text "Appuyer sur 'S' pour avoir la suite" || fail "P did not turn back to the first page"
 keys Escape
 wait_gone ' A I D E ' 5 || fail "Esc did not leave the help"
-for ((i = 0; i < 40; i++)); do [ "$(screen)" = "$start_screen" ] && break; sleep 0.05; done
-[ "$(screen)" = "$start_screen" ] || fail "the screen after the help is not the one it covered"
+wait_screen "$start_screen" 2 || {
+  diff <(printf '%s\n' "$start_screen") <(screen; echo .) >&2
+  fail "the screen after the help is not the one it covered"
+}
 
 # -- Alt-U: the usage text in window 7, one page down, Esc.
 first=$(sed -n 1p "$C/usage1.txt" | tr -d '\r' | sed 's/ *$//')
@@ -260,7 +252,8 @@ wait_file "$WORK/edite" 10 || fail "Alt-E did not start the editor"
 wait_for '1 Algorithme' 10 || fail "window 1 not back on its note after the editor"
 wait_for 'V  O  R  T  E  L  I  A  N  \(Niveau 1\)' 5 || fail "no title line after the editor"
 wait_for '^F1:Aide' 5 || fail "no main hint line after the editor"
-[ "$(cat "$WORK/edite")" = SOMME.ALG ] || fail "the editor got '$(cat "$WORK/edite")', not SOMME.ALG"
+# As ./SOMME.ALG: no editor takes a name for an option or a command.
+[ "$(cat "$WORK/edite")" = ./SOMME.ALG ] || fail "the editor got '$(cat "$WORK/edite")', not ./SOMME.ALG"
 
 # -- Arranger on the badly indented sample, after a new mask.
 new_mask
@@ -310,7 +303,7 @@ keys F8
 wait_for '^C:Contour F:Fond' 5 || fail "F8: no colour-mode hint line"
 before=$(tm capture-pane -p -e -t "$SESSION")
 keys T Up
-wait_changed "$before" "T and Up changed no colour"
+wait_colours_changed "$before" 2 || fail "T and Up changed no colour"
 keys F10
 menu_shown no "F10 in the colour mode after eXécuter"
 keys Escape
