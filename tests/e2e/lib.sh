@@ -81,11 +81,10 @@ wait_alternate() {
 # settings saved in $WORK/before equal those in $WORK/after, the normal
 # screen is back and the login shell prompts again.
 expect_restored_terminal() {
-  local limit=$1 i
+  local limit=$1
   wait_file "$WORK/after" "$limit" || fail "no terminal settings after the end"
   [ "$(cat "$WORK/before")" = "$(cat "$WORK/after")" ] || fail "stty settings changed"
-  for ((i = 0; i < 100; i++)); do [ "$(alternate)" = 0 ] && break; sleep 0.05; done
-  [ "$(alternate)" = 0 ] || fail "the alternate screen is still on"
+  wait_alternate 0 5 || fail "the alternate screen is still on"
   wait_for '[$#]$' 5 || fail "no shell prompt after the end"
 }
 
@@ -94,6 +93,51 @@ wait_gone() {
   local re=$1 limit=${2:-10} i
   for ((i = 0; i < limit * 20; i++)); do
     if ! screen | grep -qE -- "$re"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# settled REGEX [seconds]: polls until a line matches REGEX and two captures
+# in a row agree, then prints the screen (with its blank rows, ended by a
+# line "."): a capture taken while a repaint still comes in is not the whole
+# screen.
+settled() {
+  local re=$1 limit=${2:-10} i last="" now
+  for ((i = 0; i < limit * 20; i++)); do
+    now=$(screen; echo .)
+    if [ "$now" = "$last" ] && grep -qE -- "$re" <<< "$now"; then
+      printf '%s\n' "$now"
+      return 0
+    fi
+    last=$now
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_screen EXPECTED [seconds]: polls until two captures in a row are
+# EXPECTED, as settled prints it.
+wait_screen() {
+  local want=$1 limit=${2:-5} i seen=0
+  for ((i = 0; i < limit * 20; i++)); do
+    if [ "$(screen; echo .)" = "$want" ]; then
+      seen=$((seen + 1))
+      [ "$seen" -ge 2 ] && return 0
+    else
+      seen=0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_colours_changed BEFORE [seconds]: polls until the screen with its
+# colours (capture-pane -e) differs from BEFORE.
+wait_colours_changed() {
+  local before=$1 limit=${2:-2} i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ "$(tm capture-pane -p -e -t "$SESSION")" != "$before" ] && return 0
     sleep 0.05
   done
   return 1

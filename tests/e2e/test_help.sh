@@ -8,7 +8,7 @@ start_pane xterm-256color
 type_line "clear; $VORTELIAN; echo \$? > $WORK/rc"
 pass_splash
 wait_for 'F1:Aide' 5 || fail "no hint line"
-before=$(screen)
+before=$(settled '^F1:Aide' 5) || fail "the windows did not settle"
 
 keys F1
 wait_for '^╔═+ A I D E ═+╗$' 5 || fail "F1: no help frame"
@@ -30,11 +30,10 @@ wait_for "Appuyer sur 'S' pour avoir la suite" 5 || fail "P did not turn back to
 
 keys Escape
 wait_for 'F1:Aide' 5 || fail "Esc did not leave the help"
-for i in $(seq 1 40); do
-  [ "$(screen)" = "$before" ] && break
-  sleep 0.05
-done
-[ "$(screen)" = "$before" ] || fail "the six windows and the hint line are not as before F1"
+wait_screen "$before" 2 || {
+  diff <(printf '%s\n' "$before") <(screen; echo .) >&2
+  fail "the six windows and the hint line are not as before F1"
+}
 
 # Ctrl-F5, then F1: Esc leaves the help, not the mode.
 keys C-F5

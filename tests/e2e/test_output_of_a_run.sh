@@ -8,32 +8,45 @@ FAKE="$(dirname "$VORTELIAN")/fake_tool"
 mkdir -p "$WORK/bin"
 cp "$FAKE" "$WORK/bin/M-T-P.Exe"
 
-# run_with OUTPUT: the screen after Alt-X somme with the program writing
-# OUTPUT (bash $'...' notation) and nothing else.
+# One vortelian for every case. The stand-in reads what to write from
+# $WORK/output at each run, and first waits for $WORK/go: so the test sees
+# the normal screen shown, the terminal handed over, before the run ends.
+start_pane xterm-256color
+type_line "clear; PATH=$WORK/bin:\$PATH FAKE_TOOL_WAIT=$WORK/go FAKE_TOOL_OUTPUT_FILE=$WORK/output $VORTELIAN; echo \$? > $WORK/rc"
+pass_splash
+
+# run_with OUTPUT: Alt-X somme with the program writing OUTPUT (bash $'...'
+# notation) and nothing else; returns once the shell has the alternate screen
+# back. A new mask first forgets the name, so that every run is asked for it
+# and the repaint afterwards covers the name box, as on a first Alt-X.
 run_with() {
   local output=$1
-  start_pane xterm-256color
-  rm -f "$WORK/rc"
-  type_line "clear; PATH=$WORK/bin:\$PATH FAKE_TOOL_OUTPUT=\$'$output' $VORTELIAN; echo \$? > $WORK/rc"
-  wait_for 'Appuyer sur une touche' 10 || fail "$output: no splash"
-  keys Space
-  wait_for '╔6 VORTELIAN I' 5 || fail "$output: no windows"
+  rm -f "$WORK/go"
+  eval "printf '%s' \$'$output'" > "$WORK/output"
+  keys M-m
+  wait_for 'M a s q u e +: \?' 5 || fail "$output: no mask box"
+  tm send-keys -t "$SESSION" -l '*.ALG'
+  keys Enter
+  wait_gone 'M a s q u e' 5 || fail "$output: the mask box stayed"
   keys M-x
   wait_for 'Nom du fichier : \?' 5 || fail "$output: no name box"
-  type_line somme
-  wait_for '╔1 somme.ALG' 5 || fail "$output: the screen was not repainted"
-  sleep 0.3
-  screen > "$WORK/screen"
-  quit_with O "$output: "
-  tm kill-server
-  rm -rf "$WORK/course"
+  tm send-keys -t "$SESSION" -l somme
+  keys Enter
+  wait_alternate 0 5 || fail "$output: the course program did not get the terminal"
+  touch "$WORK/go"
+  wait_alternate 1 5 || fail "$output: the shell did not take the screen back"
 }
 
 run_with 'x'
-cp "$WORK/screen" "$WORK/expected"
+expected=$(settled '^F1:Aide' 5) || fail "x: the screen did not settle"
+grep -q '╔1 somme.ALG' <<< "$expected" || fail "x: the screen was not repainted"
+
 while read -r output; do
   run_with "$output"
-  diff "$WORK/expected" "$WORK/screen" >&2 || fail "$output: the screen differs after the run"
+  wait_screen "$expected" 5 || {
+    diff <(printf '%s\n' "$expected") <(screen; echo .) >&2
+    fail "$output: the screen differs after the run"
+  }
 done <<'CASES'
 \x1b\xf5\xd3\xcc\xb4\xa1\x83\x50\x22\x5e
 \x1bP
@@ -47,4 +60,5 @@ done <<'CASES'
 \x1b[?6h
 \x1b[?7l
 CASES
+quit_with O
 echo ok

@@ -61,12 +61,18 @@ type_line "clear; VORTELIAN_PRINTER='|echo DECHET-SORTIE; echo DECHET-ERREUR >&2
 wait_for 'Appuyer sur une touche' 10 || fail "no splash the second time"
 keys Space
 wait_for '╔6 VORTELIAN I' 5 || fail "no windows the second time"
+before=$(settled '^F1:Aide' 5) || fail "the windows did not settle the second time"
 keys M-i
 wait_for 'I  M  P  R  E  S  S  I  O  N' 5 || fail "no window-number prompt the second time"
 keys 5 Enter
 wait_file "$WORK/commande" 5 || fail "the printer command got nothing"
 wait_for 'F1:Aide' 5 || fail "no main hint line after printing to a command"
-sleep 0.2
+# Back to the very screen the prompt covered: what the command wrote on the
+# terminal would be left there, even in part where the shell drew over it.
+wait_screen "$before" 5 || {
+  diff <(printf '%s\n' "$before") <(screen; echo .) >&2
+  fail "the screen after printing to a command is not the one before"
+}
 screen | grep -q 'DECHET' && fail "the printer command wrote on the screen"
 cmp -s "$WORK/commande" "$WORK/course/Fichiers.Vtn" || fail "the printer command did not get the list"
 quit_with O "command printer: "

@@ -12,22 +12,29 @@ tm resize-window -t "$SESSION" -x 100 -y 30
 wait_for 'Appuyer sur une touche' 10 || fail "no splash once the terminal is large enough"
 keys Space
 wait_for '╔6 VORTELIAN I' 5 || fail "no windows"
-s=$(screen)
+s=$(settled '^F1:Aide' 5) || fail "the windows did not settle"
 
 tm resize-window -t "$SESSION" -x 60 -y 30
 wait_for 'Agrandissez le terminal' 5 || fail "no request after shrinking in the run"
 keys Escape  # dropped while the terminal is too small
+# Nothing shows that it was read and dropped: a lone Esc counts once 50 ms
+# have passed without another byte, and the resize must come after that.
 sleep 0.3
 tm resize-window -t "$SESSION" -x 100 -y 30
 wait_for '╔6 VORTELIAN I' 5 || fail "the windows did not come back"
-[ "$(screen)" = "$s" ] || fail "the screen after the resize differs from before"
+wait_screen "$s" 5 || {
+  diff <(printf '%s\n' "$s") <(screen; echo .) >&2
+  fail "the screen after the resize differs from before"
+}
 
 quit_with O
 tm kill-server
 rm -rf "$WORK/course" "$WORK/rc"
 
 # pause: how long after the request Esc is typed; the splash's opening
-# takes a second, so an early Esc and O are read together, as Alt-O.
+# takes a second, so an early Esc and O are read together, as Alt-O. The
+# screen shows neither the end of the opening nor a key dropped: these are
+# times, not waits for something to come.
 while read -r cols rows key pause; do
   what="${cols} x ${rows}, Esc $key after ${pause}s: "
   start_pane xterm-256color

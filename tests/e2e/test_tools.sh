@@ -99,9 +99,9 @@ wait_for '╔1 ' 5 || fail "the shell did not come back after Ctrl-C"
 keys F6
 wait_for '╔2 ' 5 || fail "the shell does not answer after Ctrl-C"
 
-# A missing course program: its message on the error line.
+# A missing course program: its message on the error line. A file is
+# chosen, so Alt-A asks for no name and goes straight to Indent.Exe.
 keys M-a
-wait_for 'I  N  D  E  N  T  A  T  I  O  N' 5 || { keys Escape; true; }
 wait_for 'Fichier non trouv' 5 || fail "no error line for a missing Indent.Exe"
 keys Enter
 wait_gone 'Fichier non trouv' 5 || fail "the error line stayed"

@@ -69,11 +69,7 @@ keys F8
 wait_for 'C:Contour F:Fond' 5 || fail "no colour-mode hint line"
 before=$(tm capture-pane -p -e -t "$SESSION")
 keys T Up
-for i in $(seq 1 40); do
-  [ "$(tm capture-pane -p -e -t "$SESSION")" != "$before" ] && break
-  sleep 0.05
-done
-[ "$(tm capture-pane -p -e -t "$SESSION")" != "$before" ] || fail "T and Up changed no colour"
+wait_colours_changed "$before" 2 || fail "T and Up changed no colour"
 keys Escape
 wait_for 'F1:Aide' 5 || fail "Esc did not leave the colour mode"
 

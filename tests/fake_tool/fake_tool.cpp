@@ -3,7 +3,13 @@
 //   FAKE_TOOL_LOG    file to append the record to (program, arguments, the
 //                    current directory, the disposition of SIGINT)
 //   FAKE_TOOL_FILES  directory whose files are copied into the current one
+//   FAKE_TOOL_WAIT   file whose coming it waits for before anything else, so
+//                    that a test can see it has the terminal (ten seconds at
+//                    most)
 //   FAKE_TOOL_OUTPUT bytes written to the terminal as they are
+//   FAKE_TOOL_OUTPUT_FILE  file whose bytes are written to the terminal after
+//                    those, read at each run: one shell session can give
+//                    every run its own
 //   FAKE_TOOL_READ   asks for a line on the terminal and records it
 //   FAKE_TOOL_EXIT   exit code; "crash" aborts instead
 #include <signal.h>
@@ -13,13 +19,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool WriteAll(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const char* wait = std::getenv("FAKE_TOOL_WAIT")) {
+    const timespec tick{0, 10 * 1000 * 1000};
+    for (int i = 0; i < 1000 && !fs::exists(wait); ++i) nanosleep(&tick, nullptr);
+  }
   if (const char* log = std::getenv("FAKE_TOOL_LOG")) {
     std::ofstream out(log, std::ios::app | std::ios::binary);
     out << "program=" << fs::path(argv[0]).filename().string() << "\n";
@@ -52,6 +78,10 @@ int main(int argc, char** argv) {
   }
   if (const char* text = std::getenv("FAKE_TOOL_OUTPUT")) {
     if (write(STDOUT_FILENO, text, std::strlen(text)) < 0) return 1;
+  }
+  if (const char* path = std::getenv("FAKE_TOOL_OUTPUT_FILE")) {
+    std::ifstream in(path, std::ios::binary);
+    if (!WriteAll(std::string(std::istreambuf_iterator<char>(in), {}))) return 1;
   }
   if (const char* code = std::getenv("FAKE_TOOL_EXIT")) {
     if (std::strcmp(code, "crash") == 0) {

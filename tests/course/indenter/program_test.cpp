@@ -1,13 +1,16 @@
 // Indent.Exe as the shell runs it: golden results over a corpus for every
 // step and both keyword cases, idempotence, what the work files hold, and
 // every way it can fail without touching the algorithm file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,8 @@
 #include "course/lang/front_end.h"
 #include "tests/course/program_runner.h"
 #include "tests/support/temp_dir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -142,45 +147,95 @@ std::string ListingOf(const std::string& arranged) {
   return out;
 }
 
-TEST(IndentProgram, CorpusAgainstGoldensForEveryStepAndCaseAndIdempotent) {
+// Indent.Exe as Indent starts it (stdin an empty pipe, both streams into
+// one, the folder its current one), but spawned rather than forked: under the
+// address sanitizer this test process is large, and copying its page tables
+// for each of the corpus's hundreds of runs cost more than the runs.
+Outcome SpawnIndent(const std::string& dir, const std::vector<std::string>& args) {
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  std::vector<char*> argv{const_cast<char*>(INDENTER)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  course_test::Child c;
+  const int failed = posix_spawn(&c.pid, INDENTER, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  for (int fd : {in[0], in[1], out[1]}) close(fd);
+  if (failed) {
+    close(out[0]);
+    ADD_FAILURE() << "Indent.Exe not started in " << dir << ": " << std::strerror(failed);
+    return {};
+  }
+  c.out = out[0];
+  return course_test::Finish(c);
+}
+
+struct StepAndCase {
+  int retrait;
+  const char* wordCase;
+};
+
+void PrintTo(const StepAndCase& s, std::ostream* os) { *os << s.retrait << " " << s.wordCase; }
+
+std::vector<StepAndCase> EveryStepAndCase() {
+  std::vector<StepAndCase> all;
+  for (int retrait : kRetraits)
+    for (const char* wordCase : kCases) all.push_back({retrait, wordCase});
+  return all;
+}
+
+// One test for each step and case, so that ctest spreads them over the cores.
+class IndentCorpus : public ::testing::TestWithParam<StepAndCase> {};
+
+TEST_P(IndentCorpus, AgainstGoldensAndIdempotent) {
   const bool update = std::getenv("UPDATE_GOLDEN") != nullptr;
+  const int retrait = GetParam().retrait;
+  const char* const wordCase = GetParam().wordCase;
   const std::vector<Sample> corpus = Corpus();
   ASSERT_FALSE(corpus.empty());
   for (const Sample& s : corpus) {
     const std::string name = fs::path(s.path).filename();
     const std::string original = ReadAll(s.path);
-    for (int retrait : kRetraits)
-      for (const char* wordCase : kCases) {
-        SCOPED_TRACE(testing::Message() << s.path << " " << retrait << " " << wordCase);
-        TempDir f;
-        WriteAll(f / name, original);
-        const std::vector<std::string> args{name, std::to_string(retrait), wordCase};
-        const Outcome o = Indent(f.path(), args);
-        ASSERT_EQ(o.ExitCode(), 0) << o.output;
-        EXPECT_EQ(ErrorNumber(f.path()), 0);
-        const std::string arranged = ReadAll(f / name);
-        const std::string backup = f / (fs::path(name).stem().string() + ".BAK");
-        EXPECT_EQ(ReadAll(backup), original);
-        EXPECT_EQ(ReadAll(f / "Fcompil.Vtn"), ListingOf(arranged));
-        ExpectSameProgram(original, arranged, std::string(wordCase) == "OUI");
+    SCOPED_TRACE(testing::Message() << s.path << " " << retrait << " " << wordCase);
+    TempDir f;
+    WriteAll(f / name, original);
+    const std::vector<std::string> args{name, std::to_string(retrait), wordCase};
+    const Outcome o = SpawnIndent(f.path(), args);
+    ASSERT_EQ(o.ExitCode(), 0) << o.output;
+    EXPECT_EQ(ErrorNumber(f.path()), 0);
+    const std::string arranged = ReadAll(f / name);
+    const std::string backup = f / (fs::path(name).stem().string() + ".BAK");
+    EXPECT_EQ(ReadAll(backup), original);
+    EXPECT_EQ(ReadAll(f / "Fcompil.Vtn"), ListingOf(arranged));
+    ExpectSameProgram(original, arranged, std::string(wordCase) == "OUI");
 
-        if (!s.golden.empty()) {
-          const std::string golden = s.golden + "/r" + std::to_string(retrait) + "." + wordCase;
-          if (update) {
-            fs::create_directories(s.golden);
-            WriteAll(golden, arranged);
-          }
-          EXPECT_EQ(arranged, ReadAll(golden)) << "golden " << golden;
-        }
-
-        // Arranged again: nothing changes.
-        const Outcome again = Indent(f.path(), args);
-        ASSERT_EQ(again.ExitCode(), 0) << again.output;
-        EXPECT_EQ(ReadAll(f / name), arranged) << "not idempotent";
-        EXPECT_EQ(ReadAll(backup), arranged);
+    if (!s.golden.empty()) {
+      const std::string golden = s.golden + "/r" + std::to_string(retrait) + "." + wordCase;
+      if (update) {
+        fs::create_directories(s.golden);
+        WriteAll(golden, arranged);
       }
+      EXPECT_EQ(arranged, ReadAll(golden)) << "golden " << golden;
+    }
+
+    // Arranged again: nothing changes.
+    const Outcome again = SpawnIndent(f.path(), args);
+    ASSERT_EQ(again.ExitCode(), 0) << again.output;
+    EXPECT_EQ(ReadAll(f / name), arranged) << "not idempotent";
+    EXPECT_EQ(ReadAll(backup), arranged);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStepAndCase, IndentCorpus, ::testing::ValuesIn(EveryStepAndCase()),
+                         [](const ::testing::TestParamInfo<StepAndCase>& info) {
+                           return "r" + std::to_string(info.param.retrait) + "_" + info.param.wordCase;
+                         });
 
 TEST(IndentProgram, EncodingAndLineEndsOfTheFileAreKept) {
   struct Case {

@@ -64,7 +64,8 @@ const std::string& ScratchBase() {
 
 }  // namespace
 
-InProcess RunText(std::string_view source, std::string_view input, const TraceSettings* trace) {
+InProcess RunText(std::string_view source, std::string_view input, const TraceSettings* trace,
+                  int64_t stepLimit) {
   InProcess r;
   const lang::Compilation c = lang::CompileText(source);
   for (const lang::Diagnostic& d : c.diagnostics) r.diagnostics.push_back(lang::FormatDiagnostic(d));
@@ -102,6 +103,7 @@ InProcess RunText(std::string_view source, std::string_view input, const TraceSe
   ctx.results = &results;
   ctx.data = &data;
   ctx.trace = trace ? &tw : nullptr;
+  ctx.stepLimit = stepLimit;
   interp::g_interrupt = 0;
   const interp::RunOutcome outcome = interp::Run(r.program, ctx);
   interp::ScreenFlush(so);

@@ -2,6 +2,7 @@
 // of cases), or through the real M-T-P.Exe in a scratch folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,10 @@ struct InProcess {
 };
 
 // Compiles and runs source (an algorithm's text) with input as its standard
-// input; traced when trace is given.
-InProcess RunText(std::string_view source, std::string_view input = "", const TraceSettings* trace = nullptr);
+// input; traced when trace is given; stopped as by the program's step limit
+// after stepLimit steps.
+InProcess RunText(std::string_view source, std::string_view input = "", const TraceSettings* trace = nullptr,
+                  int64_t stepLimit = interp::kStepLimit);
 
 // The algorithm around a body: declarations, then DEBUT body FIN.
 std::string Algorithm(std::string_view declarations, std::string_view body);

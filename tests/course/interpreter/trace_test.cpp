@@ -244,6 +244,12 @@ std::set<int> StatementLines(const lang::Program& p) {
 // step number is a line of the algorithm that holds a statement (or a loop
 // or module header for the markers).
 TEST(Trace, StepNumbersAreStatementLines) {
+  // Each run may take 2 million steps, not the program's 100 million: every
+  // algorithm here that ends does so long before, and an endless loop has
+  // by then written all the trace it ever will (cut at the line cap with
+  // OUI, muted past the loop limit with NON); the rest would only go round
+  // in silence. A run that reaches the limit is held to that below.
+  constexpr int64_t kSteps = 2'000'000;
   std::vector<std::filesystem::path> files;
   for (const char* dir : {DEMO_DIR, CORPUS_DIR})
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
@@ -263,12 +269,26 @@ TEST(Trace, StepNumbersAreStatementLines) {
     for (bool every : {true, false}) {
       TraceSettings t;
       t.everyIteration = every;
-      const InProcess r = RunText(source, input, &t);
+      const InProcess r = RunText(source, input, &t, kSteps);
       ASSERT_TRUE(r.compiled) << f;
       const std::set<int> lines = StatementLines(c.program);
       for (const std::string& l : r.trace) {
         ASSERT_GE(l.size(), 3u) << f;
         EXPECT_TRUE(lines.count(StepOf(l))) << f << ": " << l;
+      }
+      if (r.fault.kind == interp::Fault::kSteps) {
+        // Stopped by the limit: the real program, with all its steps, stops
+        // there too (the corpus's expected results say so), and the trace
+        // had gone silent: its last line is the cut or the loop limit's.
+        std::filesystem::path results = f;
+        results.replace_extension(".Resultats.Vtn");
+        const std::vector<std::string> expected = interp_test::WorkLines(results.string());
+        EXPECT_NE(std::find(expected.begin(), expected.end(), r.message), expected.end())
+            << f << ": the run needs more than " << kSteps << " steps: " << r.message;
+        ASSERT_FALSE(r.trace.empty()) << f;
+        const std::string silent = every ? "... Trace arrêtée ici" : "... Les itérations suivantes";
+        EXPECT_EQ(TextOf(r.trace.back()).rfind(silent, 0), 0u)
+            << f << ": the trace still grew when the run was stopped: " << r.trace.back();
       }
       ++checked;
     }

@@ -159,33 +159,44 @@ TEST_F(SourceFiles, FileTooLargeIsRefused) {
   EXPECT_NE(c.diagnostics[0].message.find("trop grand"), std::string::npos);
 }
 
-// A megabyte on one line: each form ends in a few messages at most.
-TEST(Source, MegabyteLines) {
-  const size_t n = 1 << 20;
-  struct Case {
-    const char* name;
-    std::string line;
-    size_t maxErrors;
-  } cases[] = {
-      {"comment", "// " + std::string(n, 'x'), 0},
-      {"one name", std::string(n, 'x') + " <- 1", 1},
-      {"a long sum", "x <- 1" + [&] {
-         std::string s;
-         while (s.size() < n) s += " + 1";
-         return s;
-       }(), 1},
-      {"parentheses", "x <- " + std::string(n / 2, '(') + "1" + std::string(n / 2, ')'), 1},
-      {"garbage", std::string(n, '#'), 1},
-      {"string", "ECRIRE(\"" + std::string(n, 'a') + "\")", 0},
-      {"unclosed", std::string(n / 2, '{') + std::string(n / 2, '"'), 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const lang::Compilation comp =
-        lang::CompileText(lang_test::Program("x : ENTIER", c.line));
-    EXPECT_TRUE(comp.parsed);
-    EXPECT_LE(lang::ErrorCount(comp), c.maxErrors);
-  }
+// A megabyte on one line: each form ends in a few messages at most. One
+// test a form, so that ctest spreads them over the cores: a megabyte of
+// tokens takes seconds under the sanitizers, and it is the size that would
+// overflow the stack if a depth limit were missing.
+struct MegabyteForm {
+  const char* name;
+  std::string (*line)(size_t n);
+  size_t maxErrors;
+};
+
+void PrintTo(const MegabyteForm& f, std::ostream* os) { *os << f.name; }
+
+const MegabyteForm kMegabyteForms[] = {
+    {"comment", [](size_t n) { return "// " + std::string(n, 'x'); }, 0},
+    {"one_name", [](size_t n) { return std::string(n, 'x') + " <- 1"; }, 1},
+    {"a_long_sum",
+     [](size_t n) {
+       std::string s;
+       while (s.size() < n) s += " + 1";
+       return "x <- 1" + s;
+     },
+     1},
+    {"parentheses", [](size_t n) { return "x <- " + std::string(n / 2, '(') + "1" + std::string(n / 2, ')'); }, 1},
+    {"garbage", [](size_t n) { return std::string(n, '#'); }, 1},
+    {"string", [](size_t n) { return "ECRIRE(\"" + std::string(n, 'a') + "\")"; }, 0},
+    {"unclosed", [](size_t n) { return std::string(n / 2, '{') + std::string(n / 2, '"'); }, 2},
+};
+
+class MegabyteLine : public ::testing::TestWithParam<MegabyteForm> {};
+
+TEST_P(MegabyteLine, EndsInAFewMessagesAtMost) {
+  const MegabyteForm& form = GetParam();
+  const lang::Compilation comp = lang::CompileText(lang_test::Program("x : ENTIER", form.line(1 << 20)));
+  EXPECT_TRUE(comp.parsed);
+  EXPECT_LE(lang::ErrorCount(comp), form.maxErrors);
 }
+
+INSTANTIATE_TEST_SUITE_P(Source, MegabyteLine, ::testing::ValuesIn(kMegabyteForms),
+                         [](const ::testing::TestParamInfo<MegabyteForm>& info) { return info.param.name; });
 
 }  // namespace
