@@ -70,25 +70,31 @@ bool ReadUntil(int master, std::string& seen, const std::string& text, int timeo
 
 extern char** environ;
 
-// In a terminal: the screen is cleared, the typed line is read, and at the
-// end the program waits for Enter, its work files already complete.
-TEST(Program, InATerminalItClearsTheScreenAndWaitsForEnterAtTheEnd) {
-  const std::string dir = ScratchDir("terminal");
-  WriteFile(dir + "/somme.alg", kSum);
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
+// Starts M-T-P.Exe FILE N in dir with a new pseudo-terminal as its three
+// streams; master is the test's end of it.
+bool StartOnTerminal(const std::string& dir, std::string file, int& master, pid_t& pid) {
+  master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
   const std::string slave = ::ptsname(master);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_addopen(&fa, fd, slave.c_str(), O_RDWR, 0);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  std::string exe = MTP_EXE, file = "somme.alg", mode = "N";
+  std::string exe = MTP_EXE, mode = "N";
   char* argv[] = {exe.data(), file.data(), mode.data(), nullptr};
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv, environ), 0);
+  const bool started = posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv, environ) == 0;
   posix_spawn_file_actions_destroy(&fa);
+  return started;
+}
+
+// In a terminal: the screen is cleared, the typed line is read, and at the
+// end the program waits for Enter, its work files already complete.
+TEST(Program, InATerminalItClearsTheScreenAndWaitsForEnterAtTheEnd) {
+  const std::string dir = ScratchDir("terminal");
+  WriteFile(dir + "/somme.alg", kSum);
+  int master = -1;
+  pid_t pid = -1;
+  ASSERT_TRUE(StartOnTerminal(dir, "somme.alg", master, pid));
 
   std::string seen;
   ASSERT_TRUE(ReadUntil(master, seen, "Donner n : ", 10000)) << seen;
@@ -126,20 +132,9 @@ TEST(Program, OnATerminalNothingANameOrAValueHoldsIsObeyed) {
     SCOPED_TRACE(c.label);
     const std::string dir = ScratchDir("shown");
     WriteFile(dir + "/" + c.file, c.source);
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const std::string slave = ::ptsname(master);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_addopen(&fa, fd, slave.c_str(), O_RDWR, 0);
-    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-    std::string exe = MTP_EXE, file = c.file, mode = "N";
-    char* argv[] = {exe.data(), file.data(), mode.data(), nullptr};
+    int master = -1;
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, MTP_EXE, &fa, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&fa);
+    ASSERT_TRUE(StartOnTerminal(dir, c.file, master, pid));
     std::string seen;
     EXPECT_TRUE(ReadUntil(master, seen, "pour revenir.", 10000)) << seen;
     ASSERT_EQ(::write(master, "\n", 1), 1);
