@@ -92,6 +92,9 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
     case Fault::kRedimSize:
       return "REDIM " + NameOf(p, f.name) + "(" + FormatInteger(f.integer) +
              ") : la dernière case d'un tableau a un indice de 0 au moins";
+    case Fault::kRedimReferenced:
+      return "REDIM " + NameOf(p, f.name) + " impossible : une case de " + NameOf(p, f.name) +
+             " est passée à un paramètre VAR, S ou E/S d'un appel en cours, qui ne la trouverait plus";
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

@@ -31,6 +31,7 @@ enum class Fault : uint8_t {
   kStatic,          // message known when compiling: integer indexes Program::errors
   kNegativeExponent,  // ENTIER ^ a negative ENTIER: integer holds the exponent
   kRedimSize,         // REDIM t(n) with n < 0: name, integer holds n
+  kRedimReferenced,   // REDIM t while a parameter or argument is bound to a cell of t: name
 };
 
 struct FaultInfo {

@@ -83,6 +83,23 @@ struct Machine {
 
   int LineOf(const Insn* pc) const { return prog.lines[pc - prog.code.data()]; }
 
+  // Some slot of a frame under way holds the address of one of the array's
+  // cells: a VAR, S or E/S parameter bound to it, or an argument already
+  // taken for a call to come. A REDIM would leave it pointing into freed
+  // cells. Looked for only at a REDIM, over every slot (an integer or a real
+  // that happened to equal such an address is not to be feared in practice).
+  __attribute__((noinline, cold)) bool CellReferenced(const Array& a) const {
+    const auto inside = [&](const void* p) {
+      const auto* s = static_cast<const Slot*>(p);
+      const auto* t = static_cast<const Str*>(p);
+      return (a.slots && s >= a.slots && s < a.slots + a.size) || (a.strs && t >= a.strs && t < a.strs + a.size);
+    };
+    for (const Frame* f = frames; f <= fp; ++f)
+      for (int k = 0; k < f->mod->slots; ++k)
+        if (inside(f->base[k].p)) return true;
+    return false;
+  }
+
   __attribute__((noinline, cold)) void Fail(Fault kind, const Insn* pc) {
     fault = FaultInfo{};
     fault.kind = kind;
@@ -1099,6 +1116,11 @@ L_kRedim: {
     m.Fail(Fault::kRedimSize, pc);
     m.fault.name = pc->d;
     m.fault.integer = last;
+    goto stopped;
+  }
+  if (__builtin_expect(m.CellReferenced(*a), 0)) {
+    m.Fail(Fault::kRedimReferenced, pc);
+    m.fault.name = pc->d;
     goto stopped;
   }
   const int64_t low[2] = {0, 0}, high[2] = {last, 0};

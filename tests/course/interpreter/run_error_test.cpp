@@ -9,6 +9,7 @@
 using interp::Fault;
 using interp_test::InProcess;
 using interp_test::RunText;
+using interp_test::TraceSettings;
 
 namespace {
 
@@ -56,6 +57,22 @@ TEST(RunErrors, EachStopsTheRunWithItsMessageAndLine) {
        Fault::kRedimSize, 4, nullptr},
       {"REDIM past the memory", "ALGORITHME A\nTABLEAU t() EN ENTIER\nDEBUT\n REDIM t(9223372036854775807)\nFIN\n",
        "", Fault::kMemory, 4, nullptr},
+      // A REDIM while a cell of the array is bound to a parameter by
+      // reference would leave it pointing into freed cells: refused.
+      {"REDIM under a VAR parameter",
+       "ALGORITHME A\nTABLEAU t() EN ENTIER\nPROCEDURE P(VAR x : ENTIER)\nDEBUT\n REDIM t(5)\n x <- 7\nFIN\n"
+       "DEBUT\n REDIM t(3)\n t[1] <- 1\n P(t[1])\nFIN\n",
+       "", Fault::kRedimReferenced, 5,
+       "Erreur d'exécution à la ligne 5 : REDIM t impossible : une case de t est passée à un paramètre VAR, S ou "
+       "E/S d'un appel en cours, qui ne la trouverait plus."},
+      {"REDIM under an E/S CHAINE read by LIRE",
+       "ALGORITHME A\nTABLEAU t() EN CHAINE\nPROCEDURE P(E/S x : CHAINE)\nDEBUT\n REDIM t(5)\n LIRE(x)\nFIN\n"
+       "DEBUT\n REDIM t(3)\n P(t[2])\nFIN\n",
+       "abc\n", Fault::kRedimReferenced, 5, nullptr},
+      {"REDIM by a later argument of the call",
+       "ALGORITHME A\nTABLEAU t() EN ENTIER\nFONCTION F() : ENTIER\nDEBUT\n REDIM t(9)\n RETOURNER 1\nFIN\n"
+       "PROCEDURE P(S x : ENTIER ; n : ENTIER)\nDEBUT\n x <- n\nFIN\nDEBUT\n REDIM t(3)\n P(t[1], F())\nFIN\n",
+       "", Fault::kRedimReferenced, 5, nullptr},
       {"REEL overflow",
        "ALGORITHME A\nVAR x : REEL\n i : ENTIER\nDEBUT\n x <- 2\n POUR i <- 1 A 20 FAIRE\n  x <- x * x\n "
        "FINPOUR\nFIN\n",
@@ -164,6 +181,31 @@ TEST(RunErrors, EachStopsTheRunWithItsMessageAndLine) {
     if (c.message) {
       EXPECT_EQ(r.message, c.message) << c.what;
     }
+  }
+}
+
+// The REDIM refused under a reference is refused when simulating too, at the
+// same line; a REDIM while the parameter is bound to a variable goes on, and
+// so does one after the call that held a cell is over.
+TEST(RunErrors, ARedimUnderAReferenceIsRefusedInBothModesAndOnlyThen) {
+  const std::string refused =
+      "ALGORITHME A\nTABLEAU t() EN ENTIER\nPROCEDURE P(VAR x : ENTIER)\nDEBUT\n REDIM t(5)\n LIRE(x)\nFIN\n"
+      "DEBUT\n REDIM t(3)\n P(t[1])\nFIN\n";
+  const TraceSettings full;
+  for (const TraceSettings* trace : {static_cast<const TraceSettings*>(nullptr), &full}) {
+    SCOPED_TRACE(trace ? "simulated" : "run");
+    const InProcess r = RunText(refused, "4\n", trace);
+    EXPECT_EQ(r.fault.kind, Fault::kRedimReferenced) << r.message;
+    EXPECT_EQ(r.fault.line, 5);
+  }
+  const std::string after =
+      "ALGORITHME A\nVAR k : ENTIER\nTABLEAU t() EN ENTIER\nPROCEDURE P(VAR x : ENTIER)\nDEBUT\n x <- 9\nFIN\n"
+      "PROCEDURE Q(VAR x : ENTIER)\nDEBUT\n REDIM t(5)\n t[5] <- 2\n x <- t[5]\nFIN\n"
+      "DEBUT\n REDIM t(3)\n P(t[1])\n Q(k)\n REDIM t(1)\n t[1] <- k\n ECRIRE(k, \" \", t[1])\nFIN\n";
+  for (const TraceSettings* trace : {static_cast<const TraceSettings*>(nullptr), &full}) {
+    const InProcess r = RunText(after, "", trace);
+    EXPECT_EQ(r.fault.kind, Fault::kNone) << r.message;
+    EXPECT_EQ(r.results, std::vector<std::string>{"2 2"});
   }
 }
 
