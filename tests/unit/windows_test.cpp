@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/crt.h"
@@ -287,4 +288,35 @@ TEST_F(Windows, AWindowReadsALongNameAgainWhole) {
   ScrollEnd(1);
   EXPECT_EQ(WindowTable[1].lineNumber, 150);
   EXPECT_EQ(WindowTable[1].buffer->lines[WindowTable[1].lineCount], "ligne 150");
+}
+
+// The initial layout, written out here rather than read from the table
+// under test: a changed colour, place or title of any window shows.
+TEST(InitialLayout, EveryWindowHasItsPlaceColoursAndTitle) {
+  struct Row {
+    const char* file;
+    const char* title;
+    int x1, y1, x2, y2;
+    bool active;
+    ColourSet colours;
+  } const rows[] = {
+      {"Algorithme.Vtn", "Algorithme", 1, 1, 60, 10, false, {7, 3, 15, 2}},
+      {"Donnees.Vtn", "Données", 61, 1, 79, 10, false, {8, 4, 15, 2}},
+      {"Resultats.Vtn", "Résultats", 61, 11, 79, 23, false, {9, 5, 15, 2}},
+      {"Simulation.Vtn", "Simulation", 1, 11, 60, 23, false, {10, 9, 15, 2}},
+      {"Fichiers.Vtn", "Fichiers", 61, 1, 79, 23, false, {14, 15, 1, 14}},
+      {"Guide12.Txt", "VORTELIAN I", 18, 5, 70, 20, true, {11, 4, 14, 0}},
+      {"usage1.txt", "Utilisation", 1, 1, 79, 23, true, {4, 15, 1, 15}},
+  };
+  for (int n = 1; n <= 7; ++n) {
+    const Row& want = rows[n - 1];
+    const InitialLayout& l = InitialLayoutOf(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(std::string(l.fileName), want.file);
+    EXPECT_EQ(std::string(l.title), want.title);
+    EXPECT_EQ((std::vector<int>{l.x1, l.y1, l.x2, l.y2}), (std::vector<int>{want.x1, want.y1, want.x2, want.y2}));
+    EXPECT_EQ(bool(l.active), want.active);
+    EXPECT_EQ((std::vector<int>{l.colours.contour, l.colours.fond, l.colours.texte, l.colours.barre}),
+              (std::vector<int>{want.colours.contour, want.colours.fond, want.colours.texte, want.colours.barre}));
+  }
 }

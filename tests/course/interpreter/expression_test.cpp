@@ -325,3 +325,58 @@ TEST(Statements, CallsWithManyArgumentsAndACallAmongThem) {
     }
   }
 }
+
+// Every comparison on operands below, equal to and above each other, for
+// ENTIER, REEL and CHAINE: as a value, as the condition of a SI (a forward
+// jump), of a TANTQUE and of a REPETER (backward ones), so that "<" made
+// "<=" or ">=" made ">" in any of its forms shows.
+TEST(Expressions, ComparisonsOnOperandsBelowEqualAndAbove) {
+  struct Type {
+    const char* name;
+    const char* low;   // three values in increasing order
+    const char* mid;
+    const char* high;
+  } const types[] = {
+      {"ENTIER", "-3", "4", "9"},
+      {"REEL", "-0.5", "2.25", "2.5"},
+      {"CHAINE", "\"abc\"", "\"abd\"", "\"abda\""},
+  };
+  struct Op {
+    const char* text;
+    bool (*holds)(int);  // of the sign of a - b
+  } const ops[] = {
+      {"<", [](int s) { return s < 0; }},  {"<=", [](int s) { return s <= 0; }},
+      {">", [](int s) { return s > 0; }},  {">=", [](int s) { return s >= 0; }},
+      {"=", [](int s) { return s == 0; }}, {"<>", [](int s) { return s != 0; }},
+  };
+  for (const Type& t : types) {
+    const char* values[] = {t.low, t.mid, t.high};
+    for (int ai = 0; ai < 3; ++ai) {
+      std::string body = std::string("b <- ") + t.mid + "\n";
+      std::string expected;
+      for (const Op& op : ops) {
+        const int sign = ai - 1;
+        const bool holds = op.holds(sign);
+        // The value that makes the condition false, so that the loop ends.
+        const char* stop = op.holds(-1) ? t.high : t.low;
+        if (std::string(op.text) == "<>") stop = t.mid;
+        body += std::string("a <- ") + values[ai] + "\nECRIRE(a " + op.text + " b)\n";
+        body += std::string("SI a ") + op.text + " b ALORS\n ECRIRE(\"o\")\nSINON\n ECRIRE(\"n\")\nFINSI\n";
+        body += std::string("n <- 0\nTANTQUE a ") + op.text + " b FAIRE\n n <- n + 1\n a <- " + stop +
+                "\nFINTANTQUE\nECRIRE(n)\n";
+        // REPETER jumps back on the opposite comparison; the second turn
+        // makes the condition hold.
+        const char* go = std::string(op.text) == "=" ? t.mid : (op.holds(-1) ? t.low : t.high);
+        body += std::string("a <- ") + values[ai] + "\nn <- 0\nREPETER\n n <- n + 1\n SI n > 1 ALORS\n  a <- " + go +
+                "\n FINSI\nJUSQUA a " + op.text + " b\nECRIRE(n)\n";
+        expected += std::string(holds ? "VRAI" : "FAUX") + "|" + (holds ? "o" : "n") + "|" + (holds ? "1" : "0") + "|" +
+                    (holds ? "1" : "2") + "|";
+      }
+      const InProcess r = RunText(Algorithm(std::string("VAR a, b : ") + t.name + "\n n : ENTIER", body));
+      ASSERT_TRUE(r.compiled) << t.name << (r.diagnostics.empty() ? "" : ": " + r.diagnostics[0]);
+      std::string got;
+      for (const std::string& line : r.results) got += line + "|";
+      EXPECT_EQ(got, expected) << t.name << " with a = " << values[ai] << ", b = " << t.mid;
+    }
+  }
+}
