@@ -111,10 +111,7 @@ int Generator::Literal(const lang::Expr& e) {
   const lang::Value& v = e.value;
   switch (TypeOf(e.type.base)) {
     case VType::kInt:
-      if (v.integer == kUnsetInt) {
-        StaticError("la constante -9223372036854775808 sort des limites d'un ENTIER");
-        return ConstInt(0);
-      }
+      // -2^63, the unset mark, never gets here: the parser refuses it.
       return ConstInt(v.integer);
     case VType::kReal:
     {

@@ -175,8 +175,8 @@ struct Lexer {
         Error(ln, col, "ce nombre réel est trop grand");
       }
     } else {
-      // 2^63 is kept as INT64_MIN: it is only valid after a minus sign, which
-      // the parser checks.
+      // 2^63 is kept as INT64_MIN, for the parser to refuse with or without
+      // a minus sign before it (the ENTIER range is symmetric).
       uint64_t v = 0;
       bool over = false;
       for (char32_t c : t.text) {
@@ -188,9 +188,7 @@ struct Lexer {
         v = v * 10 + d;
       }
       if (over) {
-        Error(ln, col,
-              "ce nombre est trop grand pour un ENTIER (de -9223372036854775808 à "
-              "9223372036854775807)");
+        Error(ln, col, kIntegerRangeMessage);
         v = 0;
       }
       t.integer = static_cast<int64_t>(v);

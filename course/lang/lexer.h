@@ -11,6 +11,11 @@
 
 namespace lang {
 
+// An integer literal outside the ENTIER range, with or without its sign (the
+// range is symmetric, as the overflow of a calculation says).
+inline constexpr const char* kIntegerRangeMessage =
+    "ce nombre sort des limites d'un ENTIER (de -9223372036854775807 à 9223372036854775807)";
+
 struct Lexer;
 
 class LineLexer {

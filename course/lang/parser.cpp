@@ -105,7 +105,6 @@ struct Parser {
   std::vector<OpenBlock> blocks;
   int exprNesting = 0;
   bool pendingNeg = false;        // x<-1 read as x < -1: the minus is still due
-  bool minusBeforeLiteral = false;
   bool stopped = false;           // the diagnostics cap was reached
   // The modules' names, for telling a call of Finir from a misspelt FIN:
   // the whole file's, read on the first question.
@@ -550,15 +549,13 @@ struct Parser {
       ops.push_back({AtSym(Symbol::kMinus) ? UnaryOp::kNeg : UnaryOp::kPlus, T().line, T().column});
       Advance();
     }
-    minusBeforeLiteral = !ops.empty() && ops.back().op == UnaryOp::kNeg;
     Expr e = ParsePower();
-    minusBeforeLiteral = false;
     for (size_t i = ops.size(); i-- > 0;) {
       const bool numberLiteral =
           e.kind == ExprKind::kLiteral &&
           (e.value.type == BaseType::kEntier || e.value.type == BaseType::kReel);
       if (ops[i].op == UnaryOp::kNeg && numberLiteral) {
-        // A signed literal is one value: -9223372036854775808 fits an ENTIER.
+        // A signed literal is one value (2^63 refused where it was read).
         if (e.value.type == BaseType::kEntier) {
           if (e.value.integer != std::numeric_limits<int64_t>::min()) e.value.integer = -e.value.integer;
         } else {
@@ -638,8 +635,6 @@ struct Parser {
   }
 
   Expr ParsePrimary() {
-    const bool negated = minusBeforeLiteral;
-    minusBeforeLiteral = false;
     const Token t = T();
     Expr e;
     e.line = t.line;
@@ -649,8 +644,9 @@ struct Parser {
         e.kind = ExprKind::kLiteral;
         e.value.type = BaseType::kEntier;
         e.value.integer = t.integer;
-        if (t.integer == std::numeric_limits<int64_t>::min() && !negated)
-          ErrorAt(t, "ce nombre est trop grand pour un ENTIER (au plus 9223372036854775807)");
+        // 2^63, with or without its sign: -2^63 is not an ENTIER either, as
+        // an overflow at run time says.
+        if (t.integer == std::numeric_limits<int64_t>::min()) ErrorAt(t, kIntegerRangeMessage);
         Advance();
         return e;
       case TokenKind::kReal:

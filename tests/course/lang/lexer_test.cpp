@@ -184,7 +184,7 @@ TEST(Lexer, UnterminatedAndStrayGiveMessages) {
       {"x @@ y ## z", 1, "caractères « @@ » inattendus"},
       {"x \x01", 1, "caractère de contrôle (code 1) inattendu"},
       {"n <- 99999999999999999999", 1,
-       "ce nombre est trop grand pour un ENTIER (de -9223372036854775808 à 9223372036854775807)"},
+       "ce nombre sort des limites d'un ENTIER (de -9223372036854775807 à 9223372036854775807)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
