@@ -404,6 +404,7 @@ enum class SymbolKind : uint8_t {
 struct TypeSpec {
   BaseType base = BaseType::kNone;
   bool open = false;            // TABLEAU DE type without bounds (a parameter only)
+  bool parenthesized = false;   // TABLEAU Note(11): its cells are written Note(i) too
   int dims = 0;
   int line = 0;
   int column = 0;

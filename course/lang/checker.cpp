@@ -752,12 +752,16 @@ struct Checker {
   }
 
   // Note(i) where Note is an array: a cell, as some courses write it. The
-  // declaration decides, so a call and a cell never clash.
+  // declaration decides, so a call and a cell never clash. A built-in
+  // function's name with its parenthesis stays the function (ABS(-2) beside
+  // an array abs[1..3]) unless the array was declared in parentheses, the
+  // style of the courses that write its cells so.
   bool CallAsIndex(Expr& e) {
     if (e.kind != ExprKind::kCall || !e.hasParens || e.operands.empty()) return false;
     const Found f = Lookup(e.name, false);
     if (f.where != Where::kLocal && f.where != Where::kGlobal) return false;
     if (!Sym(f).type.IsArray()) return false;
+    if (LookupBuiltin(NameKey(e.name)) != Builtin::kNone && !Sym(f).spec.parenthesized) return false;
     Expr base;
     base.kind = ExprKind::kName;
     base.name = e.name;

@@ -966,6 +966,7 @@ struct Parser {
       s.spec.column = T().column;
       Advance();
       const bool brackets = AtSym(Symbol::kLBracket);
+      s.spec.parenthesized = !brackets;
       if (!brackets && !AtSym(Symbol::kLParen)) {
         ErrorAt(T(), "bornes attendues après le nom du tableau " + ShortName(s.name) +
                          " (TABLEAU t[1..10] : ENTIER)" + Found());

@@ -380,3 +380,17 @@ TEST(Expressions, ComparisonsOnOperandsBelowEqualAndAbove) {
     }
   }
 }
+
+// An array named like a built-in function: with its parenthesis the name is
+// the function, with brackets the array; an array declared in parentheses
+// (the online-course style) has its cells in parentheses as well.
+TEST(Expressions, AnArrayNamedLikeABuiltInLeavesTheFunctionItsParenthesis) {
+  const InProcess r = RunText(
+      "ALGORITHME A\nVAR abs : TABLEAU[1..3] DE ENTIER\n longueur : TABLEAU[1..2] DE ENTIER\n"
+      "TABLEAU ent(2) EN ENTIER\nDEBUT\n abs[1] <- 5\n longueur[1] <- 3\n ent(1) <- 7\n"
+      " ECRIRE(ABS(-2), \" \", abs[1], \" \", LONGUEUR(\"abc\"), \" \", longueur[1], \" \", ent(1), \" \", ENT[1])\n"
+      "FIN\n");
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, std::vector<std::string>{"2 5 3 3 7 7"});
+}
