@@ -213,10 +213,18 @@ TEST_F(Printing, EveryFailureShowsError7OnceAndLeavesTheShellStanding) {
 // up here.
 std::vector<int> LiveChildren() {
   std::vector<int> live;
-  for (const auto& e : fs::directory_iterator("/proc")) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
     const std::string name = e.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string stat = ReadFile(e.path().string() + "/stat");
+    // Read as it is: a process may be gone between the listing and the read.
+    std::string stat;
+    if (std::FILE* f = std::fopen((e.path().string() + "/stat").c_str(), "r")) {
+      char buf[512];
+      const size_t n = std::fread(buf, 1, sizeof buf, f);
+      stat.assign(buf, n);
+      std::fclose(f);
+    }
     const size_t close = stat.rfind(')');
     if (close == std::string::npos || close + 4 >= stat.size()) continue;
     const char state = stat[close + 2];
