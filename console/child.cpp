@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 #include "console/terminal.h"
 #include "console/textfile.h"
@@ -204,6 +205,41 @@ int Spawn(const std::string& program, const std::vector<std::string>& argv, bool
 }
 
 }  // namespace
+
+bool EndChild(pid_t pid, bool group, int sig, int graceMs) {
+  const pid_t target = group ? -pid : pid;
+  kill(target, sig);
+  kill(target, SIGCONT);
+  bool reaped = false, gone = false;
+  constexpr int kTickMs = 20;
+  for (int waited = 0; waited < graceMs && !gone; waited += kTickMs) {
+    int st;
+    if (!reaped) {
+      const pid_t r = waitpid(pid, &st, WNOHANG);
+      reaped = r == pid || (r < 0 && errno == ECHILD);
+    }
+    // The group is gone once its last member is: the child's own children
+    // get their turn to leave too.
+    gone = reaped && (!group || (kill(target, 0) < 0 && errno == ESRCH));
+    if (!gone) {
+      const timespec tick{0, kTickMs * 1000 * 1000};
+      nanosleep(&tick, nullptr);
+    }
+  }
+  if (gone) return false;
+  kill(target, SIGKILL);
+  int st;
+  if (!reaped)
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+  return true;
+}
+
+int64_t MonotonicMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
 
 int SpawnAndWait(const std::string& program, const std::vector<std::string>& argv,
                  bool searchPath, int* status) {

@@ -2,6 +2,9 @@
 // with the terminal handed over for the length of the run.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +57,15 @@ int SpawnAndWait(const std::string& program, const std::vector<std::string>& arg
 // or the reason why the program could not be started; how the child ended is
 // not looked at.
 int RunChild(const std::string& path, const std::vector<std::string>& args);
+
+// Ends a child that may not end by itself: sig, then SIGCONT (a child that
+// stopped itself hears it too), to the child or, when it leads one, its whole
+// group; graceMs for all of it to go, then SIGKILL. The child is reaped. True
+// when SIGKILL was needed. Only async-signal-safe calls: the handlers that
+// end the shell use it.
+bool EndChild(pid_t pid, bool group, int sig, int graceMs);
+
+// Milliseconds of a clock that only goes forward, for the waits that time out.
+int64_t MonotonicMs();
 
 }  // namespace console

@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,6 @@ constexpr const char* kSetting = "VORTELIAN_PRINTER";
 constexpr const char* kStallSetting = "VORTELIAN_PRINTER_TIMEOUT";
 constexpr int kSliceMs = 100;      // a wait's slice, between two looks at the keyboard
 constexpr int kGraceMs = 1000;     // for a command given up to end before SIGKILL
-
-int64_t NowMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
 
 int64_t StallMs() {
   const char* value = std::getenv(kStallSetting);
@@ -136,15 +129,7 @@ bool Reaped(Printer& p, int& status) {
 // Ends a command given up, its whole group: asked first, then killed.
 void EndCommand(Printer& p) {
   if (p.pid <= 0) return;
-  ::kill(-p.pid, SIGTERM);
-  ::kill(-p.pid, SIGCONT);  // a command that stopped itself hears it too
-  int status = 0;
-  bool gone = false;
-  for (int waited = 0; waited < kGraceMs && !(gone = Reaped(p, status)); waited += 20) ::usleep(20 * 1000);
-  ::kill(-p.pid, SIGKILL);
-  if (!gone)
-    while (::waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+  EndChild(p.pid, true, SIGTERM, kGraceMs);
   p.pid = -1;
   SetPrintingCommand(0);
 }
@@ -153,7 +138,7 @@ void EndCommand(Printer& p) {
 // having asked or nothing having moved for the stall limit.
 bool GoOnWaiting(Printer& p) {
   if (!p.givenUp && p.cancelled && p.cancelled()) p.givenUp = true;
-  if (!p.givenUp && NowMs() - p.lastProgressMs >= p.stallMs) p.givenUp = true;
+  if (!p.givenUp && MonotonicMs() - p.lastProgressMs >= p.stallMs) p.givenUp = true;
   return !p.givenUp;
 }
 
@@ -169,7 +154,7 @@ bool WriteAll(Printer& p, std::string_view bytes) {
     const ssize_t n = ::write(p.fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<size_t>(n));
-      p.lastProgressMs = NowMs();
+      p.lastProgressMs = MonotonicMs();
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -219,7 +204,7 @@ std::string PrintedUtf8(std::string_view cp437) {
 bool OpenPrinter(Printer& p) {
   p = Printer{};
   p.stallMs = StallMs();
-  p.lastProgressMs = NowMs();
+  p.lastProgressMs = MonotonicMs();
   const char* setting = std::getenv(kSetting);
   if (!setting) {
     const std::string lp = SearchPath("lp");
@@ -244,19 +229,14 @@ bool PrintLine(Printer& p, std::string_view cp437) {
 }
 
 bool ClosePrinter(Printer& p) {
-  if (p.fd < 0) {
-    EndCommand(p);
-    if (p.readEnd >= 0) ::close(p.readEnd);
-    p.readEnd = -1;
-    return false;
-  }
+  if (p.fd < 0) return false;
   // Closing the pipe is the command's end of input; a file's close can still
   // report a write that failed.
   bool ok = ::close(p.fd) == 0 || errno == EINTR;
   p.fd = -1;
   if (p.pid > 0) {
     // A job given up while writing is not waited for again.
-    if (!p.givenUp) p.lastProgressMs = NowMs();
+    if (!p.givenUp) p.lastProgressMs = MonotonicMs();
     int status = 0;
     bool ended = false;
     while (!(ended = Reaped(p, status)) && GoOnWaiting(p)) ::usleep(kSliceMs * 1000 / 5);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/child.h"
 #include "console/cp437.h"
 #include "console/key_codes.h"
 #include "console/keys.h"
@@ -93,12 +94,6 @@ std::deque<uint8_t> gCodes;
 int gEscDelay = 50;
 int64_t gLastByteMs = 0;  // when the decoder last got a byte
 
-int64_t NowMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
 // Async-signal-safe: write() and poll() only.
 void WriteRaw(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -145,29 +140,7 @@ void EndChildFromSignal(int sig) {
   if (pid <= 0) return;
   gChildPid = 0;
   const bool group = gChildOwnGroup;
-  const pid_t target = group ? -pid : pid;
-  kill(target, sig);
-  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT || sig == SIGQUIT) kill(target, SIGCONT);
-  bool reaped = false, gone = false;
-  for (int i = 0; i < 100 && !gone; ++i) {
-    int st;
-    if (!reaped) {
-      const pid_t r = waitpid(pid, &st, WNOHANG);
-      reaped = r == pid || (r < 0 && errno == ECHILD);
-    }
-    // The group is gone once its last member is: the child's own children
-    // get their turn to leave too.
-    gone = reaped && (!group || (kill(target, 0) < 0 && errno == ESRCH));
-    if (!gone) {
-      const timespec tick{0, 20 * 1000 * 1000};
-      nanosleep(&tick, nullptr);
-    }
-  }
-  if (!gone) {
-    kill(target, SIGKILL);
-    int st;
-    if (!reaped) while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-      }
+  if (EndChild(pid, group, sig, 2000)) {
     // A full-screen program killed this way had no chance to leave its
     // alternate screen.
     constexpr char kLeaveAlternate[] = "\x1b[?1049l";
@@ -185,25 +158,12 @@ void EndChildFromSignal(int sig) {
 
 volatile sig_atomic_t gPrintingPid = 0;
 
-// A print job's command, with its group, does not outlive the shell either:
-// asked to end, then killed after a second. Only async-signal-safe calls.
+// A print job's command, with its group, does not outlive the shell either.
 void EndPrintingFromSignal() {
   const pid_t pid = gPrintingPid;
   if (pid <= 0) return;
   gPrintingPid = 0;
-  kill(-pid, SIGTERM);
-  kill(-pid, SIGCONT);
-  bool gone = false;
-  for (int i = 0; i < 50 && !gone; ++i) {
-    int st;
-    waitpid(pid, &st, WNOHANG);
-    gone = kill(-pid, 0) < 0 && errno == ESRCH;
-    if (!gone) {
-      const timespec tick{0, 20 * 1000 * 1000};
-      nanosleep(&tick, nullptr);
-    }
-  }
-  if (!gone) kill(-pid, SIGKILL);
+  EndChild(pid, true, SIGTERM, 1000);
 }
 
 // What every handler does first; only async-signal-safe calls.
@@ -230,6 +190,15 @@ void OnDeadlySignal(int sig) {
   raise(sig);
   // A fault signal that raise() did not end comes back when the faulting
   // instruction runs again, now with the default action.
+}
+
+void OnWinch(int) {
+  const int saved = errno;
+  if (gWinchPipe[1] >= 0) {
+    const char byte = 'w';
+    [[maybe_unused]] ssize_t n = write(gWinchPipe[1], &byte, 1);
+  }
+  errno = saved;
 }
 
 // SIGTSTP from outside (Ctrl-Z is a key in raw mode): give the terminal back
@@ -260,19 +229,7 @@ void OnContinue(int) {
     tcsetattr(gIn, TCSADRAIN, &gRaw);
     WriteRaw(gOut, kEnterSequence, sizeof kEnterSequence - 1);
     gRestoreNeeded = 1;
-    if (gWinchPipe[1] >= 0) {
-      const char byte = 'c';
-      [[maybe_unused]] ssize_t n = write(gWinchPipe[1], &byte, 1);
-    }
-  }
-  errno = saved;
-}
-
-void OnWinch(int) {
-  const int saved = errno;
-  if (gWinchPipe[1] >= 0) {
-    const char byte = 'w';
-    [[maybe_unused]] ssize_t n = write(gWinchPipe[1], &byte, 1);
+    OnWinch(SIGCONT);
   }
   errno = saved;
 }
@@ -461,7 +418,7 @@ void Enqueue(const std::vector<uint8_t>& codes) {
 }
 
 void SettleEscIfDue() {
-  if (DecoderPending(gDecoder) && NowMs() - gLastByteMs >= gEscDelay) {
+  if (DecoderPending(gDecoder) && MonotonicMs() - gLastByteMs >= gEscDelay) {
     std::vector<uint8_t> codes;
     DecoderTimeout(gDecoder, codes);
     Enqueue(codes);
@@ -477,7 +434,7 @@ void ReadInput() {
   } while (n < 0 && errno == EINTR);
   if (n == 0 || (n < 0 && errno != EAGAIN)) HangUp();
   if (n < 0) return;
-  gLastByteMs = NowMs();
+  gLastByteMs = MonotonicMs();
   std::vector<uint8_t> codes;
   for (ssize_t i = 0; i < n; ++i) FeedByte(gDecoder, buf[i], codes);
   Enqueue(codes);
@@ -627,9 +584,7 @@ void RawAfterChild() {
 
 void ResumeTerminal() {
   if (!gActive || !gSuspended) return;
-  // Raw before anything is written: a key typed meanwhile is a key, never a
-  // signal, and output is not held by a Ctrl-S.
-  SetTermios(gRaw);
+  // RawAfterChild has set raw mode already, before anything is written.
   TakeWinch();  // the size is read again below anyway
   // The child may have left a string open, which would swallow the whole
   // repaint, or a mode that would scatter it. Origin mode and the scrolling
@@ -673,7 +628,7 @@ uint8_t TerminalReadKey() {
     TerminalFlush();
     int timeout = -1;
     if (DecoderPending(gDecoder)) {
-      const int64_t left = gLastByteMs + gEscDelay - NowMs();
+      const int64_t left = gLastByteMs + gEscDelay - MonotonicMs();
       timeout = left > 0 ? static_cast<int>(left) : 0;
     }
     if (!WaitInput(timeout)) SettleEscIfDue();
@@ -693,11 +648,11 @@ bool TerminalKeyPressed() {
 }
 
 void TerminalDelay(int ms) {
-  const int64_t deadline = NowMs() + ms;
+  const int64_t deadline = MonotonicMs() + ms;
   for (;;) {
     HandleWinch();
     TerminalFlush();
-    const int64_t left = deadline - NowMs();
+    const int64_t left = deadline - MonotonicMs();
     if (left <= 0) return;
     // Only the resize pipe: keys typed meanwhile stay in the terminal for the
     // next read.

@@ -19,10 +19,6 @@ constexpr size_t kPrintedChars = 255;
 constexpr int kDigitColumn = 45;  // right after the "?" of the box
 constexpr int kDigitRow = 11;
 
-// Asked while a job waits for the printer: Esc gives it up; keys typed
-// ahead for what comes after the job stay.
-bool EscTyped() { return console::TakeEsc(); }
-
 }  // namespace
 
 void AskWindowNumber() {
@@ -68,7 +64,9 @@ void PrintFile(std::string_view name) {
     const std::string line = console::ReadTextLine(file, kPrintedChars);
     if (!opened) {
       ok = opened = console::OpenPrinter(printer);
-      printer.cancelled = EscTyped;
+      // Esc gives a job that waits up; keys typed ahead for what comes
+      // after it stay.
+      printer.cancelled = console::TakeEsc;
       if (ok && console::PrintsInto(printer, file)) ok = false;
       if (!ok) break;
     }
