@@ -133,4 +133,17 @@ std::string PressEnterTo(std::string_view what) {
   return "Appuyer sur \"Entrée\" pour " + std::string(what) + ".";
 }
 
+void WritePlainMessage(std::FILE* out, std::string_view utf8) {
+  for (const std::string& line : WrapWords(utf8)) std::fprintf(out, "%s\n", ShownOnTerminal(line).c_str());
+}
+
+void WaitForEnterAtTerminal(std::FILE* out, std::string_view what) {
+  if (::isatty(STDIN_FILENO) != 1) return;
+  std::fputs(PressEnterTo(what).c_str(), out);
+  std::fflush(out);
+  int c;
+  while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+  }
+}
+
 }  // namespace console

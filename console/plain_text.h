@@ -3,6 +3,7 @@
 // the last run left, and long messages wrapped between words.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,14 @@ std::string ShownOnTerminal(std::string_view utf8);
 // The request that ends a message on a plain terminal, in the shell's words:
 // "Appuyer sur "Entrée" pour <what>."
 std::string PressEnterTo(std::string_view what);
+
+// A message written to out as the course programs write theirs: wrapped
+// between words, each line shown through AppendShownOnTerminal.
+void WritePlainMessage(std::FILE* out, std::string_view utf8);
+
+// When the standard input is a terminal: PressEnterTo(what) on out, then the
+// wait for a line end (or the end of the input). A message only reaches the
+// student if the terminal waits for them; a pipe is not waited for.
+void WaitForEnterAtTerminal(std::FILE* out, std::string_view what);
 
 }  // namespace console

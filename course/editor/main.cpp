@@ -17,21 +17,10 @@
 
 namespace {
 
-// A message only reaches the student if the terminal waits for them.
-void WaitForEnter() {
-  if (!::isatty(STDIN_FILENO)) return;
-  std::fputs(console::PressEnterTo("continuer").c_str(), stderr);
-  std::fflush(stderr);
-  int c;
-  while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
-  }
-}
-
 int Fail(const std::string& message) {
   console::ClearPlainTerminal(STDERR_FILENO);
-  for (const std::string& line : console::WrapWords(message))
-    std::fprintf(stderr, "%s\n", console::ShownOnTerminal(line).c_str());
-  WaitForEnter();
+  console::WritePlainMessage(stderr, message);
+  console::WaitForEnterAtTerminal(stderr, "continuer");
   return 1;
 }
 
@@ -76,11 +65,7 @@ void ExplainVi() {
       "",
   };
   for (const char* line : lines) std::fprintf(stderr, "%s\n", line);
-  std::fputs(console::PressEnterTo("ouvrir vi").c_str(), stderr);
-  std::fflush(stderr);
-  int c;
-  while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
-  }
+  console::WaitForEnterAtTerminal(stderr, "ouvrir vi");
 }
 
 std::string SearchPath() {

@@ -52,16 +52,8 @@ bool WriteFaultListing(const lang::Compilation& c) {
 void ShowAndWait(const std::vector<std::string>& utf8Lines) {
   std::fflush(stdout);
   console::ClearPlainTerminal(STDOUT_FILENO);
-  for (const std::string& message : utf8Lines)
-    for (const std::string& line : console::WrapWords(message))
-      std::printf("%s\n", console::ShownOnTerminal(line).c_str());
-  if (::isatty(STDIN_FILENO)) {
-    std::fputs(console::PressEnterTo("continuer").c_str(), stdout);
-    std::fflush(stdout);
-    int c;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
-    }
-  }
+  for (const std::string& message : utf8Lines) console::WritePlainMessage(stdout, message);
+  console::WaitForEnterAtTerminal(stdout, "continuer");
   std::fflush(stdout);
 }
 
