@@ -361,12 +361,14 @@ void StepTrace() {
     }
     if (key != 0) continue;
     const uint8_t scan = console::ReadKey();
+    // Shift-F9 and F4 never end the trace, so the box after the switch is
+    // only ever for the steps forward.
     switch (scan) {
-      case console::kScanF9: OneStep(); RepaintIfCovered(); break;
-      case console::kScanShiftF9: StepBack(); RepaintIfCovered(); continue;
-      case console::kScanF4: ToggleTable(); RepaintIfCovered(); continue;
-      case console::kScanCtrlF9: ToMarker(Marker::LoopExit); RepaintIfCovered(); break;
-      case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); RepaintIfCovered(); break;
+      case console::kScanF9: OneStep(); break;
+      case console::kScanShiftF9: StepBack(); break;
+      case console::kScanF4: ToggleTable(); break;
+      case console::kScanCtrlF9: ToMarker(Marker::LoopExit); break;
+      case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); break;
       default:
         // F10 inside the colour or window mode does nothing during a replay:
         // the menu could start another simulation under this one.
@@ -374,6 +376,7 @@ void StepTrace() {
         }
         continue;
     }
+    RepaintIfCovered();
     if (TraceEnded) EndOfTraceBox();
   }
   console::CloseText(Trace);
