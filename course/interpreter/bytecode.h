@@ -77,6 +77,8 @@ namespace interp {
   X(kARef)      /* a = address of b[c] (slot or CHAINE); d: name */          \
   X(kARef2)     /* a = address of b[c, e] */                                 \
   X(kACopy)     /* cells of a = cells of b */                                \
+  X(kAClone)    /* array a becomes a copy of array b, bounds included */     \
+  X(kABounds)   /* array a has the bounds of Program::boundsChecks[d] */     \
   X(kCall)      /* module d, arguments from a, result to c, W; b: frame size */ \
   X(kRet)       /* return a; b: the frame has slots to release */            \
   X(kRetS)      /* return the CHAINE a */                                    \
@@ -88,15 +90,14 @@ namespace interp {
   /* tracing */                                                              \
   X(kTSet)      /* name d received a */                                      \
   X(kTSetEl)    /* cell c (, e) of array b, named d, received a */           \
-  X(kTCopy)     /* array d received a whole array */                         \
+  X(kTCells)    /* every cell of array a, named d (a copy, a REDIM) */       \
   X(kTLoop)     /* loop d starts a run */                                    \
   X(kTIter)     /* loop d starts an iteration */                             \
   X(kTLoopEnd)  /* loop d ends */                                            \
   X(kTEnter)    /* module d entered (its parameters are in the frame) */     \
   X(kTLeave)    /* module d ends */                                          \
   X(kTResult)   /* function d returns a */                                  \
-  X(kTCond)     /* a condition was evaluated: d is a ConditionText */       \
-  X(kTRedim)    /* the array a, named d, was given its size */
+  X(kTCond)     /* a condition was evaluated: d is a ConditionText */
 
 enum Op : uint16_t {
 #define INTERP_OP_ENUM(name) name,
@@ -149,6 +150,17 @@ enum ConditionText : int32_t {
   kUntilFalse,
 };
 
+// An array of bounds known only at run time (an open parameter) given to a
+// parameter of constant bounds: what the run compares, and what it names.
+struct BoundsCheck {
+  int dims = 1;
+  int64_t low[2] = {0, 0};
+  int64_t high[2] = {0, 0};
+  int name = 0;       // NameInfo index of the array given
+  int module = 0;     // the module called (its index in Program::modules)
+  int param = 0;      // the parameter's number, from 1
+};
+
 struct LoopInfo {
   int line = 0;       // the loop's first line: numbers its trace lines
   LoopKind kind = LoopKind::kFor;
@@ -196,6 +208,7 @@ struct Program {
   std::vector<NameInfo> names;
   std::vector<ReadSite> reads;
   std::vector<LoopInfo> loops;
+  std::vector<BoundsCheck> boundsChecks;
   std::vector<std::string> errors;     // kError messages (UTF-8)
   std::deque<Str> strings;             // CHAINE constants; slots point into it
   int endLine = 0;                     // the algorithm's FIN

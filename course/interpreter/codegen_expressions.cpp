@@ -83,6 +83,8 @@ int Generator::Value(const lang::Expr& e, int dst) {
       Emit(kI2R, t, from);
       return t;
     }
+    case ExprKind::kSelected:
+      return Into(selected.back(), dst, TypeOf(e.type.base));
     case ExprKind::kError:
       break;
   }
@@ -363,6 +365,24 @@ CellRegs Generator::Address(const lang::Expr& e, int dst) {
   return c;
 }
 
+// An open array (its bounds known at run time) given to a parameter of
+// constant bounds: compared when the call is made.
+void Generator::CheckBounds(const lang::Expr& arg, int reg, int module, int param) {
+  const lang::Type& want = src.modules[module].symbols[param].type;
+  if (!arg.type.open || want.open) return;
+  BoundsCheck b;
+  b.dims = want.dims;
+  for (int d = 0; d < 2; ++d) {
+    b.low[d] = want.low[d];
+    b.high[d] = want.high[d];
+  }
+  b.name = arg.kind == ExprKind::kName ? NameOf(arg.ref) : 0;
+  b.module = module + 1;
+  b.param = param + 1;
+  out.boundsChecks.push_back(b);
+  Emit(kABounds, reg, 0, 0, static_cast<int32_t>(out.boundsChecks.size() - 1));
+}
+
 int Generator::CallModule(const lang::Expr& e, int dst) {
   const lang::Module& callee = src.modules[e.module];
   const int n = callee.paramCount;
@@ -378,8 +398,13 @@ int Generator::CallModule(const lang::Expr& e, int dst) {
     const bool callAfter = lastCall > i;
     if (p.byReference) {
       Address(a, block + i);
+      if (p.type.IsArray()) CheckBounds(a, block + i, e.module, i);
     } else if (p.type.IsArray()) {
-      Emit(kMov, block + i, Value(a));
+      // The callee copies it on entry; before then, a later argument's call
+      // could change it: a copy of its own is taken now, in its turn.
+      const int from = Value(a);
+      CheckBounds(a, from, e.module, i);
+      Emit(kMov, block + i, callAfter ? ArrayTemp(from) : from);
     } else if (p.type.base == BaseType::kChaine) {
       Emit(kMov, block + i, SafeFromCall(Value(a), VType::kStr, callAfter));
     } else {

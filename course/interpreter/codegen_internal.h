@@ -103,6 +103,7 @@ struct Generator {
   size_t blockTop = 0;
   Known known;
   std::vector<int> openLoops;         // LoopInfo indices, innermost last
+  std::vector<int> selected;          // the registers of the SELON values, innermost last
   std::vector<size_t> calls;          // kCall instructions: b gets the frame size
   int line = 0;
 
@@ -121,6 +122,8 @@ struct Generator {
   int ScalarTemp();
   int StringTemp();
   int Block(int n);
+  // A slot of the frame holding, from here on, a copy of the array in from.
+  int ArrayTemp(int from);
   Mark Save() const { return {scalars.top, strings.top, blockTop}; }
   void Restore(const Mark& m);
   int ConstSlot(VType t, uint64_t bits, Slot value);
@@ -156,6 +159,7 @@ struct Generator {
   int Builtin(const lang::Expr& e, int dst);
   CellRegs Address(const lang::Expr& e, int dst);
   int CallModule(const lang::Expr& e, int dst);
+  void CheckBounds(const lang::Expr& arg, int reg, int module, int param);
 
   // ------------------------------------------------------------ conditions
 

@@ -45,6 +45,17 @@ void Generator::StaticError(const std::string& text) {
 
 // ------------------------------------------------------------ slots
 
+int Generator::ArrayTemp(int from) {
+  Slot none;
+  none.p = nullptr;
+  ArrayDecl a;
+  a.slot = static_cast<uint16_t>(NewSlot(none));
+  a.high[0] = -1;  // no cell until the copy
+  mc->ownArrays.push_back(a);
+  Emit(kAClone, a.slot, from);
+  return a.slot;
+}
+
 int Generator::NewSlot(Slot init) {
   if (static_cast<int>(mc->init.size()) >= kMaxSlots) {
     if (!failed) message = "l'algorithme est trop grand : un module demande plus de 65535 cases de mémoire";

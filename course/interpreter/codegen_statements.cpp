@@ -77,7 +77,7 @@ void Generator::Redim(const lang::Stmt& s) {
   const int last = Value(*s.limit);
   const int name = NameOf(s.target->ref);
   Emit(kRedim, array, last, 0, name);
-  if (trace) Emit(kTRedim, array, 0, 0, name);
+  if (trace) Emit(kTCells, array, 0, 0, name);
 }
 
 void Generator::Assign(const lang::Stmt& s) {
@@ -94,7 +94,7 @@ void Generator::Assign(const lang::Stmt& s) {
         Emit(kGetG, to, 0, 0, r.slot);
       }
       Emit(kACopy, to, from);
-      if (trace) Emit(kTCopy, 0, 0, 0, name);
+      if (trace) Emit(kTCells, to, 0, 0, name);
       return;
     }
     if (sym.type.base == BaseType::kChaine) {
@@ -191,6 +191,15 @@ void Generator::If(const lang::Stmt& s) {
   Label end;
   Known merged;
   merged.unreachable = true;
+  // A SELON's value, once, in a register its cases read (a copy when a
+  // case's value calls a module, which could change a variable).
+  const bool selon = s.value->kind != ExprKind::kError;
+  if (selon) {
+    line = s.line;
+    bool calls = false;
+    for (const lang::Branch& br : s.branches) calls = calls || HasCall(br.condition);
+    selected.push_back(SafeFromCall(Value(*s.value), TypeOf(s.value->type.base), calls));
+  }
   for (size_t b = 0; b < s.branches.size(); ++b) {
     const lang::Branch& br = s.branches[b];
     line = br.line;
@@ -218,6 +227,7 @@ void Generator::If(const lang::Stmt& s) {
   merged = Meet(merged, known);
   Bind(end);
   known = merged;
+  if (selon) selected.pop_back();
 }
 
 void Generator::For(const lang::Stmt& s) {
@@ -236,8 +246,10 @@ void Generator::For(const lang::Stmt& s) {
   const int step = ConstInt(s.step);
   const int loop = NewLoop(s.line, LoopKind::kFor);
   if (trace) Emit(kTLoop, 0, 0, 0, loop);
-  Label exit;
-  EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, exit, 0);
+  // A loop that makes no turn still gave its variable the start: the trace
+  // says so on its way out.
+  Label exit, empty;
+  EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, trace ? empty : exit, 0);
   Label body;
   Bind(body);
   // A variable outside the frame follows the counter at each iteration
@@ -260,6 +272,11 @@ void Generator::For(const lang::Stmt& s) {
       Emit(kLdr, counter, r.slot);
   }
   EmitJump(s.step > 0 ? kForUp : kForDown, counter, limit, step, body, BodyWeight(s.body) + 1);
+  if (trace) {
+    EmitJump(kJmp, 0, 0, 0, exit, 0);
+    Bind(empty);
+    Emit(kTSet, counter, 0, 0, name);
+  }
   Bind(exit);
   if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
 }

@@ -95,6 +95,15 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
     case Fault::kRedimReferenced:
       return "REDIM " + NameOf(p, f.name) + " impossible : une case de " + NameOf(p, f.name) +
              " est passée à un paramètre VAR, S ou E/S d'un appel en cours, qui ne la trouverait plus";
+    case Fault::kArrayBounds: {
+      std::string callee = "?";
+      if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.modules.size()))
+        callee = console::Cp437ToUtf8(p.modules[f.integer].name);
+      const std::string which = f.dim == 0 ? "d'indices " : "de deuxièmes indices ";
+      return "le paramètre " + std::to_string(f.indices) + " de " + callee + " attend un tableau " + which +
+             FormatInteger(f.index[0]) + ".." + FormatInteger(f.index[1]) + ", et non " + FormatInteger(f.low) +
+             ".." + FormatInteger(f.high) + " (tableau " + NameOf(p, f.name) + ")";
+    }
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

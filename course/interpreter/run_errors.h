@@ -32,6 +32,10 @@ enum class Fault : uint8_t {
   kNegativeExponent,  // ENTIER ^ a negative ENTIER: integer holds the exponent
   kRedimSize,         // REDIM t(n) with n < 0: name, integer holds n
   kRedimReferenced,   // REDIM t while a parameter or argument is bound to a cell of t: name
+  // An array of run-time bounds given to a parameter of other constant ones:
+  // name (the array), dim, low..high (its bounds there), index[0]..index[1]
+  // (the parameter's), integer the module, indices the parameter's number.
+  kArrayBounds,
 };
 
 struct FaultInfo {

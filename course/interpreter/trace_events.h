@@ -16,10 +16,9 @@ void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot valu
 // "t[3] <- 7", "m[2, 3] <- 7", also a character of a CHAINE: "s[2] <- 'a'".
 void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int indices, const int64_t index[2],
                      VType type, Slot value);
-// "t <- copie d'un tableau".
-void TraceArrayCopy(TraceWriter& t, const Program& p, int line, int name);
-// After REDIM: the array with its new cells.
-void TraceRedim(TraceWriter& t, const Program& p, int line, int name, const Array* a);
+// Every cell of the array a, named name, after a whole-array copy or a
+// REDIM: one line a cell, "t[1] <- 7", "t[2] <- ?" for a cell without value.
+void TraceArrayCells(TraceWriter& t, const Program& p, int line, int name, const Array* a);
 // ">>> Entrée module Fact(n = 5)", numbered with the module's first line.
 void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slot* frame);
 // "<<< Fin module Fact".

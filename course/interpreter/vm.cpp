@@ -1028,6 +1028,41 @@ L_kACopy: {
   NEXT();
 }
 
+L_kAClone: {
+  Array* to = A(R[pc->a]);
+  const Array* from = A(R[pc->b]);
+  Array* fresh = nullptr;
+  if (!m.Grow(pc, [&fresh, from] { fresh = CopyArray(*from); })) goto stopped;
+  if (!fresh) {
+    m.Fail(Fault::kMemory, pc);
+    m.fault.integer = 0;
+    goto stopped;
+  }
+  std::swap(*to, *fresh);
+  FreeArray(fresh);
+  NEXT();
+}
+
+L_kABounds: {
+  const Array* a = A(R[pc->a]);
+  const BoundsCheck& b = prog.boundsChecks[pc->d];
+  for (int d = 0; d < b.dims; ++d) {
+    const int64_t high = a->low[d] + a->count[d] - 1;
+    if (__builtin_expect(a->dims == b.dims && a->low[d] == b.low[d] && high == b.high[d], 1)) continue;
+    m.Fail(Fault::kArrayBounds, pc);
+    m.fault.name = b.name;
+    m.fault.dim = d;
+    m.fault.low = a->low[d];
+    m.fault.high = high;
+    m.fault.index[0] = b.low[d];
+    m.fault.index[1] = b.high[d];
+    m.fault.integer = b.module;
+    m.fault.indices = b.param;
+    goto stopped;
+  }
+  NEXT();
+}
+
   // b holds the caller's frame size: the callee's frame follows it.
 L_kCall: {
   const ModuleCode& callee = m.mods[pc->d];
@@ -1136,11 +1171,8 @@ L_kRedim: {
   FreeArray(fresh);
   NEXT();
 }
-L_kTRedim:
-  TraceRedim(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
-  NEXT();
-L_kTCopy:
-  TraceArrayCopy(*m.trace, prog, m.LineOf(pc), pc->d);
+L_kTCells:
+  TraceArrayCells(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
   NEXT();
 L_kTLoop:
   TraceLoopStart(*m.trace, pc->d);

@@ -221,6 +221,7 @@ enum class ExprKind : uint8_t {
   kBinary,     // operands[0] binaryOp operands[1]
   kCall,       // name(operands...): module >= 0, or builtin != kNone
   kConvert,    // conversion of operands[0] (added by Check only)
+  kSelected,   // in a case of a SELON: the value of the SELON, computed once
 };
 
 enum class UnaryOp : uint8_t {
@@ -378,7 +379,8 @@ struct Stmt {
   // slot); kFor: the loop variable (an ENTIER kName).
   OptionalExpr target;
   // kAssign: the value (converted to the target's type); kFor: the start;
-  // kReturn: the value when hasValue (converted to the result type).
+  // kReturn: the value when hasValue (converted to the result type); kIf
+  // read from a SELON: the value its cases compare (kSelected in them).
   OptionalExpr value;
   OptionalExpr limit;         // kFor: the end bound (evaluated once, with the start)
   OptionalExpr condition;     // kWhile, kRepeat (JUSQUA: the loop ends when true)

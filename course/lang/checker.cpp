@@ -71,6 +71,7 @@ struct Checker {
     int line;
   };
   std::vector<Counter> counters;
+  std::vector<Type> selected;  // the values of the SELON being checked, innermost last
 
   Checker(Compilation& comp) : c(comp), p(comp.program) {}
 
@@ -699,9 +700,11 @@ struct Checker {
     }
   }
 
-  // An argument of the parameter's type; an open array takes any bounds.
+  // An argument of the parameter's type; an open array takes any bounds,
+  // and an open array given to constant bounds is compared with them when
+  // the call is made.
   static bool Fits(const Type& arg, const Type& param) {
-    if (!param.open) return arg == param;
+    if (!param.open && !arg.open) return arg == param;
     return arg.dims == param.dims && arg.base == param.base;
   }
 
@@ -745,7 +748,7 @@ struct Checker {
         continue;
       }
       CheckExpr(a);
-      if (!(param.type.open && Fits(a.type, param.type)) && !Coerce(a, param.type))
+      if (!(param.type.IsArray() && Fits(a.type, param.type)) && !Coerce(a, param.type))
         Error(a, "l'argument " + std::to_string(i + 1) + " de " + Quoted(m.name) + " est " +
                      WithArticle(param.type) + ", trouvé " + WithArticle(a.type));
     }
@@ -832,6 +835,9 @@ struct Checker {
         return CheckBinary(e);
       case ExprKind::kCall:
         return CheckCall(e, false);
+      case ExprKind::kSelected:
+        if (!selected.empty()) e.type = selected.back();
+        return;
     }
   }
 
@@ -1041,13 +1047,20 @@ struct Checker {
         return CheckRead(s);
       case StmtKind::kWrite:
         return CheckWrite(s);
-      case StmtKind::kIf:
+      case StmtKind::kIf: {
+        const bool selon = s.value->kind != ExprKind::kError;
+        if (selon) {
+          CheckExpr(*s.value);
+          selected.push_back(s.value->type);
+        }
         for (Branch& b : s.branches) {
           CheckCondition(b.condition, b.line == s.line ? "du SI" : "du SINONSI");
           CheckBody(b.body);
         }
+        if (selon) selected.pop_back();
         CheckBody(s.elseBody);
         return;
+      }
       case StmtKind::kFor:
         return CheckFor(s);
       case StmtKind::kWhile:

@@ -1206,12 +1206,17 @@ struct Parser {
   }
 
   // SELON x: each case compares x with its values, in order; read as the SI
-  // chain it means (the value is computed again for each case tried).
+  // chain it means, the value computed once before the first case and
+  // stood for in the cases by a kSelected node.
   Stmt ParseSelon() {
     const Token t = T();
     Stmt s = NewStmt(StmtKind::kIf, t);
     if (!StartBlock(s, t)) return s;
-    const Expr subject = ParseExpr();
+    s.value = ParseExpr();
+    Expr subject;
+    subject.kind = ExprKind::kSelected;
+    subject.line = s.value->line;
+    subject.column = s.value->column;
     ExpectWordAfterLines(Keyword::kFaire);
     EndLine("la valeur du SELON");
     const int base = depth;

@@ -2,6 +2,8 @@
 // back from what ECRIRE wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "interp_test_util.h"
 
 using interp_test::Algorithm;
@@ -247,6 +249,91 @@ TEST(Statements, ArgumentsAreTakenBeforeACallChangesThem) {
   ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
   EXPECT_EQ(r.message, "");
   EXPECT_EQ(r.results, (std::vector<std::string>{"3", "2 3 a a! a+", "34"}));
+}
+
+// An array given by value is the array as it was when its turn came, even
+// when a later argument's call changes it before the callee starts; in a
+// loop, each call takes a fresh copy.
+TEST(Statements, AnArrayByValueIsTakenInItsTurn) {
+  const std::string source =
+      "ALGORITHME O\n"
+      "VAR t : TABLEAU[1..2] DE ENTIER\n"
+      "    m : TABLEAU[1..2, 1..2] DE CHAINE\n"
+      "    i : ENTIER\n"
+      "FONCTION G() : ENTIER\n"
+      "DEBUT\n t[1] <- t[1] + 100\n m[2, 2] <- \"changé\"\n RETOURNER t[1]\nFIN\n"
+      "PROCEDURE F(u : TABLEAU[1..2] DE ENTIER; k : ENTIER; v : TABLEAU[1..2, 1..2] DE CHAINE; z : ENTIER)\n"
+      "DEBUT\n ECRIRE(u[1], \" \", k, \" \", v[2, 2], \" \", z, \" \", t[1])\nFIN\n"
+      "DEBUT\n t[1] <- 1\n t[2] <- 2\n m[2, 2] <- \"avant\"\n"
+      " POUR i <- 1 A 2 FAIRE\n  F(t, t[1], m, G())\n FINPOUR\n"
+      " F(t, G(), m, 0)\n"
+      "FIN\n";
+  for (const bool traced : {false, true}) {
+    const interp_test::TraceSettings full;
+    const InProcess r = RunText(source, "", traced ? &full : nullptr);
+    ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.results, (std::vector<std::string>{"1 1 avant 101 101", "101 101 changé 201 201",
+                                                   "201 301 changé 0 301"}));
+  }
+}
+
+// SELON computes its value once, however many cases are tried, and its
+// cases compare that one value (a number converted for a REEL case, a
+// CARACTERE against CHAINE values).
+TEST(Statements, SelonComputesItsValueOnce) {
+  const std::string source =
+      "ALGORITHME S\n"
+      "VAR n : ENTIER\n"
+      "    c : CARACTERE\n"
+      "FONCTION F() : ENTIER\n"
+      "DEBUT\n n <- n + 1\n RETOURNER n\nFIN\n"
+      "DEBUT\n n <- 0\n c <- 'b'\n"
+      " SELON F() + 2\n  1 : ECRIRE(\"un\")\n  2, 4.0 : ECRIRE(\"deux\")\n  3, 5 : ECRIRE(\"trois\")\n"
+      "  SINON ECRIRE(\"autre\")\n FINSELON\n"
+      " ECRIRE(n)\n"
+      " SELON F()\n  7 : ECRIRE(\"sept\")\n  SINON ECRIRE(\"autre \", n)\n FINSELON\n"
+      " SELON c\n  \"a\" : ECRIRE(\"a\")\n  \"b\", \"c\" : ECRIRE(\"b ou c\")\n FINSELON\n"
+      "FIN\n";
+  for (const bool traced : {false, true}) {
+    const interp_test::TraceSettings full;
+    const InProcess r = RunText(source, "", traced ? &full : nullptr);
+    ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.results, (std::vector<std::string>{"trois", "1", "autre 2", "b ou c"}));
+    if (traced) {
+      EXPECT_EQ(std::count_if(r.trace.begin(), r.trace.end(),
+                              [](const std::string& l) { return l.find(">>> Entr") != std::string::npos; }),
+                2);
+    }
+  }
+}
+
+// An open array parameter given on to a parameter of constant bounds: the
+// bounds are compared when the call is made.
+TEST(Statements, AnOpenArrayGoesOnToConstantBoundsCheckedAtTheCall) {
+  const std::string source =
+      "ALGORITHME P\n"
+      "VAR t : TABLEAU[1..3] DE ENTIER\n"
+      "    v : TABLEAU[0..3] DE ENTIER\n"
+      "    m : TABLEAU[1..2, 1..3] DE ENTIER\n"
+      "PROCEDURE Q(VAR u : TABLEAU[1..3] DE ENTIER)\nDEBUT\n u[1] <- u[1] + 1\nFIN\n"
+      "FONCTION R(w : TABLEAU[1..3] DE ENTIER) : ENTIER\nDEBUT\n RETOURNER w[1]\nFIN\n"
+      "PROCEDURE O(VAR a : TABLEAU DE ENTIER)\nDEBUT\n Q(a)\n ECRIRE(R(a))\nFIN\n"
+      "PROCEDURE Mat(b : TABLEAU[1..n, 1..k] DE ENTIER; n, k : ENTIER)\nDEBUT\n N2(b)\nFIN\n"
+      "PROCEDURE N2(c : TABLEAU[1..2, 1..2] DE ENTIER)\nDEBUT\n ECRIRE(\"N2\")\nFIN\n"
+      "DEBUT\n t[1] <- 1\n O(t)\n ECRIRE(t[1])\n";
+  const InProcess fits = RunText(source + " Mat(m, 2, 3)\nFIN\n");
+  ASSERT_TRUE(fits.compiled) << (fits.diagnostics.empty() ? "" : fits.diagnostics[0]);
+  EXPECT_EQ(fits.results, (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(fits.message,
+            "Erreur d'exécution à la ligne 20 : le paramètre 1 de N2 attend un tableau de deuxièmes indices "
+            "1..2, et non 1..3 (tableau b).");
+  const InProcess shifted = RunText(source + " O(v)\nFIN\n");
+  EXPECT_EQ(shifted.results, (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(shifted.message,
+            "Erreur d'exécution à la ligne 15 : le paramètre 1 de Q attend un tableau d'indices 1..3, et non "
+            "0..3 (tableau a).");
 }
 
 TEST(Statements, RecursionAndWholeArrayCopy) {

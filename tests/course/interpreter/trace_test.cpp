@@ -193,6 +193,36 @@ TEST(Trace, LongLinesAreCutForTheStepper) {
   }
 }
 
+// Every change of a value the algorithm can read has its trace line: the
+// variable of a POUR that makes no turn, each cell a whole-array copy sets,
+// each cell a REDIM renews.
+TEST(Trace, EveryChangeOfAValueHasItsLine) {
+  struct Case {
+    const char* what;
+    const char* declarations;
+    const char* body;
+    std::vector<std::string> lines;  // the machine's trace
+  };
+  const Case cases[] = {
+      {"empty POUR", "VAR i : ENTIER", "POUR i <- 5 A 1 FAIRE\n ECRIRE(i)\nFINPOUR",
+       {"004i <- 5", "004+++ Sortie boucle \"POUR\""}},
+      {"empty POUR downwards", "VAR i : ENTIER", "POUR i <- 1 A 5 PAS -1 FAIRE\nFINPOUR",
+       {"004i <- 1", "004+++ Sortie boucle \"POUR\""}},
+      {"copy", "VAR t, u : TABLEAU[1..3] DE ENTIER", "t[1] <- 4\nt[3] <- 6\nu <- t",
+       {"004t[1] <- 4", "005t[3] <- 6", "006u[1] <- 4", "006u[2] <- ?", "006u[3] <- 6"}},
+      {"copy of two dimensions", "VAR m, k : TABLEAU[1..2, 0..1] DE CHAINE", "m[1, 0] <- \"a\"\nk <- m",
+       {"004m[1, 0] <- \"a\"", "005k[1, 0] <- \"a\"", "005k[1, 1] <- ?", "005k[2, 0] <- ?", "005k[2, 1] <- ?"}},
+      {"REDIM", "TABLEAU d() EN REEL", "REDIM d(2)\nd[1] <- 0.5\nREDIM d(1)",
+       {"004d[0] <- ?", "004d[1] <- ?", "004d[2] <- ?", "005d[1] <- 0.5", "006d[0] <- ?", "006d[1] <- ?"}},
+  };
+  for (const Case& c : cases) {
+    const TraceSettings all;
+    const InProcess r = RunText(interp_test::Algorithm(c.declarations, c.body), "", &all);
+    ASSERT_TRUE(r.compiled) << c.what;
+    EXPECT_EQ(r.trace, c.lines) << c.what;
+  }
+}
+
 TEST(Trace, APlainRunCarriesNoTracing) {
   const lang::Compilation c = lang::CompileText(kLoops);
   ASSERT_EQ(lang::ErrorCount(c), 0u);
