@@ -58,6 +58,22 @@ namespace interp {
   X(kSCat)      /* a = b + c */                                              \
   X(kC2S)       /* a = CHAINE of character b */                              \
   X(kSLen)      /* a = length of b */                                        \
+  X(kSCase)     /* a = b in capitals (c = 1) or small letters (c = 0) */     \
+  X(kCCase)     /* the same for the CARACTERE b */                           \
+  X(kSSub)      /* a = e characters of b from position c; d: name */         \
+  X(kSLeft)     /* a = the first c characters of b; d: name */               \
+  X(kSRight)    /* a = the last c characters of b; d: name */                \
+  X(kSFind)     /* a = where c first is in b, from 1; 0: nowhere */          \
+  X(kSOrd)      /* a = code of the one character of the CHAINE b; d: name */ \
+  X(kS2I)       /* a = the ENTIER the CHAINE b writes; d: name */            \
+  X(kS2R)       /* a = the REEL the CHAINE b writes; d: name */              \
+  X(kIMin)      /* a = the smaller of b and c */                             \
+  X(kIMax)      /* a = the larger */                                         \
+  X(kRMin)      /* the same on REEL */                                       \
+  X(kRMax)                                                                   \
+  X(kRand)      /* a = a REEL drawn in [0, 1) */                             \
+  X(kRandBelow) /* a = an ENTIER drawn in 0..b-1; d: name */                 \
+  X(kRandIn)    /* a = an ENTIER drawn in b..c; d: name */                   \
   X(kSIdx)      /* a = character c of b; d: name */                          \
   X(kSSet)      /* character c of b = a; d: name */                         \
   X(kIAbs) X(kRAbs) X(kSqrt) X(kEnt) X(kRound) X(kChr)                       \

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437.h"
 #include "course/interpreter/codegen_internal.h"
 
 namespace interp::codegen {
@@ -307,9 +308,83 @@ int Generator::Binary(const lang::Expr& e, int dst) {
   return t;
 }
 
+// The text functions, MIN and MAX, chance and the conversions of a text.
+int Generator::MoreBuiltin(const lang::Expr& e, int dst) {
+  using lang::Builtin;
+  const auto& ops = e.operands;
+  // Each operand in its turn, kept from the calls of those after it.
+  std::vector<int> regs;
+  for (size_t k = 0; k < ops.size(); ++k) {
+    bool callAfter = false;
+    for (size_t j = k + 1; j < ops.size(); ++j) callAfter = callAfter || HasCall(ops[j]);
+    regs.push_back(SafeFromCall(Value(ops[k]), TypeOf(ops[k].type.base), callAfter));
+  }
+  const bool text = e.type.IsScalar(BaseType::kChaine);
+  const int t = dst >= 0 ? dst : text ? StringTemp() : ScalarTemp();
+  // The name as written, for the messages of the run.
+  auto written = [&] {
+    out.names.push_back(NameInfo{console::ToCp437(std::string(e.name)), VType::kInt, false});
+    return static_cast<int32_t>(out.names.size() - 1);
+  };
+  switch (e.builtin) {
+    case Builtin::kUpper:
+    case Builtin::kLower:
+      Emit(text ? kSCase : kCCase, t, regs[0], e.builtin == Builtin::kUpper ? 1 : 0);
+      break;
+    case Builtin::kSubstring:
+      Emit(kSSub, t, regs[0], regs[1], written(), regs[2]);
+      break;
+    case Builtin::kLeft:
+      Emit(kSLeft, t, regs[0], regs[1], written());
+      break;
+    case Builtin::kRight:
+      Emit(kSRight, t, regs[0], regs[1], written());
+      break;
+    case Builtin::kFind:
+      Emit(kSFind, t, regs[0], regs[1]);
+      break;
+    case Builtin::kPos:
+      Emit(kSFind, t, regs[1], regs[0]);
+      break;
+    case Builtin::kMin:
+    case Builtin::kMax: {
+      const bool real = e.type.IsScalar(BaseType::kReel);
+      const Op op = e.builtin == Builtin::kMin ? (real ? kRMin : kIMin) : (real ? kRMax : kIMax);
+      int acc = regs[0];
+      for (size_t k = 1; k < regs.size(); ++k) {
+        Emit(op, t, acc, regs[k]);
+        acc = t;
+      }
+      break;
+    }
+    case Builtin::kRandom:
+      Emit(kRand, t);
+      break;
+    case Builtin::kRandomBelow:
+      Emit(kRandBelow, t, regs[0], 0, written());
+      break;
+    case Builtin::kRandomIn:
+      Emit(kRandIn, t, regs[0], regs[1], written());
+      break;
+    case Builtin::kToInteger:
+    case Builtin::kToReal:
+      Emit(e.builtin == Builtin::kToInteger ? kS2I : kS2R, t, regs[0], 0, written());
+      break;
+    case Builtin::kToText:
+      return Into(regs[0], dst, VType::kStr);
+    case Builtin::kOrd:
+      Emit(kSOrd, t, regs[0], 0, written());
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
 int Generator::Builtin(const lang::Expr& e, int dst) {
-  const lang::Expr& arg = e.operands[0];
-  if (e.builtin == lang::Builtin::kOrd) return Value(arg, dst);
+  const lang::Expr& arg = e.operands.empty() ? e : e.operands[0];
+  if (e.builtin == lang::Builtin::kOrd && arg.type.IsScalar(BaseType::kCaractere)) return Value(arg, dst);
+  if (e.builtin == lang::Builtin::kOrd || e.builtin >= lang::Builtin::kUpper) return MoreBuiltin(e, dst);
   const int v = Value(arg);
   const int t = dst >= 0 ? dst : ScalarTemp();
   switch (e.builtin) {

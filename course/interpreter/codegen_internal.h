@@ -157,6 +157,7 @@ struct Generator {
   int Left(const lang::Expr& left, const lang::Expr& right);
   int Binary(const lang::Expr& e, int dst);
   int Builtin(const lang::Expr& e, int dst);
+  int MoreBuiltin(const lang::Expr& e, int dst);
   CellRegs Address(const lang::Expr& e, int dst);
   int CallModule(const lang::Expr& e, int dst);
   void CheckBounds(const lang::Expr& arg, int reg, int module, int param);

@@ -22,6 +22,12 @@ std::string Cell(const Program& p, const FaultInfo& f) {
   return s + "]";
 }
 
+std::string Utf8(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) console::AppendUtf8(out, c);
+  return out;
+}
+
 }  // namespace
 
 std::string Thousands(int64_t v) {
@@ -104,6 +110,22 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
              FormatInteger(f.index[0]) + ".." + FormatInteger(f.index[1]) + ", et non " + FormatInteger(f.low) +
              ".." + FormatInteger(f.high) + " (tableau " + NameOf(p, f.name) + ")";
     }
+    case Fault::kTextArgument:
+      if (f.dim == 0)
+        return NameOf(p, f.name) + " : la position " + FormatInteger(f.integer) +
+               " est avant le début du texte (le premier caractère est en position 1)";
+      return NameOf(p, f.name) + " : une longueur de " + FormatInteger(f.integer) + " caractères n'a pas de sens";
+    case Fault::kOrdLength:
+      return NameOf(p, f.name) + " demande un seul caractère, « " + Utf8(f.text) + " » en a " +
+             FormatInteger(static_cast<int64_t>(f.text.size()));
+    case Fault::kNotANumber:
+      return NameOf(p, f.name) + "(« " + Utf8(f.text) + " ») : ce texte n'est pas un nombre" +
+             (f.integer == 0 ? " entier" : "");
+    case Fault::kRandomRange:
+      if (f.dim == 1)
+        return NameOf(p, f.name) + "(" + FormatInteger(f.low) + ") : le nombre de valeurs possibles est 1 au moins";
+      return NameOf(p, f.name) + "(" + FormatInteger(f.low) + ", " + FormatInteger(f.high) +
+             ") : la première borne dépasse la seconde";
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

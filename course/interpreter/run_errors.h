@@ -36,6 +36,10 @@ enum class Fault : uint8_t {
   // name (the array), dim, low..high (its bounds there), index[0]..index[1]
   // (the parameter's), integer the module, indices the parameter's number.
   kArrayBounds,
+  kTextArgument,      // SOUSCHAINE, GAUCHE, DROITE: name (as written), dim 0 position / 1 length, integer
+  kOrdLength,         // ORD of a CHAINE that is not one character: name, text
+  kNotANumber,        // ENTIER(s) (integer 0) or REEL(s) (1) of a text that is no number: name, text
+  kRandomRange,       // HASARD(n) with n < 1 (dim 1, low = n), ALEATOIRE(a, b) with a > b (dim 2, low, high)
 };
 
 struct FaultInfo {
@@ -49,6 +53,7 @@ struct FaultInfo {
   int64_t high = 0;
   int64_t integer = 0;
   double real = 0;
+  std::u32string text;  // the text at fault, when there is one
 };
 
 constexpr int64_t kStepLimit = 100'000'000;

@@ -1,7 +1,12 @@
 // Compile, run, and the work files.
 #include "course/interpreter/session.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -19,6 +24,20 @@
 namespace interp {
 
 namespace {
+
+// The seed of ALEA, HASARD and ALEATOIRE: VORTELIAN_GRAINE when it holds a
+// number (the same draws on every run: a teacher's expected output, a test),
+// the clock otherwise.
+uint64_t RandomSeed() {
+  if (const char* given = std::getenv("VORTELIAN_GRAINE"); given && *given) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = std::strtoull(given, &end, 10);
+    if (errno == 0 && end && *end == '\0') return seed;
+  }
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint64_t>(now) ^ (static_cast<uint64_t>(getpid()) << 32);
+}
 
 // Diagnostics shown on the terminal when compilation fails; all of them are
 // in the listing.
@@ -228,6 +247,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   ctx.results = results.open ? &results.writer : nullptr;
   ctx.data = data.open ? &data.writer : nullptr;
   ctx.trace = trace.file ? &trace : nullptr;
+  ctx.random = RandomSeed();
   RunOutcome outcome;
   try {
     outcome = Run(program, ctx);

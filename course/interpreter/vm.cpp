@@ -316,6 +316,21 @@ struct Machine {
     fault.index[1] = j;
   }
 
+  // SOUSCHAINE, GAUCHE, DROITE given a position before 1 (which 0) or a
+  // negative length (which 1).
+  __attribute__((noinline, cold)) void TextArgumentFault(const Insn* pc, int which, int64_t value) {
+    Fail(Fault::kTextArgument, pc);
+    fault.name = pc->d;
+    fault.dim = which;
+    fault.integer = value;
+  }
+
+  __attribute__((noinline, cold)) void TextFault(const Insn* pc, Fault kind, const Text& text) {
+    Fail(kind, pc);
+    fault.name = pc->d;
+    fault.text.assign(text.begin(), text.end());
+  }
+
   __attribute__((noinline, cold)) void StringIndexFault(const Insn* pc, int64_t index, size_t length) {
     Fail(Fault::kStringIndex, pc);
     fault.name = pc->d;
@@ -840,6 +855,111 @@ L_kV2S: {
 L_kSLen:
   R[pc->a].i = static_cast<int64_t>(S(R[pc->b])->text.size());
   NEXT();
+L_kSCase: {
+  Str* to = S(R[pc->a]);
+  const Str* from = S(R[pc->b]);
+  const bool upper = pc->c != 0;
+  if (!m.Grow(pc, [to, from, upper] {
+        Text out(from->text);
+        for (char32_t& c : out) c = upper ? UpperLetter(c) : LowerLetter(c);
+        to->text = std::move(out);
+      }))
+    goto stopped;
+  to->set = true;
+  NEXT();
+}
+L_kCCase:
+  R[pc->a].i = pc->c ? UpperLetter(static_cast<char32_t>(R[pc->b].i)) : LowerLetter(static_cast<char32_t>(R[pc->b].i));
+  NEXT();
+L_kSSub:
+L_kSLeft:
+L_kSRight: {
+  Str* to = S(R[pc->a]);
+  const Str* from = S(R[pc->b]);
+  const int64_t size = static_cast<int64_t>(from->text.size());
+  int64_t start = 1, count = R[pc->c].i;
+  if (pc->op == kSSub) {
+    start = R[pc->c].i;
+    count = R[pc->e].i;
+    if (__builtin_expect(start < 1, 0)) {
+      m.TextArgumentFault(pc, 0, start);
+      goto stopped;
+    }
+  }
+  if (__builtin_expect(count < 0, 0)) {
+    m.TextArgumentFault(pc, 1, count);
+    goto stopped;
+  }
+  if (pc->op == kSRight) start = size - std::min(count, size) + 1;
+  const int64_t first = std::min(start - 1, size);
+  const int64_t n = std::min(count, size - first);
+  if (!m.Grow(pc, [to, from, first, n] { to->text = Text(from->text, static_cast<size_t>(first), static_cast<size_t>(n)); }))
+    goto stopped;
+  to->set = true;
+  NEXT();
+}
+L_kSFind: {
+  const Text& in = S(R[pc->b])->text;
+  const Text& what = S(R[pc->c])->text;
+  const size_t at = what.empty() ? Text::npos : in.find(what);
+  R[pc->a].i = at == Text::npos ? 0 : static_cast<int64_t>(at) + 1;
+  NEXT();
+}
+L_kSOrd: {
+  const Str* s = S(R[pc->b]);
+  if (__builtin_expect(s->text.size() != 1, 0)) {
+    m.TextFault(pc, Fault::kOrdLength, s->text);
+    goto stopped;
+  }
+  R[pc->a].i = s->text[0];
+  NEXT();
+}
+L_kS2I:
+L_kS2R: {
+  const Str* s = S(R[pc->b]);
+  const bool integer = pc->op == kS2I;
+  const InputValue v = ParseInput(integer ? VType::kInt : VType::kReal, std::u32string_view(s->text.data(), s->text.size()));
+  if (__builtin_expect(!v.ok, 0)) {
+    m.TextFault(pc, Fault::kNotANumber, s->text);
+    m.fault.integer = integer ? 0 : 1;
+    goto stopped;
+  }
+  R[pc->a] = v.value;
+  NEXT();
+}
+L_kIMin:
+  R[pc->a].i = std::min(R[pc->b].i, R[pc->c].i);
+  NEXT();
+L_kIMax:
+  R[pc->a].i = std::max(R[pc->b].i, R[pc->c].i);
+  NEXT();
+L_kRMin:
+  R[pc->a].r = R[pc->c].r < R[pc->b].r ? R[pc->c].r : R[pc->b].r;
+  NEXT();
+L_kRMax:
+  R[pc->a].r = R[pc->c].r > R[pc->b].r ? R[pc->c].r : R[pc->b].r;
+  NEXT();
+L_kRand:
+  R[pc->a].r = static_cast<double>(NextRandom(m.ctx.random) >> 11) * 0x1p-53;
+  NEXT();
+L_kRandBelow:
+L_kRandIn: {
+  const int64_t low = pc->op == kRandIn ? R[pc->b].i : 0;
+  const int64_t high = pc->op == kRandIn ? R[pc->c].i : R[pc->b].i - 1;
+  if (__builtin_expect(high < low, 0)) {
+    m.Fail(Fault::kRandomRange, pc);
+    m.fault.name = pc->d;
+    m.fault.low = pc->op == kRandIn ? low : R[pc->b].i;
+    m.fault.high = high;
+    m.fault.dim = pc->op == kRandIn ? 2 : 1;
+    goto stopped;
+  }
+  // The span as an unsigned number: ALEATOIRE over the whole ENTIER range fits.
+  const uint64_t span = static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
+  const uint64_t draw = NextRandom(m.ctx.random);
+  R[pc->a].i = static_cast<int64_t>(static_cast<uint64_t>(low) + (span ? draw % span : draw));
+  NEXT();
+}
 L_kSIdx: {
   const Str* s = S(R[pc->b]);
   const int64_t k = R[pc->c].i;

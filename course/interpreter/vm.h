@@ -24,7 +24,17 @@ struct RunContext {
   int maxDepth = kMaxCallDepth;
   int64_t resultLineCap = kResultLineCap;
   int64_t outputByteCap = kOutputByteCap;  // for "Resultats.Vtn" and the screen each
+  uint64_t random = 0;                      // the state of ALEA, HASARD and ALEATOIRE
 };
+
+// The next draw of the generator behind ALEA, HASARD and ALEATOIRE
+// (SplitMix64: a seed gives the same draws on every machine).
+inline uint64_t NextRandom(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
 
 // What a run came to: kNone when it reached the end of the algorithm.
 struct RunOutcome {

@@ -258,8 +258,24 @@ enum class Builtin : uint8_t {
   kEnt,       // ENT(REEL) -> ENTIER, the integer part (an ENTIER argument is converted)
   kArrondi,   // ARRONDI(REEL) -> ENTIER, the nearest integer (likewise)
   kLongueur,  // LONGUEUR(CHAINE) -> ENTIER
-  kOrd,       // ORD(CARACTERE) -> ENTIER, the code
+  kOrd,       // ORD(CARACTERE) -> ENTIER, the code (also of a CHAINE of one character)
   kChr,       // CHR(ENTIER) -> CARACTERE
+  kUpper,     // MAJUSCULE(CHAINE) -> CHAINE, MAJUSCULE(CARACTERE) -> CARACTERE
+  kLower,     // MINUSCULE likewise
+  kSubstring, // SOUSCHAINE(s, position, longueur) -> CHAINE, positions from 1
+  kLeft,      // GAUCHE(s, n) -> the first n characters
+  kRight,     // DROITE(s, n) -> the last n characters
+  kConcat,    // CONCAT(a, b, ...) -> CHAINE, Check turns it into joins
+  kFind,      // POSITION(s, t) -> ENTIER, where t first is in s (from 1), 0 if nowhere
+  kPos,       // POS(t, s): the same, the text looked for first
+  kMin,       // MIN(a, b, ...) of numbers: ENTIER when all are, REEL otherwise
+  kMax,       // MAX likewise
+  kRandom,    // ALEA() -> REEL in [0, 1)
+  kRandomBelow,  // HASARD(n) -> ENTIER in 0..n-1
+  kRandomIn,  // ALEATOIRE(a, b) -> ENTIER in a..b
+  kToInteger, // ENTIER(s) -> the ENTIER a CHAINE writes
+  kToReal,    // REEL(s), CNUM(s) -> the REEL a CHAINE writes
+  kToText,    // CHAINE(x), CCAR(x) -> x written as ECRIRE writes it
 };
 
 // Where a variable lives: in the globals' frame or in the frame of the

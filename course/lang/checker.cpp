@@ -296,11 +296,6 @@ struct Checker {
       Module& m = p.modules[i];
       if (m.name.empty()) continue;
       const std::string key = NameKey(m.name);
-      if (LookupBuiltin(key) != Builtin::kNone) {
-        Error(m.line, m.column,
-              Quoted(m.name) + " est le nom d'une fonction prédéfinie : choisissez un autre nom");
-        continue;
-      }
       if (auto g = globals.find(key); g != globals.end()) {
         Error(m.line, m.column,
               Quoted(m.name) + " est déjà le nom d'une " +
@@ -649,51 +644,168 @@ struct Checker {
     e.type = t;
   }
 
+  // How many arguments a built-in takes: at least, at most (-1: no limit).
+  static std::pair<int, int> Arity(Builtin b) {
+    switch (b) {
+      case Builtin::kRandom:
+        return {0, 0};
+      case Builtin::kSubstring:
+        return {3, 3};
+      case Builtin::kLeft:
+      case Builtin::kRight:
+      case Builtin::kFind:
+      case Builtin::kPos:
+      case Builtin::kRandomIn:
+        return {2, 2};
+      case Builtin::kConcat:
+      case Builtin::kMin:
+      case Builtin::kMax:
+        return {2, -1};
+      default:
+        return {1, 1};
+    }
+  }
+
+  static std::string Arguments(int n) {
+    return n == 0 ? "aucun argument" : n == 1 ? "un argument" : std::to_string(n) + " arguments";
+  }
+
   void CheckBuiltin(Expr& e, Builtin b, bool statement) {
     for (Expr& a : e.operands) CheckExpr(a);
-    const std::string name = BuiltinName(b);
+    const std::string name = ShortName(std::string(e.name));
     if (statement) {
       Error(e, name + " est une fonction prédéfinie qui rend une valeur : utilisez-la dans une "
                       "expression, par exemple x <- " + name + "(...)");
       return;
     }
-    if (e.operands.size() != 1) {
-      Error(e, name + " demande un argument, " + Plural(e.operands.size(), "donné"));
+    const auto [least, most] = Arity(b);
+    const int given = static_cast<int>(e.operands.size());
+    if (given < least || (most >= 0 && given > most)) {
+      const std::string want = least == most ? Arguments(least)
+                                             : "au moins " + Arguments(least);
+      Error(e, name + " demande " + want + ", " + Plural(e.operands.size(), "donné"));
       return;
     }
     e.builtin = b;
-    Expr& a = e.operands[0];
-    if (!Known(a.type)) return;
-    auto wrong = [&](const char* want) {
+    for (const Expr& a : e.operands)
+      if (!Known(a.type)) return;
+    auto wrong = [&](Expr& a, const char* want) {
       Error(a, name + " demande " + want + ", trouvé " + WithArticle(a.type));
     };
+    auto text = [&](Expr& a) {
+      if (a.type.IsScalar(BaseType::kCaractere)) ToText(a);
+      if (a.type.IsScalar(BaseType::kChaine)) return true;
+      wrong(a, "une CHAINE");
+      return false;
+    };
+    auto integer = [&](Expr& a) {
+      if (a.type.IsScalar(BaseType::kEntier)) return true;
+      wrong(a, "un ENTIER");
+      return false;
+    };
+    Expr* a = e.operands.empty() ? nullptr : &e.operands[0];
     switch (b) {
       case Builtin::kAbs:
-        if (!IsNumber(a.type)) return wrong("un nombre");
-        e.type = a.type;
+        if (!IsNumber(a->type)) return wrong(*a, "un nombre");
+        e.type = a->type;
         return;
       case Builtin::kRacine:
-        if (!IsNumber(a.type)) return wrong("un nombre");
-        ToReal(a);
+        if (!IsNumber(a->type)) return wrong(*a, "un nombre");
+        ToReal(*a);
         e.type = Scalar(BaseType::kReel);
         return;
       case Builtin::kEnt:
       case Builtin::kArrondi:
-        if (!IsNumber(a.type)) return wrong("un nombre");
-        ToReal(a);
+        if (!IsNumber(a->type)) return wrong(*a, "un nombre");
+        ToReal(*a);
         e.type = Scalar(BaseType::kEntier);
         return;
       case Builtin::kLongueur:
-        if (!a.type.IsScalar(BaseType::kChaine)) return wrong("une CHAINE");
+        if (!text(*a)) return;
         e.type = Scalar(BaseType::kEntier);
         return;
       case Builtin::kOrd:
-        if (!a.type.IsScalar(BaseType::kCaractere)) return wrong("un CARACTERE");
+        // ORD("A"): a CHAINE of one character is checked when the run gets it.
+        if (!a->type.IsScalar(BaseType::kCaractere) && !a->type.IsScalar(BaseType::kChaine))
+          return wrong(*a, "un CARACTERE");
         e.type = Scalar(BaseType::kEntier);
         return;
       case Builtin::kChr:
-        if (!a.type.IsScalar(BaseType::kEntier)) return wrong("un ENTIER");
+        if (!integer(*a)) return;
         e.type = Scalar(BaseType::kCaractere);
+        return;
+      case Builtin::kUpper:
+      case Builtin::kLower:
+        if (a->type.IsScalar(BaseType::kCaractere)) {
+          e.type = a->type;
+          return;
+        }
+        if (!text(*a)) return;
+        e.type = Scalar(BaseType::kChaine);
+        return;
+      case Builtin::kSubstring:
+        if (text(*a) && integer(e.operands[1]) && integer(e.operands[2])) e.type = Scalar(BaseType::kChaine);
+        return;
+      case Builtin::kLeft:
+      case Builtin::kRight:
+        if (text(*a) && integer(e.operands[1])) e.type = Scalar(BaseType::kChaine);
+        return;
+      case Builtin::kFind:
+      case Builtin::kPos:
+        if (text(*a) && text(e.operands[1])) e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kConcat: {
+        // The joins it means, left to right: CONCAT(a, b, c) is a & b & c.
+        std::vector<Expr> parts(std::make_move_iterator(e.operands.begin()),
+                                std::make_move_iterator(e.operands.end()));
+        for (Expr& part : parts) AsText(part);
+        Expr joined = std::move(parts[0]);
+        for (size_t i = 1; i < parts.size(); ++i) {
+          Expr j;
+          j.kind = ExprKind::kBinary;
+          j.binaryOp = BinaryOp::kConcat;
+          j.line = e.line;
+          j.column = e.column;
+          j.type = Scalar(BaseType::kChaine);
+          j.height = static_cast<uint8_t>(std::min(std::max(joined.height, parts[i].height) + 1, 255));
+          j.operands.push_back(std::move(joined));
+          j.operands.push_back(std::move(parts[i]));
+          joined = std::move(j);
+        }
+        e = std::move(joined);
+        return;
+      }
+      case Builtin::kMin:
+      case Builtin::kMax: {
+        bool real = false;
+        for (Expr& o : e.operands) {
+          if (!IsNumber(o.type)) return wrong(o, "des nombres");
+          real = real || o.type.IsScalar(BaseType::kReel);
+        }
+        if (real)
+          for (Expr& o : e.operands) ToReal(o);
+        e.type = Scalar(real ? BaseType::kReel : BaseType::kEntier);
+        return;
+      }
+      case Builtin::kRandom:
+        e.type = Scalar(BaseType::kReel);
+        return;
+      case Builtin::kRandomBelow:
+        if (integer(*a)) e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kRandomIn:
+        if (integer(*a) && integer(e.operands[1])) e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kToInteger:
+        if (text(*a)) e.type = Scalar(BaseType::kEntier);
+        return;
+      case Builtin::kToReal:
+        if (text(*a)) e.type = Scalar(BaseType::kReel);
+        return;
+      case Builtin::kToText:
+        if (a->type.IsArray()) return wrong(*a, "une valeur simple");
+        AsText(*a);
+        e.type = Scalar(BaseType::kChaine);
         return;
       case Builtin::kNone:
         return;

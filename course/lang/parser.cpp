@@ -675,6 +675,16 @@ struct Parser {
           Advance();
           return e;
         }
+        // ENTIER("12"), REEL(s), CHAINE(x): a type's name called is its
+        // conversion.
+        if ((t.keyword == Keyword::kEntier || t.keyword == Keyword::kReel || t.keyword == Keyword::kChaine) &&
+            Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kLParen) {
+          e.kind = ExprKind::kCall;
+          e.name = Spelling(t.text);
+          Advance();
+          ParseArguments(e);
+          return Limit(std::move(e));
+        }
         break;
       case TokenKind::kName:
         e.kind = ExprKind::kName;
@@ -1833,13 +1843,16 @@ struct Parser {
       // No header: the algorithm starts with its declarations or its DEBUT.
       p.line = T().line;
     }
+    // The algorithm's declarations before its modules, after them (the
+    // layout of many course notes: ALGORITHME, the modules, VAR, DEBUT), or
+    // some of each.
     ParseDeclarations(p.globals);
     for (;;) {
       SkipSeparators();
       if (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction)) {
         ParseModule();
-      } else if (AtKw(Keyword::kConst) || AtKw(Keyword::kVar)) {
-        ErrorAt(T(), "les déclarations de l'algorithme se placent avant ses fonctions et procédures");
+      } else if (AtKw(Keyword::kConst) || AtKw(Keyword::kVar) ||
+                 (AtKw(Keyword::kTableau) && Ahead(1).kind == TokenKind::kName)) {
         ParseDeclarations(p.globals);
       } else {
         break;

@@ -93,10 +93,51 @@ struct BuiltinEntry {
   const char* key;
   Builtin builtin;
 };
+// Keys without their accents (SOUSCHAINE is SousChaîne too). The first key
+// of a built-in is the name the messages give it.
 constexpr BuiltinEntry kBuiltins[] = {
-    {"ABS", Builtin::kAbs},         {"RACINE", Builtin::kRacine}, {"ENT", Builtin::kEnt},
-    {"ARRONDI", Builtin::kArrondi}, {"LONGUEUR", Builtin::kLongueur},
-    {"ORD", Builtin::kOrd},         {"CHR", Builtin::kChr},
+    {"ABS", Builtin::kAbs},
+    {"RACINE", Builtin::kRacine},
+    {"RACINECARREE", Builtin::kRacine},
+    {"ENT", Builtin::kEnt},
+    {"PARTIEENTIERE", Builtin::kEnt},
+    {"ARRONDI", Builtin::kArrondi},
+    {"LONGUEUR", Builtin::kLongueur},
+    {"NBCAR", Builtin::kLongueur},
+    {"LONG", Builtin::kLongueur},
+    {"ORD", Builtin::kOrd},
+    {"ASC", Builtin::kOrd},
+    {"CHR", Builtin::kChr},
+    {"CAR", Builtin::kChr},
+    {"MAJUSCULE", Builtin::kUpper},
+    {"MAJUSCULES", Builtin::kUpper},
+    {"MINUSCULE", Builtin::kLower},
+    {"MINUSCULES", Builtin::kLower},
+    {"SOUSCHAINE", Builtin::kSubstring},
+    {"EXTRAIRE", Builtin::kSubstring},
+    {"MILIEU", Builtin::kSubstring},
+    {"GAUCHE", Builtin::kLeft},
+    {"DROITE", Builtin::kRight},
+    {"CONCAT", Builtin::kConcat},
+    {"CONCATENER", Builtin::kConcat},
+    {"POSITION", Builtin::kFind},
+    {"CHERCHER", Builtin::kFind},
+    {"TROUVE", Builtin::kFind},
+    {"POS", Builtin::kPos},
+    {"MIN", Builtin::kMin},
+    {"MAX", Builtin::kMax},
+    {"ALEA", Builtin::kRandom},
+    {"HASARD", Builtin::kRandomBelow},
+    {"ALEATOIRE", Builtin::kRandomIn},
+    {"ENTIER", Builtin::kToInteger},
+    {"CONVENTIER", Builtin::kToInteger},
+    {"REEL", Builtin::kToReal},
+    {"CNUM", Builtin::kToReal},
+    {"CONVNUM", Builtin::kToReal},
+    {"VALEUR", Builtin::kToReal},
+    {"CHAINE", Builtin::kToText},
+    {"CCAR", Builtin::kToText},
+    {"CONVCHAINE", Builtin::kToText},
 };
 
 // Latin-1 letters without their accents, from U+00C0.
@@ -141,8 +182,9 @@ std::string NameKey(std::u32string_view name) {
   return out;
 }
 
-std::string NameKey(std::string_view utf8Name) {
-  // Names reach the checker in UTF-8; decoding here keeps one folding rule.
+namespace {
+
+std::u32string Decode(std::string_view utf8Name) {
   std::u32string text;
   for (size_t i = 0; i < utf8Name.size();) {
     const auto b = static_cast<uint8_t>(utf8Name[i]);
@@ -154,7 +196,14 @@ std::string NameKey(std::string_view utf8Name) {
     text.push_back(lead.length == 0 ? char32_t(b) : c);
     i += n;
   }
-  return NameKey(std::u32string_view(text));
+  return text;
+}
+
+}  // namespace
+
+std::string NameKey(std::string_view utf8Name) {
+  // Names reach the checker in UTF-8; decoding here keeps one folding rule.
+  return NameKey(std::u32string_view(Decode(utf8Name)));
 }
 
 std::string FoldWord(std::u32string_view word) {
@@ -212,8 +261,9 @@ BlockRole RoleOf(Keyword k) {
 }
 
 Builtin LookupBuiltin(std::string_view key) {
+  const std::string plain = FoldWord(Decode(key));
   for (const BuiltinEntry& e : kBuiltins)
-    if (key == e.key) return e.builtin;
+    if (plain == e.key) return e.builtin;
   return Builtin::kNone;
 }
 

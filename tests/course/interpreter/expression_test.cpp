@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "course/interpreter/vm.h"
 #include "interp_test_util.h"
 
 using interp_test::Algorithm;
@@ -131,6 +132,62 @@ TEST(Expressions, BuiltinsAndStrings) {
       {"\"n = \" + \"\" + \"!\"", "n = !"},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
+// The text functions of French course books, MIN and MAX, and the
+// conversions of a text, under each of their names, at the edges of a text.
+TEST(Expressions, TextFunctionsAndConversionsUnderEveryName) {
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {"MAJUSCULE(\"Été ç 1\")", "ÉTÉ Ç 1"},
+      {"Ord(Majuscule('œ')) + Ord(Majuscule('ÿ')) + Ord(Minuscule('Œ'))", "1053"},
+      {"Minuscules(\"ÉTÉ À\") + Minuscule('Ç')", "été àç"},
+      {"SousChaîne(\"bonjour\", 4, 3)", "jou"},
+      {"SOUSCHAINE(\"bonjour\", 1, 0)", ""},
+      {"Extraire(\"bonjour\", 6, 10)", "ur"},
+      {"Milieu(\"bonjour\", 8, 1) + \"|\" + Milieu(\"bonjour\", 99, 1)", "|"},
+      {"Gauche(\"bonjour\", 3) + \"|\" + Gauche(\"ab\", 5) + \"|\" + Gauche(\"ab\", 0)", "bon|ab|"},
+      {"Droite(\"bonjour\", 4) + \"|\" + Droite(\"ab\", 5) + \"|\" + Droite(\"ab\", 0)", "jour|ab|"},
+      {"Concat(\"a\", 1, 'c', VRAI, 2.5)", "a1cVRAI2.5"},
+      {"Concaténer(\"x\", \"y\")", "xy"},
+      {"Position(\"bonjour\", \"o\")", "2"},
+      {"Chercher(\"bonjour\", \"jour\") + Trouve(\"bonjour\", \"soir\")", "4"},
+      {"Position(\"bonjour\", \"\") + Position(\"\", \"a\")", "0"},
+      {"Pos(\"our\", \"bonjour\")", "5"},
+      {"NbCar(\"abc\") + Long(\"de\") + Longueur('x')", "6"},
+      {"Asc('A') + Ord(\"B\")", "131"},
+      {"Car(66)", "B"},
+      {"Min(3, 2, 8) + Max(1, 7, 2)", "9"},
+      {"Min(2, 1.5)", "1.5"},
+      {"Max(-1, -2.5)", "-1"},
+      {"RacineCarrée(16) + PartieEntière(-2.5)", "1"},
+      {"Entier(\"  -42 \") * 2", "-84"},
+      {"ConvEntier(\"+7\")", "7"},
+      {"Réel(\"2,5\") + CNum(\"0.25\") + ConvNum(\"1\") + Valeur(\"1E2\")", "103.75"},
+      {"Chaîne(3.5) + CCar(12) + ConvChaine(FAUX) + Chaine('c')", "3.512FAUXc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
+}
+
+// Chance: the draws stay in their range, and the same seed gives the same
+// draws (the machine's generator is SplitMix64, whose first draw from 0 is
+// known).
+TEST(Expressions, ChanceStaysInItsRange) {
+  uint64_t state = 0;
+  EXPECT_EQ(interp::NextRandom(state), 0xE220A8397B1DCDAFu);
+  const InProcess r = RunText(Algorithm(
+      "VAR i, n, bas, haut : ENTIER\n x : REEL\n ok : BOOLEEN",
+      "ok <- VRAI\nbas <- 10\nhaut <- 0\n"
+      "POUR i <- 1 A 2000 FAIRE\n"
+      " n <- Hasard(6)\n ok <- ok ET n >= 0 ET n <= 5\n"
+      " n <- Aléatoire(-3, 3)\n ok <- ok ET n >= -3 ET n <= 3\n bas <- Min(bas, n)\n haut <- Max(haut, n)\n"
+      " x <- Alea()\n ok <- ok ET x >= 0 ET x < 1\n"
+      " ok <- ok ET Aléatoire(5, 5) = 5 ET Aleatoire(-9223372036854775807, 9223372036854775807) <> 0.5\n"
+      "FINPOUR\nECRIRE(ok, \" \", bas, \" \", haut)"));
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.results, std::vector<std::string>{"VRAI -3 3"});
 }
 
 TEST(Expressions, EcrireJoinsItsValues) {

@@ -267,11 +267,11 @@ TEST(Checker, NameAndTypeErrors) {
         {14, "on ne peut pas ECRIRE un tableau en entier : écrivez ses cases une à une, dans une boucle"},
         {15, "« ABS » est une fonction prédéfinie, pas une variable"}}},
       {"built-ins",
-       Program(vars, "n <- ABS(s)\nx <- RACINE(ok)\nn <- LONGUEUR(c)\nn <- ORD(s)\nc <- CHR(x)\nn <- ABS(1, 2)\nn <- ABS\nABS(n)"),
+       Program(vars, "n <- ABS(s)\nx <- RACINE(ok)\nn <- LONGUEUR(n)\nn <- ORD(x)\nc <- CHR(x)\nn <- ABS(1, 2)\nn <- ABS\nABS(n)"),
        {{11, "ABS demande un nombre, trouvé une CHAINE"},
         {12, "RACINE demande un nombre, trouvé un BOOLEEN"},
-        {13, "LONGUEUR demande une CHAINE, trouvé un CARACTERE"},
-        {14, "ORD demande un CARACTERE, trouvé une CHAINE"},
+        {13, "LONGUEUR demande une CHAINE, trouvé un ENTIER"},
+        {14, "ORD demande un CARACTERE, trouvé un REEL"},
         {15, "CHR demande un ENTIER, trouvé un REEL"},
         {16, "ABS demande un argument, 2 donnés"},
         {17, "la fonction prédéfinie ABS s'écrit avec son argument entre parenthèses : ABS(x)"},
@@ -334,7 +334,7 @@ TEST(Checker, NameAndTypeErrors) {
        "ALGORITHME B\nVAR\n  longueur, abs : REEL\n  s : CHAINE\n  t : TABLEAU[0..3] DE ENTIER\n"
        "DEBUT\n  longueur <- LONGUEUR(s) + abs\n  abs <- ABS(-2)\n  t(1) <- t(0) + 1\n  LIRE(t(2))\n"
        "  longueur(s)\n  s <- ABS\nFIN",
-       {{11, "LONGUEUR est une fonction prédéfinie qui rend une valeur : utilisez-la dans une expression, par exemple x <- LONGUEUR(...)"},
+       {{11, "longueur est une fonction prédéfinie qui rend une valeur : utilisez-la dans une expression, par exemple x <- longueur(...)"},
         {12, "on ne peut pas affecter un REEL à la variable s de type CHAINE"}}},
   };
   for (const ErrorCase& c : cases) {
