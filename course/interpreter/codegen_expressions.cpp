@@ -81,7 +81,20 @@ int Generator::Value(const lang::Expr& e, int dst) {
         return t;
       }
       const int t = dst >= 0 ? dst : ScalarTemp();
-      Emit(kI2R, t, from);
+      switch (e.conversion) {
+        case lang::Conversion::kToWhole:
+          Emit(kR2W, t, from);
+          break;
+        case lang::Conversion::kFloor:
+          Emit(kEnt, t, from);
+          break;
+        case lang::Conversion::kCeil:
+          Emit(kCeil, t, from);
+          break;
+        default:
+          Emit(kI2R, t, from);
+          break;
+      }
       return t;
     }
     case ExprKind::kSelected:

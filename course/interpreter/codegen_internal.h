@@ -176,7 +176,7 @@ struct Generator {
   void Write(const lang::Stmt& s);
   void If(const lang::Stmt& s);
   void For(const lang::Stmt& s);
-  void StoreLoopVariable(const lang::VarRef& r, int counter, bool direct);
+  void StoreLoopVariable(const lang::VarRef& r, int counter, bool direct, int real);
   void While(const lang::Stmt& s);
   void Repeat(const lang::Stmt& s);
   void LeaveTraces();

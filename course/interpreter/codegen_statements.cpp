@@ -234,30 +234,51 @@ void Generator::For(const lang::Stmt& s) {
   const lang::Expr& var = *s.target;
   const lang::VarRef& r = var.ref;
   const int name = NameOf(r);
-  const bool direct = !Outer(r) && !r.byReference;
+  // A REEL variable (a NUMERIQUE counter) follows a counter of its own.
+  const bool real = s.realCounter;
+  const bool direct = !Outer(r) && !r.byReference && !real;
   const int counter = direct ? r.slot : ScalarTemp();
-  // Both bounds once, before the loop, the start first.
+  // The bounds once, before the loop, the start first, then the PAS when
+  // it is computed.
   const int start = Value(*s.value, ScalarTemp());
   const int limit = ScalarTemp();
   Value(*s.limit, limit);
+  const bool computed = s.step == 0;
+  int step = 0;
+  if (computed) {
+    step = ScalarTemp();
+    Value(*s.stepExpr, step);
+    Emit(kChkStep, step);
+  } else {
+    step = ConstInt(s.step);
+  }
   Emit(kMov, counter, start);
-  StoreLoopVariable(r, counter, direct);
+  const int shown = real ? ScalarTemp() : counter;  // the variable's value, for the trace
+  StoreLoopVariable(r, counter, direct, real ? shown : -1);
   SetKnown(r);
-  const int step = ConstInt(s.step);
   const int loop = NewLoop(s.line, LoopKind::kFor);
   if (trace) Emit(kTLoop, 0, 0, 0, loop);
   // A loop that makes no turn still gave its variable the start: the trace
   // says so on its way out.
-  Label exit, empty;
-  EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, trace ? empty : exit, 0);
-  Label body;
+  Label exit, empty, body;
+  Label& none = trace ? empty : exit;
+  if (computed) {
+    Label up;
+    EmitJump(kJGt, 0, step, ConstInt(0), up, 0);
+    EmitJump(kJLt, 0, counter, limit, none, 0);
+    EmitJump(kJmp, 0, 0, 0, body, 0);
+    Bind(up);
+    EmitJump(kJGt, 0, counter, limit, none, 0);
+  } else {
+    EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, none, 0);
+  }
   Bind(body);
   // A variable outside the frame follows the counter at each iteration
   // and gives it back before the step, so that the body may change it.
-  StoreLoopVariable(r, counter, direct);
+  StoreLoopVariable(r, counter, direct, real ? shown : -1);
   if (trace) {
     Emit(kTIter, 0, 0, 0, loop);
-    Emit(kTSet, counter, 0, 0, name);
+    Emit(kTSet, shown, 0, 0, name);
   }
   const Known before = known;
   openLoops.push_back(loop);
@@ -265,28 +286,47 @@ void Generator::For(const lang::Stmt& s) {
   openLoops.pop_back();
   known = before;
   line = s.line;
-  if (!direct) {
+  if (!direct && !real) {
     if (Outer(r))
       Emit(kGetG, counter, 0, 0, r.slot);
     else
       Emit(kLdr, counter, r.slot);
   }
-  EmitJump(s.step > 0 ? kForUp : kForDown, counter, limit, step, body, BodyWeight(s.body) + 1);
+  const int64_t weight = BodyWeight(s.body) + 1;
+  if (computed) {
+    Label up;
+    EmitJump(kJGt, 0, step, ConstInt(0), up, 0);
+    EmitJump(kForDown, counter, limit, step, body, weight);
+    EmitJump(kJmp, 0, 0, 0, exit, 0);
+    Bind(up);
+    EmitJump(kForUp, counter, limit, step, body, weight);
+  } else {
+    EmitJump(s.step > 0 ? kForUp : kForDown, counter, limit, step, body, weight);
+  }
   if (trace) {
     EmitJump(kJmp, 0, 0, 0, exit, 0);
     Bind(empty);
-    Emit(kTSet, counter, 0, 0, name);
+    Emit(kTSet, shown, 0, 0, name);
   }
   Bind(exit);
   if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
 }
 
-void Generator::StoreLoopVariable(const lang::VarRef& r, int counter, bool direct) {
+// The counter into the loop's variable; a REEL one receives it converted,
+// through real (which the trace then shows).
+void Generator::StoreLoopVariable(const lang::VarRef& r, int counter, bool direct, int real) {
   if (direct) return;
+  int value = counter;
+  if (real >= 0) {
+    Emit(kI2R, real, counter);
+    value = real;
+  }
   if (Outer(r))
-    Emit(kSetG, counter, 0, 0, r.slot);
+    Emit(kSetG, value, 0, 0, r.slot);
+  else if (r.byReference)
+    Emit(kStr, value, r.slot);
   else
-    Emit(kStr, counter, r.slot);
+    Emit(kMov, r.slot, value);
 }
 
 void Generator::While(const lang::Stmt& s) {

@@ -126,6 +126,11 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
         return NameOf(p, f.name) + "(" + FormatInteger(f.low) + ") : le nombre de valeurs possibles est 1 au moins";
       return NameOf(p, f.name) + "(" + FormatInteger(f.low) + ", " + FormatInteger(f.high) +
              ") : la première borne dépasse la seconde";
+    case Fault::kNotWhole:
+      return "la valeur " + FormatReal(f.real) +
+             " n'est pas un nombre entier, comme le demande un indice, un POUR, DIV ou MOD";
+    case Fault::kZeroStep:
+      return "le PAS du POUR vaut 0 : la boucle ne finirait pas";
     case Fault::kStatic:
       if (f.integer >= 0 && f.integer < static_cast<int64_t>(p.errors.size())) return p.errors[f.integer];
       return "erreur";

@@ -40,6 +40,8 @@ enum class Fault : uint8_t {
   kOrdLength,         // ORD of a CHAINE that is not one character: name, text
   kNotANumber,        // ENTIER(s) (integer 0) or REEL(s) (1) of a text that is no number: name, text
   kRandomRange,       // HASARD(n) with n < 1 (dim 1, low = n), ALEATOIRE(a, b) with a > b (dim 2, low, high)
+  kNotWhole,          // a REEL where a whole number is wanted (an index, a POUR, DIV) is not: real
+  kZeroStep,          // a POUR whose PAS, computed at run time, is 0
 };
 
 struct FaultInfo {

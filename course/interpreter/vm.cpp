@@ -999,10 +999,24 @@ L_kSqrt: {
   R[pc->a].r = std::sqrt(v);
   NEXT();
 }
+L_kR2W: {
+  const double v = R[pc->b].r;
+  if (__builtin_expect(v != std::floor(v) || !RealFitsInt(v), 0)) {
+    m.Fail(Fault::kNotWhole, pc);
+    m.fault.real = v;
+    goto stopped;
+  }
+  R[pc->a].i = static_cast<int64_t>(v);
+  NEXT();
+}
+L_kChkStep:
+  if (__builtin_expect(R[pc->a].i == 0, 0)) FAIL(Fault::kZeroStep);
+  NEXT();
+L_kCeil:
 L_kEnt:
 L_kRound: {
   const double v = R[pc->b].r;
-  const double f = pc->op == kEnt ? std::floor(v) : std::round(v);
+  const double f = pc->op == kEnt ? std::floor(v) : pc->op == kCeil ? std::ceil(v) : std::round(v);
   if (!RealFitsInt(f)) {
     m.Fail(Fault::kConversion, pc);
     m.fault.real = v;

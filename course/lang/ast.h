@@ -249,6 +249,12 @@ enum class Conversion : uint8_t {
   kIntToReal,     // ENTIER -> REEL, wherever a REEL is expected
   kCharToString,  // CARACTERE -> CHAINE of one character, in + and comparisons with a CHAINE
   kToText,        // ENTIER, REEL, BOOLEEN -> CHAINE as ECRIRE writes it, in + and & with a CHAINE
+  // REEL -> ENTIER where a whole number is wanted (an index, a POUR, DIV),
+  // in the style where NUMERIQUE is the only number: the run refuses a value
+  // that is not whole.
+  kToWhole,
+  kFloor,         // REEL -> ENTIER, the whole number below: a POUR's end going up
+  kCeil,          // the whole number above: a POUR's end going down
 };
 
 enum class Builtin : uint8_t {
@@ -383,13 +389,14 @@ struct Stmt {
   bool hasValue = false;      // kReturn
   // kFor: the PAS as written (hasStep, stepExpr), folded by Check into step.
   bool hasStep = false;
+  bool realCounter = false;   // kFor: the variable is a REEL (it takes whole values)
   int line = 0;               // first line (SI, POUR, TANTQUE, REPETER... for blocks)
   int column = 0;
   // The line of the closing word (FINSI, FINPOUR, FINTANTQUE, JUSQUA); the
   // statement's line for a simple statement.
   int endLine = 0;
   int elseLine = 0;           // the SINON line when hasElse
-  int64_t step = 1;           // kFor: the folded PAS, never 0
+  int64_t step = 1;           // kFor: the folded PAS; 0 when it is computed at run time (stepExpr)
   // kAssign: the variable, array cell or CHAINE character assigned (after
   // Check, an assignment to a function's name inside it targets its result
   // slot); kFor: the loop variable (an ENTIER kName).

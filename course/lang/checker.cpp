@@ -72,6 +72,7 @@ struct Checker {
   };
   std::vector<Counter> counters;
   std::vector<Type> selected;  // the values of the SELON being checked, innermost last
+  bool wholeReals = false;     // no ENTIER declared: a REEL may stand where a whole number is wanted
 
   Checker(Compilation& comp) : c(comp), p(comp.program) {}
 
@@ -365,6 +366,14 @@ struct Checker {
     return false;
   }
 
+  // A whole number wanted: an ENTIER, or a REEL that the run checks.
+  bool Whole(Expr& e) {
+    if (e.type.IsScalar(BaseType::kEntier)) return true;
+    if (!wholeReals || !e.type.IsScalar(BaseType::kReel)) return false;
+    Wrap(e, Conversion::kToWhole, BaseType::kEntier);
+    return true;
+  }
+
   void ToReal(Expr& e) {
     if (e.type.IsScalar(BaseType::kEntier)) Wrap(e, Conversion::kIntToReal, BaseType::kReel);
   }
@@ -442,7 +451,7 @@ struct Checker {
     for (size_t i = 1; i < e.operands.size(); ++i) {
       Expr& index = e.operands[i];
       CheckExpr(index);
-      if (Known(index.type) && !index.type.IsScalar(BaseType::kEntier)) {
+      if (Known(index.type) && !Whole(index)) {
         Error(index, "un indice est un ENTIER, trouvé " + WithArticle(index.type));
         indicesOk = false;
       }
@@ -568,7 +577,9 @@ struct Checker {
         return;
       case BinaryOp::kIntDiv:
       case BinaryOp::kMod:
-        if (a.type.IsScalar(BaseType::kEntier) && b.type.IsScalar(BaseType::kEntier)) {
+        // Of two REEL too, when both hold whole numbers (NUMERIQUE as the
+        // only number type): the run checks them.
+        if (IsNumber(a.type) && IsNumber(b.type) && Whole(a) && Whole(b)) {
           e.type = Scalar(BaseType::kEntier);
           return;
         }
@@ -699,7 +710,7 @@ struct Checker {
       return false;
     };
     auto integer = [&](Expr& a) {
-      if (a.type.IsScalar(BaseType::kEntier)) return true;
+      if (Whole(a)) return true;
       wrong(a, "un ENTIER");
       return false;
     };
@@ -1082,24 +1093,44 @@ struct Checker {
     }
   }
 
+  // The variable of a POUR counts in whole numbers: an ENTIER, or a REEL (a
+  // NUMERIQUE) that receives them. The start and the PAS are whole numbers
+  // (a REEL one is checked by the run); the end may be any number, the
+  // loop going as far as the whole numbers on its side of it. A PAS that is
+  // not constant is computed once, with the bounds, and must not be 0.
   void CheckFor(Stmt& s) {
-    if (CheckTarget(*s.target) && !s.target->type.IsScalar(BaseType::kEntier))
-      Error(*s.target, "la variable d'un POUR est un ENTIER, " + Quoted(s.target->name) + " est " +
-                          WithArticle(s.target->type));
+    if (CheckTarget(*s.target)) {
+      if (wholeReals && s.target->type.IsScalar(BaseType::kReel))
+        s.realCounter = true;
+      else if (!s.target->type.IsScalar(BaseType::kEntier))
+        Error(*s.target, "la variable d'un POUR est un ENTIER, " + Quoted(s.target->name) + " est " +
+                            WithArticle(s.target->type));
+    }
     CheckExpr(*s.value);
-    if (Known(s.value->type) && !s.value->type.IsScalar(BaseType::kEntier))
+    if (Known(s.value->type) && !Whole(*s.value))
       Error(*s.value, "la valeur de départ du POUR est un ENTIER, trouvé " + WithArticle(s.value->type));
     CheckExpr(*s.limit);
-    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
-      Error(*s.limit, "la valeur d'arrivée du POUR est un ENTIER, trouvé " + WithArticle(s.limit->type));
+    const bool realLimit = s.limit->type.IsScalar(BaseType::kReel);
+    if (Known(s.limit->type) && !IsNumber(s.limit->type))
+      Error(*s.limit, "la valeur d'arrivée du POUR est un nombre, trouvé " + WithArticle(s.limit->type));
     s.step = 1;
     if (s.hasStep && s.stepExpr->kind != ExprKind::kError) {
+      CheckExpr(*s.stepExpr);
       int64_t step = 0;
-      if (!FoldInteger(*s.stepExpr, step) || step == 0)
-        Error(*s.stepExpr, "le PAS d'un POUR est un entier constant non nul (PAS 2, PAS -1)");
-      else
-        s.step = step;
+      if (FoldInteger(*s.stepExpr, step)) {
+        if (step == 0)
+          Error(*s.stepExpr, "le PAS d'un POUR vaut 0 : la boucle ne finirait pas (PAS 2, PAS -1)");
+        else
+          s.step = step;
+      } else if (Known(s.stepExpr->type) && !Whole(*s.stepExpr)) {
+        Error(*s.stepExpr, "le PAS d'un POUR est un ENTIER, trouvé " + WithArticle(s.stepExpr->type));
+      } else {
+        s.step = 0;
+      }
     }
+    if (realLimit)
+      Wrap(*s.limit, s.step > 0 ? Conversion::kFloor : s.step < 0 ? Conversion::kCeil : Conversion::kToWhole,
+           BaseType::kEntier);
     const bool counted = s.target->kind == ExprKind::kName && s.target->ref.slot >= 0;
     if (counted) counters.push_back({s.target->ref, s.line});
     CheckBody(s.body);
@@ -1108,7 +1139,7 @@ struct Checker {
 
   void CheckRedim(Stmt& s) {
     CheckExpr(*s.limit);
-    if (Known(s.limit->type) && !s.limit->type.IsScalar(BaseType::kEntier))
+    if (Known(s.limit->type) && !Whole(*s.limit))
       Error(*s.limit, "la taille donnée par REDIM est un ENTIER, trouvé " + WithArticle(s.limit->type));
     if (!CheckTarget(*s.target)) return;
     const Found f = Lookup(s.target->name, false);
@@ -1199,7 +1230,23 @@ struct Checker {
     }
   }
 
+  // An algorithm that declares no ENTIER anywhere counts with its REEL
+  // (NUMERIQUE) numbers: there an index, a POUR or DIV takes a REEL that the
+  // run checks to be whole. Where ENTIER is declared, the types say it.
+  static bool DeclaresNoInteger(const Program& p) {
+    auto none = [](const std::vector<SymbolInfo>& symbols) {
+      for (const SymbolInfo& s : symbols)
+        if (s.spec.base == BaseType::kEntier) return false;
+      return true;
+    };
+    if (!none(p.globals)) return false;
+    for (const Module& m : p.modules)
+      if (!none(m.symbols) || m.resultSpec.base == BaseType::kEntier) return false;
+    return true;
+  }
+
   void Run() {
+    wholeReals = DeclaresNoInteger(p);
     int frame = 0;
     ResolveSymbols(p.globals, globals, frame);
     p.globalFrameSize = frame;

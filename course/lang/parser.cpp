@@ -1619,6 +1619,16 @@ struct Parser {
     if (ok && AtWord("PAS")) {
       Mark(Keyword::kPas);
       Advance();
+      // PAS DE 2: DE is the word when a value follows it (a variable named
+      // de ends the header: PAS de FAIRE).
+      const Token& next = Ahead(1);
+      const bool ends = IsNewlineToken(next) || next.kind == TokenKind::kEnd ||
+                        (next.kind == TokenKind::kSymbol && next.symbol == Symbol::kSemicolon) ||
+                        (next.kind == TokenKind::kKeyword && next.keyword == Keyword::kFaire);
+      if (AtWord("DE") && !ends) {
+        Mark(Keyword::kDe);
+        Advance();
+      }
       s.hasStep = true;
       s.stepExpr = ParseExpr();
     }

@@ -250,6 +250,34 @@ TEST(Statements, ForLoopBoundsStepsAndTheVariableAfterwards) {
   }
 }
 
+// A PAS computed at run time (PAS DE p), either way, and a NUMERIQUE
+// counter and index in an algorithm that declares no ENTIER; a PAS of 0, or
+// a REEL that is not whole where a whole number is wanted, stops the run.
+TEST(Statements, ForWithAComputedStepAndNumericCounters) {
+  const InProcess r = RunText(
+      "Variables n, k, p en Numérique\nTableau t(4) en Numérique\nDébut\n"
+      " n <- 4\n Pour k <- 0 à n\n  t(k) <- k * 2\n k Suivant\n"
+      " Ecrire k, \" \", t(3), \" \", n Mod 3, \" \", 7 Div 2\n"
+      " p <- 2\n Pour k <- 1 à 6 Pas de p\n  Ecrire \"a\", k\n FinPour\n"
+      " p <- -3\n Pour k de 9 à 1 pas p\n  Ecrire \"b\", k\n FinPour\n"
+      " Pour k <- 1 à n / 3\n  Ecrire \"c\", k\n FinPour\n"
+      " Pour k <- 3 à 0.5 Pas -1\n  Ecrire \"d\", k\n FinPour\n"
+      " p <- 0\n Pour k <- 1 à 3 Pas p\n FinPour\nFin\n");
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"4 6 1 3", "a1", "a3", "a5", "b9", "b6", "b3", "c1", "d3", "d2",
+                                                 "d1"}));
+  EXPECT_EQ(r.message, "Erreur d'exécution à la ligne 24 : le PAS du POUR vaut 0 : la boucle ne finirait pas.");
+  const InProcess half = RunText("Variable x en Numérique\nTableau t(4) en Numérique\nDébut\n x <- 1.5\n"
+                                 " t(x) <- 1\nFin\n");
+  EXPECT_EQ(half.message,
+            "Erreur d'exécution à la ligne 5 : la valeur 1.5 n'est pas un nombre entier, comme le demande un "
+            "indice, un POUR, DIV ou MOD.");
+  // Where ENTIER is declared, a REEL index stays a compilation error.
+  const InProcess typed = RunText("VAR i : ENTIER\n x : REEL\n t : TABLEAU[1..3] DE ENTIER\nDEBUT\n x <- 1\n"
+                                  " t[x] <- 1\nFIN\n");
+  EXPECT_FALSE(typed.compiled);
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"
