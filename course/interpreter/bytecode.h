@@ -105,6 +105,7 @@ namespace interp {
   X(kRead)      /* LIRE into the address in a; d: read site */               \
   X(kWrite)     /* ECRIRE a, of type d, to the line being written */         \
   X(kWriteLn)   /* the line is complete */                                   \
+  X(kWritePart) /* the values so far are shown, the line stays open */      \
   X(kError)     /* stop with error d (known when compiling) */               \
   /* tracing */                                                              \
   X(kTSet)      /* name d received a */                                      \

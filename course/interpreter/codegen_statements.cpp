@@ -184,7 +184,7 @@ void Generator::Write(const lang::Stmt& s) {
   }
   for (size_t i = 0; i < regs.size(); ++i)
     Emit(kWrite, regs[i], 0, 0, static_cast<int32_t>(TypeOf(s.args[i].type.base)));
-  Emit(kWriteLn);
+  Emit(s.keepsLine && src.writesLn ? kWritePart : kWriteLn);
 }
 
 void Generator::If(const lang::Stmt& s) {

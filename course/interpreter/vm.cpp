@@ -62,6 +62,10 @@ struct Machine {
   RunContext& ctx;
   FaultInfo fault;
   Text line;  // the ECRIRE line being built
+  // A line left open by ECRIRE before ECRIRELN: what of it the screen shows
+  // already, and where the part of the statement under way begins.
+  size_t lineShown = 0;
+  size_t partStart = 0;
   int64_t resultLines = 0;  // lines written to "Resultats.Vtn"
   int64_t resultBytes = 0;  // and their bytes
   bool resultsCut = false;  // the rest is left out
@@ -254,21 +258,34 @@ struct Machine {
     return true;
   }
 
-  __attribute__((noinline, cold)) void EmitLine(const Insn* pc) {
-    const std::string megabytes = std::to_string(ctx.outputByteCap >> 20) + " Mo";
-    if (ctx.screen && !screenCut) {
-      std::string out;
-      AppendScreenText(out, line);
-      out.push_back('\n');
-      if (screenBytes + static_cast<int64_t>(out.size()) <= ctx.outputByteCap) {
-        screenBytes += static_cast<int64_t>(out.size());
-        ScreenWrite(*ctx.screen, out);
-      } else {
-        screenCut = true;
-        ScreenWrite(*ctx.screen, "... la suite de ce qu'écrit l'algorithme n'est plus affichée (plus de " +
-                                     megabytes + ")\n");
-      }
+  // The end of a statement that leaves the line open: the screen shows its
+  // values (a question before LIRE stands on its line), the trace says them.
+  __attribute__((noinline, cold)) void EmitPart(const Insn* pc) {
+    ShowOnScreen(false);
+    if (ctx.trace) TraceWrite(*ctx.trace, LineOf(pc), ToFileText(std::u32string_view(line).substr(partStart)));
+    partStart = line.size();
+  }
+
+  void ShowOnScreen(bool end) {
+    if (!ctx.screen || screenCut) return;
+    std::string out;
+    AppendScreenText(out, std::u32string_view(line).substr(std::min(lineShown, line.size())));
+    if (end) out.push_back('\n');
+    lineShown = line.size();
+    if (screenBytes + static_cast<int64_t>(out.size()) <= ctx.outputByteCap) {
+      screenBytes += static_cast<int64_t>(out.size());
+      ScreenWrite(*ctx.screen, out);
+    } else {
+      screenCut = true;
+      ScreenWrite(*ctx.screen, "... la suite de ce qu'écrit l'algorithme n'est plus affichée (plus de " +
+                                   std::to_string(ctx.outputByteCap >> 20) + " Mo)\n");
     }
+  }
+
+  // traced: the trace says the statement's part of the line (not when the
+  // run ends on a line left open, whose parts are said already).
+  __attribute__((noinline, cold)) void EmitLine(const Insn* pc, bool traced = true) {
+    const std::string megabytes = std::to_string(ctx.outputByteCap >> 20) + " Mo";
     const std::string file = ToFileText(line);
     if (ctx.results && !resultsCut) {
       if (resultLines >= ctx.resultLineCap) {
@@ -288,8 +305,13 @@ struct Machine {
         ++resultLines;
       }
     }
-    if (ctx.trace) TraceWrite(*ctx.trace, LineOf(pc), file);
+    ShowOnScreen(true);
+    if (ctx.trace && traced) {
+      const std::u32string_view part = std::u32string_view(line).substr(std::min(partStart, line.size()));
+      TraceWrite(*ctx.trace, LineOf(pc), partStart == 0 ? file : ToFileText(part));
+    }
     line.clear();
+    lineShown = partStart = 0;
   }
 
   // A variable without a value; the result of a function checked at its
@@ -383,8 +405,9 @@ struct Machine {
   RunOutcome Finish(const Stop& stop) {
     RunOutcome outcome;
     if (!stop.halted) outcome.fault = fault;
-    // A line begun by ECRIRE and cut short by an error is not lost.
-    if (!line.empty()) EmitLine(stop.pc);
+    // A line begun by ECRIRE and cut short by an error is not lost, nor one
+    // left open by ECRIRE at the end.
+    if (!line.empty()) EmitLine(stop.pc, partStart < line.size());
     for (Frame* f = fp; f >= frames; --f)
       if (f->mod->owns) ReleaseOwned(*f->mod, f->base);
     outcome.steps = ctx.stepLimit - reserve - std::max<int64_t>(stop.budget, 0);
@@ -1256,6 +1279,9 @@ L_kWrite: {
   if (!m.Grow(pc, [&m, type, v] { AppendValue(m.line, type, v); })) goto stopped;
   NEXT();
 }
+L_kWritePart:
+  m.EmitPart(pc);
+  NEXT();
 L_kWriteLn:
   m.EmitLine(pc);
   if (g_interrupt) {

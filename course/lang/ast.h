@@ -387,6 +387,9 @@ struct Stmt {
   StmtKind kind = StmtKind::kError;
   bool hasElse = false;       // kIf
   bool hasValue = false;      // kReturn
+  // kWrite written ECRIRE in an algorithm that also writes ECRIRELN: as in
+  // Pascal, it leaves the line open (ECRIRELN, AFFICHER end it).
+  bool keepsLine = false;
   // kFor: the PAS as written (hasStep, stepExpr), folded by Check into step.
   bool hasStep = false;
   bool realCounter = false;   // kFor: the variable is a REEL (it takes whole values)
@@ -477,6 +480,7 @@ struct Program {
   int globalFrameSize = 0;     // after Check
   std::vector<Module> modules; // in the order written (calls use this index)
   std::vector<Stmt> body;
+  bool writesLn = false;       // some statement is written ECRIRELN
 };
 
 }  // namespace lang

@@ -447,6 +447,9 @@ struct Lexer {
           BlockComment(U"}");
         } else if (c == '/' && At(pos + 1) == '*') {
           BlockComment(U"*/");
+        } else if (c == '(' && At(pos + 1) == '*') {
+          // Pascal's comment: "(" then "*" starts no expression.
+          BlockComment(U"*)");
         } else if (c == '/' && At(pos + 1) == '/') {
           Emit(TokenKind::kComment, pos, Text().size());
           pos = Text().size();

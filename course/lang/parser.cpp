@@ -1401,6 +1401,12 @@ struct Parser {
   Stmt ParseReadWrite(StmtKind kind) {
     const Token t = T();
     Stmt s = NewStmt(kind, t);
+    if (kind == StmtKind::kWrite) {
+      // Which word: the codegen decides from the whole algorithm's words.
+      const std::string word = FoldWord(t.text);
+      if (word == "ECRIRELN") c.program.writesLn = true;
+      s.keepsLine = word == "ECRIRE";
+    }
     Advance();
     if (AtSym(Symbol::kLParen)) {
       const Token open = T();
@@ -1839,10 +1845,22 @@ struct Parser {
       ParseModule();
       SkipSeparators();
     }
-    if (AtKw(Keyword::kAlgorithme)) {
+    // PROGRAMME Nom; as Pascal handouts begin.
+    const bool program = AtWord("PROGRAMME") && Ahead(1).kind == TokenKind::kName;
+    if (AtKw(Keyword::kAlgorithme) || program) {
       p.line = T().line;
+      if (program) Mark(Keyword::kAlgorithme);
       Advance();
-      if (T().kind == TokenKind::kName) {
+      const Token& after = Ahead(1);
+      const bool alone = IsNewlineToken(after) || after.kind == TokenKind::kEnd ||
+                         (after.kind == TokenKind::kSymbol && after.symbol == Symbol::kSemicolon);
+      if (AtSym(Symbol::kColon)) {
+        // ALGORITHME : a title in words, as lycée sheets write it.
+        Advance();
+        if (T().kind == TokenKind::kName) p.name = ToUtf8(T().text);
+        while (!AtSeparator() && !AtEnd()) Advance();
+      } else if (T().kind == TokenKind::kName || (T().kind == TokenKind::kKeyword && alone)) {
+        // A name, or a word of the language alone on the line (ALGORITHME Tableau).
         p.name = ToUtf8(T().text);
         Advance();
       } else {

@@ -278,6 +278,27 @@ TEST(Statements, ForWithAComputedStepAndNumericCounters) {
   EXPECT_FALSE(typed.compiled);
 }
 
+// In an algorithm that writes ECRIRELN, ECRIRE leaves its line open, as in
+// Pascal; the trace keeps one line a statement. Elsewhere ECRIRE ends it.
+TEST(Statements, EcrireLeavesTheLineOpenBesideEcrireLn) {
+  const std::string pascal =
+      "Programme P;\n(* un commentaire\n   de Pascal *)\nVar n : entier;\nDébut\n Ecrire('n = ');\n Lire(n);\n"
+      " Ecrire('vu ', n);\n EcrireLn(' fin');\n EcrireLn;\n Afficher(\"seul\");\n Ecrire('reste')\nFin.\n";
+  const interp_test::TraceSettings full;
+  const InProcess r = RunText(pascal, "4\n", &full);
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"n = vu 4 fin", "", "seul", "reste"}));
+  const std::vector<std::string> written = {"006Écriture : n = ", "008Écriture : vu 4",
+                                            "009Écriture :  fin", "010Écriture : ",
+                                            "011Écriture : seul", "012Écriture : reste"};
+  std::vector<std::string> traced;
+  for (const std::string& l : r.trace)
+    if (l.find("criture") != std::string::npos) traced.push_back(l);
+  EXPECT_EQ(traced, written);
+  const InProcess plain = RunText(Algorithm("", "ECRIRE(\"a\")\nECRIRE(\"b\")"));
+  EXPECT_EQ(plain.results, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"

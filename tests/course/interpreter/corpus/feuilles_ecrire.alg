@@ -17,8 +17,8 @@ DEBUT
    s <- n + " ans"
    ECRIRE(s, " / ", n + 1 + " ans", " / ", "total " + n + 1)
    ECRIRE('Limite : ', 1000000.0 * 3, " ", 0.000001, " ", -0.5)
-   EcrireLn("fin", " ", 'c')
-   ÉcrireLn
+   Afficher("fin", " ", 'c')
+   Écrire
    Ecrire “Ce nombre est positif”
    Ecrire "fermée à l'anglaise”
 FIN
