@@ -109,6 +109,8 @@ std::string_view Cp437Fallback(char32_t c) {
     case 0x2026: return "...";
     case 0x2013: case 0x2014: case 0x2212: return "-";
     case 0x20AC: return "EUR";
+    case 0x00D7: return "x";   // the multiplication sign
+    case 0x00A0: return " ";
     case 0x00C0: case 0x00C1: case 0x00C2: case 0x00C3: return "A";
     case 0x00C8: case 0x00CA: case 0x00CB: return "E";
     case 0x00CC: case 0x00CD: case 0x00CE: case 0x00CF: return "I";

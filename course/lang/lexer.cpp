@@ -401,6 +401,10 @@ struct Lexer {
     } else if (first < 0x20 || first == 0x7F) {
       message = "caractère de contrôle (code " + std::to_string(static_cast<unsigned>(first)) +
                 ") inattendu";
+    } else if (first == 0xD7 || first == 0x2219 || first == 0x22C5) {
+      message = "la multiplication s'écrit « * » : a * b, pas « " + ToUtf8(t.text.substr(0, 1)) + " »";
+    } else if (first == 0xF7) {
+      message = "la division s'écrit « / » (ou DIV entre deux ENTIER), pas « ÷ »";
     } else if (t.text.size() == 1) {
       message = "caractère « " + ToUtf8(t.text) + " » inattendu";
     } else {

@@ -87,6 +87,8 @@ struct Parser {
   int lastLineCovered = 0;        // the last line a token read so far reaches
   const bool keepTokens;
   const bool keepText;
+  std::pair<int, int> lastNumberEnd{0, 0};  // line and end column of the integer just read
+  std::u32string lastNumber;                // and its digits
   size_t released = 0;            // the lines before this one have their text released
   // Diagnostics: those of the compilation before the parse, then the
   // lexer's and the parser's. The cap counts the lexer's of the whole file
@@ -218,6 +220,8 @@ struct Parser {
     const Token& t = T();
     if (current->firstOnLine) SetDepth(t);
     if (t.kind == TokenKind::kEnd) return;
+    lastNumberEnd = t.kind == TokenKind::kInteger ? std::make_pair(t.line, t.endColumn) : std::make_pair(0, 0);
+    if (t.kind == TokenKind::kInteger) lastNumber = t.text;
     ++k;
     current = nullptr;
     Release();
@@ -335,9 +339,25 @@ struct Parser {
   void SkipSeparators() {
     while (AtSeparator()) Advance();
   }
+  // 1,05 written for 1.05: a number, a comma, digits, all touching.
+  bool AtDecimalComma() {
+    const Token& t = T();
+    const Token& next = Ahead(1);
+    return AtSym(Symbol::kComma) && lastNumberEnd == std::make_pair(t.line, t.column) &&
+           next.kind == TokenKind::kInteger && next.line == t.line && next.column == t.endColumn;
+  }
+  std::string DecimalCommaMessage() {
+    const Token& next = Ahead(1);
+    const std::string digits = ToUtf8(lastNumber) + "." + ToUtf8(next.text);
+    return "un nombre à virgule s'écrit avec un point dans un algorithme : " + digits + ", pas " + ToUtf8(lastNumber) +
+           "," + ToUtf8(next.text) + " (la virgule sépare les valeurs)";
+  }
   void EndStatement() {
     if (AtStatementEnd()) return;
-    ErrorAt(T(), "fin de l'instruction attendue" + Found());
+    if (AtDecimalComma())
+      ErrorAt(T(), DecimalCommaMessage());
+    else
+      ErrorAt(T(), "fin de l'instruction attendue" + Found());
     SkipToStatementEnd();
   }
   void EndLine(const char* after) {
@@ -865,9 +885,33 @@ struct Parser {
 
   // ------------------------------------------------------------ declarations
 
+  // A section line of lycée algorithms: « Entrée : », « Initialisation »,
+  // « Traitement et sortie : »... alone on its line. The first one after the
+  // declarations starts the instructions; the others only set them out.
+  static bool IsSectionWord(const Token& t) {
+    if (t.kind != TokenKind::kName) return false;
+    std::string w = FoldWord(t.text);
+    if (w.size() > 1 && w.back() == 'S') w.pop_back();
+    return w == "ENTREE" || w == "INITIALISATION" || w == "TRAITEMENT" || w == "SORTIE";
+  }
+  size_t SectionLength() {
+    if (!Current().firstOnLine || !IsSectionWord(T())) return 0;
+    size_t n = 1;
+    while ((Ahead(n).kind == TokenKind::kKeyword && Ahead(n).keyword == Keyword::kEt && IsSectionWord(Ahead(n + 1))))
+      n += 2;
+    if (Ahead(n).kind == TokenKind::kSymbol && Ahead(n).symbol == Symbol::kColon) ++n;
+    const Token& end = Ahead(n);
+    return IsNewlineToken(end) || end.kind == TokenKind::kEnd ? n : 0;
+  }
+  bool AtSection() { return blocks.size() <= 1 && SectionLength() > 0; }
+  void SkipSection() {
+    for (size_t n = SectionLength(); n > 0; --n) Advance();
+  }
+
   bool DeclarationsEnd(bool constants) {
     const Token& t = T();
     if (t.kind == TokenKind::kEnd) return true;
+    if (AtSection()) return true;
     if (t.kind == TokenKind::kKeyword)
       return t.keyword == Keyword::kConst || t.keyword == Keyword::kVar ||
              t.keyword == Keyword::kDebut || t.keyword == Keyword::kProcedure ||
@@ -899,7 +943,14 @@ struct Parser {
     SymbolInfo s = NewSymbol(SymbolKind::kConstant, name);
     if (AtSym(Symbol::kColon)) {
       Advance();
-      s.spec = ParseType(false);
+      // N : 10, a beginner's slip for N = 10: a value where the type would be.
+      if (!StartsValue(T())) s.spec = ParseType(false);
+      else {
+        s.init = ParseExpr();
+        out.push_back(std::move(s));
+        EndStatement();
+        return;
+      }
     }
     if (AtSym(Symbol::kEq) || AtSym(Symbol::kAssign)) {
       Advance();
@@ -914,6 +965,61 @@ struct Parser {
     EndStatement();
   }
 
+  // « est un entier », « sont des nombres réels », « est une chaîne de
+  // caractères », « sont des entiers naturels »: the type in words, as the
+  // lycée writes it. NOMBRE alone is a REEL.
+  TypeSpec ParseNaturalType() {
+    TypeSpec spec;
+    spec.line = T().line;
+    spec.column = T().column;
+    Advance();  // EST / SONT
+    if (AtWord("UN") || AtWord("UNE") || AtWord("DES") || AtWord("DE") || AtKw(Keyword::kDe)) Advance();
+    bool number = false;
+    if (AtWord("NOMBRE") || AtWord("NOMBRES")) {
+      number = true;
+      Advance();
+    }
+    auto word = [&] {
+      std::string w = FoldWord(T().text);
+      if (w.size() > 1 && w.back() == 'S') w.pop_back();
+      return w;
+    };
+    const std::string w = T().kind == TokenKind::kNewline ? "" : word();
+    if (w == "ENTIER") {
+      spec.base = BaseType::kEntier;
+    } else if (w == "REEL" || w == "DECIMAL" || w == "NUMERIQUE") {
+      spec.base = BaseType::kReel;
+    } else if (w == "BOOLEEN" || w == "LOGIQUE") {
+      spec.base = BaseType::kBooleen;
+    } else if (w == "CARACTERE") {
+      spec.base = BaseType::kCaractere;
+    } else if (w.rfind("CHAINE", 0) == 0 || w == "TEXTE" || w == "MOT") {
+      spec.base = BaseType::kChaine;
+    } else if (number) {
+      spec.base = BaseType::kReel;
+      EndLine("le type de la variable");
+      return spec;
+    } else {
+      ErrorAt(T(), "type attendu après « est un » ou « sont des » (entier, réel, booléen, caractère, chaîne)" +
+                       Found());
+      while (!AtSeparator() && !AtEnd()) Advance();
+      return spec;
+    }
+    Advance();
+    // What qualifies it: naturels, relatifs, de caractères.
+    while (!AtSeparator() && !AtEnd()) {
+      const std::string q = word();
+      if (q == "NATUREL" || q == "RELATIF" || q == "POSITIF" || q == "CARACTERE" || q == "DE" ||
+          AtKw(Keyword::kDe)) {
+        Advance();
+        continue;
+      }
+      break;
+    }
+    EndLine("le type de la variable");
+    return spec;
+  }
+
   void ParseVarLine(std::vector<SymbolInfo>& out, SymbolKind kind, bool byReference) {
     std::vector<Token> names;
     for (;;) {
@@ -925,8 +1031,22 @@ struct Parser {
       }
       names.push_back(T());
       Advance();
+      // a, b et c sont des entiers: ET joins the last name.
+      if (AtKw(Keyword::kEt) && kind == SymbolKind::kVariable && Ahead(1).kind == TokenKind::kName) {
+        Advance();
+        continue;
+      }
       if (!AtSym(Symbol::kComma)) break;
       Advance();
+    }
+    if (kind == SymbolKind::kVariable && (AtWord("EST") || AtWord("SONT"))) {
+      const TypeSpec spec = ParseNaturalType();
+      for (const Token& n : names) {
+        SymbolInfo s = NewSymbol(kind, n);
+        s.spec = spec;
+        out.push_back(std::move(s));
+      }
+      return;
     }
     bool enForm = false;
     if (!BeforeType(enForm, false)) {
@@ -945,8 +1065,38 @@ struct Parser {
 
   // What stands between names and their type: ":" or EN (after which
   // CARACTERE is a text), and DE for the TABLEAU form. False when none is.
+  // A token that begins a constant's value, never a type.
+  static bool StartsValue(const Token& t) {
+    switch (t.kind) {
+      case TokenKind::kInteger:
+      case TokenKind::kReal:
+      case TokenKind::kString:
+      case TokenKind::kCharacter:
+        return true;
+      case TokenKind::kKeyword:
+        return t.keyword == Keyword::kVrai || t.keyword == Keyword::kFaux;
+      case TokenKind::kSymbol:
+        return t.symbol == Symbol::kMinus || t.symbol == Symbol::kPlus;
+      default:
+        return false;
+    }
+  }
+
+  // Whether the token names a type (ENTIER, RÉELS, LOGIQUE, TABLEAU...).
+  bool StartsType(const Token& t) {
+    if (t.kind == TokenKind::kKeyword)
+      return t.keyword == Keyword::kEntier || t.keyword == Keyword::kReel || t.keyword == Keyword::kBooleen ||
+             t.keyword == Keyword::kCaractere || t.keyword == Keyword::kChaine || t.keyword == Keyword::kTableau;
+    return ContextualType(t) != BaseType::kNone;
+  }
+
   bool BeforeType(bool& enForm, bool de) {
     enForm = false;
+    // a, b = entier: a beginner's slip for « : » before a type.
+    if (AtSym(Symbol::kEq) && StartsType(Ahead(1))) {
+      Advance();
+      return true;
+    }
     if (AtWord("EN")) {
       Mark(Keyword::kEn);
       enForm = true;
@@ -1110,6 +1260,10 @@ struct Parser {
         continue;
       }
       if (t.kind == TokenKind::kEnd) return;
+      if (AtSection()) {
+        SkipSection();
+        continue;
+      }
       if (t.kind == TokenKind::kKeyword &&
           (IsTerminator(t.keyword) || t.keyword == Keyword::kDebut ||
            t.keyword == Keyword::kVar || t.keyword == Keyword::kConst)) {
@@ -1381,7 +1535,12 @@ struct Parser {
       target = Limit(std::move(index));
     }
     s.target = std::move(target);
-    if (AtSym(Symbol::kAssign)) {
+    if (AtWord("PREND") && IsWord(Ahead(1), "LA") && IsWord(Ahead(2), "VALEUR")) {
+      // x prend la valeur 3, as the lycée writes it.
+      Advance();
+      Advance();
+      Advance();
+    } else if (AtSym(Symbol::kAssign)) {
       Advance();
     } else if (AtSym(Symbol::kEq)) {
       ErrorAt(T(), "« <- » attendu pour donner une valeur à " + ShortName(s.target->name) +
@@ -1795,9 +1954,15 @@ struct Parser {
   void ParseMain(std::vector<Stmt>& body, int& bodyLine, int& endLine, const std::string& owner,
                  bool inModule) {
     const Token t = T();
+    bool sections = false;
     if (AtKw(Keyword::kDebut)) {
       bodyLine = t.line;
       Advance();
+    } else if (!inModule && AtSection()) {
+      // Lycée sheets: the instructions start with the first section, and
+      // FIN, when it is written, closes everything.
+      bodyLine = t.line;
+      sections = true;
     } else {
       ErrorAt(t, "DEBUT attendu pour commencer les instructions de " + owner + Found());
       const bool statement =
@@ -1816,6 +1981,10 @@ struct Parser {
     ParseBody(body);
     depth = base;
     blocks.pop_back();
+    if (sections && AtEnd()) {
+      endLine = T().line;
+      return;
+    }
     if (AtKw(Keyword::kFin)) {
       endLine = T().line;
       // FINFONCTION, FINPROCEDURE, FIN ALGORITHME: the word must fit the owner.

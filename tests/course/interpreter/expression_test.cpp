@@ -299,6 +299,33 @@ TEST(Statements, EcrireLeavesTheLineOpenBesideEcrireLn) {
   EXPECT_EQ(plain.results, (std::vector<std::string>{"a", "b"}));
 }
 
+// The lycée's « langage naturel »: types in words, sections, « prend la
+// valeur », no FIN; and the slips a teacher lets pass in a beginner's sheet.
+TEST(Statements, LyceeSheetsAndBeginnersSlips) {
+  const InProcess lycee = RunText(
+      "Algorithme : somme des entiers\nVariables :\n    n, i et S sont des entiers naturels\n"
+      "    m est un nombre réel\n    ok est un booléen\n    nom est une chaîne de caractères\n"
+      "Entrée :\n    Saisir n\nInitialisation :\n    S prend la valeur 0\nTraitement et sortie :\n"
+      "    Pour i allant de 1 à n\n        S prend la valeur S + i\n    Fin Pour\n    m prend la valeur S / 2\n"
+      "    ok prend la valeur m > 1\n    nom prend la valeur \"fin\"\nSortie :\n    Afficher S, \" \", m, \" \", ok, \" \", nom\n",
+      "4\n");
+  ASSERT_TRUE(lycee.compiled) << (lycee.diagnostics.empty() ? "" : lycee.diagnostics[0]);
+  EXPECT_EQ(lycee.results, std::vector<std::string>{"10 5 VRAI fin"});
+  const InProcess slips = RunText(
+      "Algorithme Fautes\nConst N : 10\nVariables a, b = entier\nFonction Carre(v : entier) : entier\nDebut\n"
+      " Retourner v * v\nFin\nDebut\n a <- N\n b <- Carre(a)\n Si a > 20 alors\n  Ecrire(\"grand\")\n"
+      " Sinon si a > 5 alors\n  Ecrire(\"moyen \" , b)\n Finsi\nFin\n");
+  ASSERT_TRUE(slips.compiled) << (slips.diagnostics.empty() ? "" : slips.diagnostics[0]);
+  EXPECT_EQ(slips.results, std::vector<std::string>{"moyen 100"});
+  // What stays refused says what to write.
+  const InProcess comma = RunText(Algorithm("VAR x : REEL", "x <- 1,05\nx <- 2 × x"));
+  EXPECT_EQ(comma.diagnostics,
+            (std::vector<std::string>{
+                "ligne 4, colonne 7 : un nombre à virgule s'écrit avec un point dans un algorithme : 1.05, pas 1,05 "
+                "(la virgule sépare les valeurs)",
+                "ligne 5, colonne 8 : la multiplication s'écrit « * » : a * b, pas « × »"}));
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"
