@@ -480,11 +480,21 @@ int Generator::CallModule(const lang::Expr& e, int dst) {
   int lastCall = -1;
   for (int k = static_cast<int>(e.operands.size()) - 1; k >= 0 && lastCall < 0; --k)
     if (HasCall(e.operands[k])) lastCall = k;
+  // A cell given by reference is located in its turn (its array and
+  // indices), but its address is taken when the call is made: a later
+  // argument's call could REDIM the array.
+  struct Deferred {
+    CellRegs cell;
+    int slot;
+  };
+  std::vector<Deferred> deferred;
   for (int i = 0; i < n && i < static_cast<int>(e.operands.size()); ++i) {
     const lang::SymbolInfo& p = callee.symbols[i];
     const lang::Expr& a = e.operands[i];
     const bool callAfter = lastCall > i;
-    if (p.byReference) {
+    if (p.byReference && callAfter && a.kind == ExprKind::kIndex && !a.stringIndex) {
+      deferred.push_back({Cell(a, &e.operands[static_cast<size_t>(lastCall)]), block + i});
+    } else if (p.byReference) {
       Address(a, block + i);
       if (p.type.IsArray()) CheckBounds(a, block + i, e.module, i);
     } else if (p.type.IsArray()) {
@@ -499,6 +509,8 @@ int Generator::CallModule(const lang::Expr& e, int dst) {
       Value(a, block + i);
     }
   }
+  for (const Deferred& d : deferred)
+    Emit(d.cell.dims == 2 ? kARef2 : kARef, d.slot, d.cell.array, d.cell.i, d.cell.name, d.cell.j);
   int result = 0;
   if (callee.isFunction)
     result = dst >= 0 ? dst : (callee.resultType.base == BaseType::kChaine ? StringTemp() : ScalarTemp());

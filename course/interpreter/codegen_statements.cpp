@@ -138,11 +138,12 @@ void Generator::Assign(const lang::Stmt& s) {
   // shows the whole new text.
   const lang::Expr& str = target.operands[0];
   if (str.kind == ExprKind::kIndex) {
+    // The cell is reached after the value: a call in it could REDIM the array.
     const CellRegs c = Cell(str, &*s.value);
+    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
+    const int v = SafeFromCall(Value(*s.value), VType::kChar, false);
     const int alias = ScalarTemp();
     Emit(c.dims == 2 ? kALd2S : kALdS, alias, c.array, c.i, c.name, c.j);
-    const int i = SafeFromCall(Value(target.operands[1]), VType::kInt, HasCall(*s.value));
-    const int v = Value(*s.value);
     Emit(kSSet, v, alias, i, c.name);
     if (trace) Emit(kTSetEl, alias, c.array, c.i, c.name, c.j);
     return;

@@ -87,20 +87,22 @@ struct Machine {
 
   int LineOf(const Insn* pc) const { return prog.lines[pc - prog.code.data()]; }
 
-  // Some slot of a frame under way holds the address of one of the array's
-  // cells: a VAR, S or E/S parameter bound to it, or an argument already
-  // taken for a call to come. A REDIM would leave it pointing into freed
-  // cells. Looked for only at a REDIM, over every slot (an integer or a real
-  // that happened to equal such an address is not to be feared in practice).
+  // A VAR, S or E/S parameter of a call in progress is bound to one of the
+  // array's cells: a REDIM would leave it pointing into freed cells. Only
+  // parameters hold such an address across statements: the address of a
+  // cell given by reference is taken when the call is made, after the other
+  // arguments, and a character of a CHAINE cell is reached after the value
+  // it receives.
   __attribute__((noinline, cold)) bool CellReferenced(const Array& a) const {
     const auto inside = [&](const void* p) {
       const auto* s = static_cast<const Slot*>(p);
       const auto* t = static_cast<const Str*>(p);
       return (a.slots && s >= a.slots && s < a.slots + a.size) || (a.strs && t >= a.strs && t < a.strs + a.size);
     };
-    for (const Frame* f = frames; f <= fp; ++f)
-      for (int k = 0; k < f->mod->slots; ++k)
-        if (inside(f->base[k].p)) return true;
+    for (const Frame* f = frames + 1; f <= fp; ++f)
+      for (int k = 0; k < f->mod->paramCount; ++k)
+        if (f->mod->params[k].kind == ParamKind::kReference && !f->mod->params[k].array && inside(f->base[k].p))
+          return true;
     return false;
   }
 
@@ -345,6 +347,20 @@ struct Machine {
     fault.name = pc->d;
     fault.dim = which;
     fault.integer = value;
+  }
+
+  // ENTIER(s), REEL(s): the number the text writes, as LIRE would read it.
+  __attribute__((noinline)) bool TextToNumber(const Insn* pc, const Str& s, Slot& out) {
+    const bool integer = pc->op == kS2I;
+    const InputValue v =
+        ParseInput(integer ? VType::kInt : VType::kReal, std::u32string_view(s.text.data(), s.text.size()));
+    if (!v.ok) {
+      TextFault(pc, Fault::kNotANumber, s.text);
+      fault.integer = integer ? 0 : 1;
+      return false;
+    }
+    out = v.value;
+    return true;
   }
 
   __attribute__((noinline, cold)) void TextFault(const Insn* pc, Fault kind, const Text& text) {
@@ -938,18 +954,9 @@ L_kSOrd: {
   NEXT();
 }
 L_kS2I:
-L_kS2R: {
-  const Str* s = S(R[pc->b]);
-  const bool integer = pc->op == kS2I;
-  const InputValue v = ParseInput(integer ? VType::kInt : VType::kReal, std::u32string_view(s->text.data(), s->text.size()));
-  if (__builtin_expect(!v.ok, 0)) {
-    m.TextFault(pc, Fault::kNotANumber, s->text);
-    m.fault.integer = integer ? 0 : 1;
-    goto stopped;
-  }
-  R[pc->a] = v.value;
+L_kS2R:
+  if (!m.TextToNumber(pc, *S(R[pc->b]), R[pc->a])) goto stopped;
   NEXT();
-}
 L_kIMin:
   R[pc->a].i = std::min(R[pc->b].i, R[pc->c].i);
   NEXT();

@@ -138,6 +138,7 @@ enum class Symbol : uint8_t {
   kEq, kNe, kLt, kLe, kGt, kGe,   // = <> (≠) < <= (≤) > >= (≥)
   kPower,       // ^, **
   kAmp,         // &
+  kPercent,     // %, for MOD
   kDot,         // a lone "." (only after the last FIN)
 };
 

@@ -1100,6 +1100,7 @@ struct Checker {
   // not constant is computed once, with the bounds, and must not be 0.
   void CheckFor(Stmt& s) {
     if (CheckTarget(*s.target)) {
+      CheckNotCounter(*s.target);  // a POUR inside the POUR of the same variable
       if (wholeReals && s.target->type.IsScalar(BaseType::kReel))
         s.realCounter = true;
       else if (!s.target->type.IsScalar(BaseType::kEntier))

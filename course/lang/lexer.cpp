@@ -316,6 +316,7 @@ struct Lexer {
         break;
       case '^': s = Symbol::kPower; break;
       case '&': s = Symbol::kAmp; break;
+      case '%': s = Symbol::kPercent; break;
       case '/': s = Symbol::kSlash; break;
       case '=':
         s = Symbol::kEq;
@@ -389,7 +390,7 @@ struct Lexer {
     size_t i = pos;
     auto usable = [&](char32_t ch) {
       return IsBlank(ch) || IsNameChar(ch) || ch == '"' || ch == '\'' || ch == '{' ||
-             std::u32string_view(U"()[],;:+-*/=<>.←≠≤≥^&“").find(ch) != std::u32string_view::npos;
+             std::u32string_view(U"()[],;:+-*/=<>.←≠≤≥^&%“").find(ch) != std::u32string_view::npos;
     };
     while (Has(i) && !usable(At(i)) && i - start < 40) ++i;
     if (i == start) ++i;  // a lone '.' or '}'

@@ -544,7 +544,7 @@ struct Parser {
       if (AtSym(Symbol::kStar)) op = BinaryOp::kMul;
       else if (AtSym(Symbol::kSlash)) op = BinaryOp::kDiv;
       else if (AtKw(Keyword::kDiv)) op = BinaryOp::kIntDiv;
-      else if (AtKw(Keyword::kMod)) op = BinaryOp::kMod;
+      else if (AtKw(Keyword::kMod) || AtSym(Symbol::kPercent)) op = BinaryOp::kMod;
       else break;
       const Token at = T();
       Advance();
@@ -833,7 +833,11 @@ struct Parser {
         spec.high[d] = std::move(first);
       }
       spec.dims = d + 1;
-      if (!AtSym(Symbol::kComma)) break;
+      // [0..3][0..3]: the second dimension in brackets of its own.
+      const bool split = d == 0 && close == Symbol::kRBracket && AtSym(Symbol::kRBracket) &&
+                         Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kLBracket;
+      if (split) Advance();
+      if (!split && !AtSym(Symbol::kComma)) break;
       if (d == 1) {
         ErrorAt(T(), "un tableau a une ou deux dimensions, pas plus");
         return false;
@@ -912,6 +916,8 @@ struct Parser {
     const Token& t = T();
     if (t.kind == TokenKind::kEnd) return true;
     if (AtSection()) return true;
+    // TABLEAU Note(11) EN ENTIER on its own line after the constants.
+    if (constants && t.kind == TokenKind::kKeyword && t.keyword == Keyword::kTableau) return true;
     if (t.kind == TokenKind::kKeyword)
       return t.keyword == Keyword::kConst || t.keyword == Keyword::kVar ||
              t.keyword == Keyword::kDebut || t.keyword == Keyword::kProcedure ||
@@ -1925,10 +1931,13 @@ struct Parser {
       }
     }
     m.paramCount = static_cast<int>(m.symbols.size());
-    if (AtSym(Symbol::kColon)) {
+    if (AtSym(Symbol::kColon) || (m.isFunction && AtWord("EN"))) {
       if (!m.isFunction) ErrorAt(T(), "une procédure ne rend pas de valeur : pas de type après ses paramètres (une FONCTION en rend une)");
+      // FONCTION EstPremier(n en Numérique) en Booléen: the EN form.
+      const bool enForm = AtWord("EN");
+      if (enForm) Mark(Keyword::kEn);
       Advance();
-      m.resultSpec = ParseType(true);
+      m.resultSpec = ParseType(true, enForm);
     } else if (m.isFunction) {
       ErrorAt(T(), "« : » et le type du résultat attendus après les paramètres de la fonction " +
                        ShortName(m.name) + Found());

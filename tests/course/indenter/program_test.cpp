@@ -414,9 +414,9 @@ TEST(IndentProgram, AnArrangedTextPastWhatTheProgramsReadIsNotWritten) {
   // makes them 9 MB, which no course program could read again.
   TempDir f;
   std::string text = "ALGORITHME A\nVAR x, i : ENTIER\nDEBUT\n";
-  for (int i = 0; i < 50; ++i) text += "POUR i <- 1 A 2 FAIRE\n";
+  for (int i = 0; i < 50; ++i) text += "SI x > 0 ALORS\n";
   for (int i = 0; i < 20000; ++i) text += "x<-1\n";
-  for (int i = 0; i < 50; ++i) text += "FINPOUR\n";
+  for (int i = 0; i < 50; ++i) text += "FINSI\n";
   text += "FIN\n";
   WriteAll(f / "GROS.ALG", text);
   const Outcome out = course_test::Run(INDENTER, {"GROS.ALG", "9", "OUI"}, f.path());

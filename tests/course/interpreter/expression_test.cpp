@@ -273,6 +273,9 @@ TEST(Statements, ForWithAComputedStepAndNumericCounters) {
             "Erreur d'exécution à la ligne 5 : la valeur 1.5 n'est pas un nombre entier, comme le demande un "
             "indice, un POUR, DIV ou MOD.");
   // Where ENTIER is declared, a REEL index stays a compilation error.
+  // TABLEAU on its own line right after the constants.
+  const InProcess after = RunText("CONST\n MAX = 3\nTABLEAU t(2) EN ENTIER\nDEBUT\n t(1) <- MAX\n ECRIRE(t(1) % 2)\nFIN\n");
+  EXPECT_EQ(after.results, std::vector<std::string>{"1"});
   const InProcess typed = RunText("VAR i : ENTIER\n x : REEL\n t : TABLEAU[1..3] DE ENTIER\nDEBUT\n x <- 1\n"
                                   " t[x] <- 1\nFIN\n");
   EXPECT_FALSE(typed.compiled);

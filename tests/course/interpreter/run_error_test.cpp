@@ -69,10 +69,12 @@ TEST(RunErrors, EachStopsTheRunWithItsMessageAndLine) {
        "ALGORITHME A\nTABLEAU t() EN CHAINE\nPROCEDURE P(E/S x : CHAINE)\nDEBUT\n REDIM t(5)\n LIRE(x)\nFIN\n"
        "DEBUT\n REDIM t(3)\n P(t[2])\nFIN\n",
        "abc\n", Fault::kRedimReferenced, 5, nullptr},
+      // A cell given by reference is reached when the call is made, after a
+      // later argument's REDIM: here there is no cell 1 any more.
       {"REDIM by a later argument of the call",
-       "ALGORITHME A\nTABLEAU t() EN ENTIER\nFONCTION F() : ENTIER\nDEBUT\n REDIM t(9)\n RETOURNER 1\nFIN\n"
+       "ALGORITHME A\nTABLEAU t() EN ENTIER\nFONCTION F() : ENTIER\nDEBUT\n REDIM t(0)\n RETOURNER 1\nFIN\n"
        "PROCEDURE P(S x : ENTIER ; n : ENTIER)\nDEBUT\n x <- n\nFIN\nDEBUT\n REDIM t(3)\n P(t[1], F())\nFIN\n",
-       "", Fault::kRedimReferenced, 5, nullptr},
+       "", Fault::kIndex, 14, nullptr},
       {"REEL overflow",
        "ALGORITHME A\nVAR x : REEL\n i : ENTIER\nDEBUT\n x <- 2\n POUR i <- 1 A 20 FAIRE\n  x <- x * x\n "
        "FINPOUR\nFIN\n",
@@ -225,6 +227,17 @@ TEST(RunErrors, ARedimUnderAReferenceIsRefusedInBothModesAndOnlyThen) {
     const InProcess r = RunText(after, "", trace);
     EXPECT_EQ(r.fault.kind, Fault::kNone) << r.message;
     EXPECT_EQ(r.results, std::vector<std::string>{"2 2"});
+  }
+  // Once a call is over, or after a CHAINE cell was only read, nothing holds
+  // a cell any more: the REDIM goes on.
+  const std::string over =
+      "ALGORITHME A\nVAR s : CHAINE\nTABLEAU d() EN ENTIER\nTABLEAU r() EN CHAINE\nPROCEDURE Q(VAR x : ENTIER)\n"
+      "DEBUT\n x <- 1\nFIN\nDEBUT\n REDIM d(2)\n Q(d[2])\n REDIM d(1)\n REDIM r(1)\n r[0] <- \"a\"\n s <- r[0]\n"
+      " s[1] <- r[0][1]\n REDIM r(1)\n ECRIRE(s)\nFIN\n";
+  for (const TraceSettings* trace : {static_cast<const TraceSettings*>(nullptr), &full}) {
+    const InProcess r = RunText(over, "", trace);
+    EXPECT_EQ(r.fault.kind, Fault::kNone) << r.message;
+    EXPECT_EQ(r.results, std::vector<std::string>{"a"});
   }
 }
 

@@ -328,6 +328,10 @@ TEST(Checker, NameAndTypeErrors) {
         {20, "l'argument 1 de « P », passé par référence, est un TABLEAU DE ENTIER, trouvé un ENTIER"},
         {21, "la procédure « Q » n'attend aucun argument, 1 donné"},
         {24, "la variable « i » compte les tours du POUR de la ligne 22 : elle ne se change pas dans la boucle (utilisez un TANTQUE pour la faire avancer vous-même)"}}},
+      {"a POUR inside the POUR of its own variable",
+       "ALGORITHME P\nVAR i : ENTIER\nDEBUT\n POUR i <- 1 A 2 FAIRE\n  POUR i <- 1 A 3 FAIRE\n  FINPOUR\n FINPOUR\nFIN",
+       {{5, "la variable « i » compte les tours du POUR de la ligne 4 : elle ne se change pas dans la boucle "
+            "(utilisez un TANTQUE pour la faire avancer vous-même)"}}},
       {"names of built-ins as variables, cells in parentheses",
        "ALGORITHME B\nVAR\n  longueur, abs : REEL\n  s : CHAINE\n  t : TABLEAU[0..3] DE ENTIER\n"
        "DEBUT\n  longueur <- LONGUEUR(s) + abs\n  abs <- ABS(-2)\n  t(1) <- t(0) + 1\n  LIRE(t(2))\n"
