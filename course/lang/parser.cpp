@@ -89,6 +89,8 @@ struct Parser {
   const bool keepText;
   std::pair<int, int> lastNumberEnd{0, 0};  // line and end column of the integer just read
   std::u32string lastNumber;                // and its digits
+  std::unordered_map<std::string, TypeSpec> typeNames;  // TYPE Nom = ..., by NameKey
+  std::optional<Token> missingDebut;        // a module's first statement, written without DEBUT
   size_t released = 0;            // the lines before this one have their text released
   // Diagnostics: those of the compilation before the parse, then the
   // lexer's and the parser's. The cap counts the lexer's of the whole file
@@ -325,8 +327,8 @@ struct Parser {
     // A line end is shown at the end of its line, which is where it is.
     Error(t.line, t.column, std::move(message));
   }
-  std::string Found() {
-    const Token& t = T();
+  std::string Found() { return Found(T()); }
+  static std::string Found(const Token& t) {
     // A comment over several lines stands for a line end.
     return ", trouvé " + (t.kind == TokenKind::kComment ? std::string("la fin de la ligne") : Describe(t));
   }
@@ -803,8 +805,67 @@ struct Parser {
       }
       return spec;
     }
+    if (t.kind == TokenKind::kName) {
+      if (auto it = typeNames.find(NameKey(ToUtf8(t.text))); it != typeNames.end()) {
+        Advance();
+        if (it->second.dims > 0 && !allowArray) {
+          ErrorAt(t, "les cases d'un tableau sont d'un type simple (ENTIER, REEL, BOOLEEN, CARACTERE ou "
+                     "CHAINE), et " + ToUtf8(t.text) + " est un tableau");
+          return spec;
+        }
+        return it->second;
+      }
+    }
     ErrorAt(t, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU)" + Found());
     return spec;
+  }
+
+  // TYPE Nom = type: a name for a type (TabEntiers = TABLEAU[1..100] DE
+  // ENTIER), one a line after a TYPE line, or on the TYPE line itself.
+  bool AtTypeSection() {
+    if (!(AtWord("TYPE") || AtWord("TYPES")) || !Current().firstOnLine) return false;
+    const Token& next = Ahead(1);
+    return IsNewlineToken(next) || (next.kind == TokenKind::kSymbol && next.symbol == Symbol::kColon) ||
+           (next.kind == TokenKind::kName && Ahead(2).kind == TokenKind::kSymbol && Ahead(2).symbol == Symbol::kEq);
+  }
+
+  void ParseTypeSection() {
+    const bool oneLine = Ahead(1).kind == TokenKind::kName;
+    Advance();  // TYPE
+    if (AtSym(Symbol::kColon)) Advance();
+    for (;;) {
+      SkipSeparators();
+      if (T().kind != TokenKind::kName || !(Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kEq))
+        return;
+      const Token name = T();
+      Advance();
+      Advance();  // =
+      if (AtWord("ENREGISTREMENT") || AtWord("STRUCTURE")) {
+        ErrorAt(T(), "les enregistrements (ENREGISTREMENT ... FINENREGISTREMENT) ne sont pas encore acceptés : "
+                     "déclarez un tableau par champ");
+        SkipRecord();
+        typeNames[NameKey(ToUtf8(name.text))] = TypeSpec{};
+      } else {
+        typeNames[NameKey(ToUtf8(name.text))] = ParseType(true);
+        EndStatement();
+      }
+      if (oneLine) return;
+    }
+  }
+
+  // Past FINENREGISTREMENT, FINSTRUCTURE or FIN (of a record).
+  void SkipRecord() {
+    while (!AtEnd()) {
+      const std::string w = FoldWord(T().text);
+      const bool end = T().kind != TokenKind::kString &&
+                       (w == "FINENREGISTREMENT" || w == "FINSTRUCTURE" || AtKw(Keyword::kFin));
+      Advance();
+      if (end) {
+        if (AtWord("ENREGISTREMENT") || AtWord("STRUCTURE")) Advance();
+        while (!AtSeparator() && !AtEnd()) Advance();
+        return;
+      }
+    }
   }
 
   static Expr IntLiteral(int64_t v, const Token& at) {
@@ -918,6 +979,7 @@ struct Parser {
     if (AtSection()) return true;
     // TABLEAU Note(11) EN ENTIER on its own line after the constants.
     if (constants && t.kind == TokenKind::kKeyword && t.keyword == Keyword::kTableau) return true;
+    if (AtTypeSection()) return true;
     if (t.kind == TokenKind::kKeyword)
       return t.keyword == Keyword::kConst || t.keyword == Keyword::kVar ||
              t.keyword == Keyword::kDebut || t.keyword == Keyword::kProcedure ||
@@ -1200,7 +1262,9 @@ struct Parser {
     bool sawVar = false;
     for (;;) {
       SkipSeparators();
-      if (AtKw(Keyword::kConst)) {
+      if (AtTypeSection()) {
+        ParseTypeSection();
+      } else if (AtKw(Keyword::kConst)) {
         if (sawVar) ErrorAt(T(), "la partie CONST se place avant la partie VAR");
         ParseSection(out, true);
       } else if (AtKw(Keyword::kVar)) {
@@ -1973,11 +2037,15 @@ struct Parser {
       bodyLine = t.line;
       sections = true;
     } else {
-      ErrorAt(t, "DEBUT attendu pour commencer les instructions de " + owner + Found());
       const bool statement =
           t.kind == TokenKind::kName ||
           (t.kind == TokenKind::kKeyword && IsStatementWord(t.keyword));
+      // A module written without DEBUT, its instructions after its
+      // declarations, is whole when FINFONCTION or FINPROCEDURE closes it
+      // (the style of some online courses); the message waits for its end.
+      if (!statement || !inModule) ErrorAt(t, "DEBUT attendu pour commencer les instructions de " + owner + Found());
       if (!statement) return;
+      if (inModule) missingDebut = t;
       bodyLine = t.line;
     }
     // A module whose FIN is missing ends where the next module or the
@@ -2005,11 +2073,15 @@ struct Parser {
       if (w != "FIN" && w != fits)
         ErrorAt(T(), "« " + ToUtf8(T().text) + " » ne ferme pas " + owner + " : écrivez FIN ou " +
                          fits);
+      if (missingDebut && w != fits) ErrorAt(*missingDebut, "DEBUT attendu pour commencer les instructions de " + owner + Found(*missingDebut));
+      missingDebut.reset();
       Advance();
       if (AtSym(Symbol::kDot)) Advance();  // FIN.
       EndLine("FIN");
     } else {
       endLine = T().line;
+      if (missingDebut) ErrorAt(*missingDebut, "DEBUT attendu pour commencer les instructions de " + owner + Found(*missingDebut));
+      missingDebut.reset();
       ErrorAt(T(), "FIN attendu pour fermer le DEBUT de la ligne " + std::to_string(bodyLine) +
                        Found());
     }
@@ -2057,7 +2129,7 @@ struct Parser {
       SkipSeparators();
       if (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction)) {
         ParseModule();
-      } else if (AtKw(Keyword::kConst) || AtKw(Keyword::kVar) ||
+      } else if (AtKw(Keyword::kConst) || AtKw(Keyword::kVar) || AtTypeSection() ||
                  (AtKw(Keyword::kTableau) && Ahead(1).kind == TokenKind::kName)) {
         ParseDeclarations(p.globals);
       } else {

@@ -329,6 +329,22 @@ TEST(Statements, LyceeSheetsAndBeginnersSlips) {
                 "ligne 5, colonne 8 : la multiplication s'écrit « * » : a * b, pas « × »"}));
 }
 
+// TYPE gives a name to an array type, used for variables and parameters;
+// a function of an online course, without DEBUT, closed by FINFONCTION.
+TEST(Statements, TypeNamesAndModulesWithoutDebut) {
+  const InProcess r = RunText(
+      "Algorithme T\nConst N = 3\nType TabEntiers = Tableau[1..N] de entiers\nType\n  Grille = tableau[0..1][0..1] de réel;\n"
+      "  Nom = chaîne;\nFonction Somme(t : TabEntiers) en Entier\nVariable i, s en Entier\ns <- 0\n"
+      "Pour i <- 1 à N\n  s <- s + t[i]\ni Suivant\nRenvoyer s\nFinFonction\nVar t : TabEntiers\n g : Grille\n"
+      " mot : Nom\n i : entier\nDébut\n Pour i <- 1 à N\n  t[i] <- i * i\n FinPour\n g[1][0] <- 2.5\n mot <- \"total\"\n"
+      " Ecrire(mot, \" \", Somme(t), \" \", g[1, 0])\nFin\n");
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, std::vector<std::string>{"total 14 2.5"});
+  // Without DEBUT, a module closed by FIN alone is still an error.
+  const InProcess bare = RunText("FONCTION F() : ENTIER\nRETOURNER 1\nFIN\nDEBUT\n ECRIRE(F())\nFIN\n");
+  EXPECT_FALSE(bare.compiled);
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"
