@@ -363,6 +363,11 @@ struct Checker {
       Wrap(e, Conversion::kIntToReal, BaseType::kReel);
       return true;
     }
+    // A CARACTERE where a CHAINE is wanted: the text of that one character.
+    if (want.IsScalar(BaseType::kChaine) && e.type.IsScalar(BaseType::kCaractere)) {
+      Wrap(e, Conversion::kCharToString, BaseType::kChaine);
+      return true;
+    }
     return false;
   }
 

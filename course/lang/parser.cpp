@@ -91,6 +91,8 @@ struct Parser {
   std::u32string lastNumber;                // and its digits
   std::unordered_map<std::string, TypeSpec> typeNames;  // TYPE Nom = ..., by NameKey
   std::optional<Token> missingDebut;        // a module's first statement, written without DEBUT
+  bool pascalBlocks = false;                // SI, POUR, TANTQUE take one statement or DEBUT ... FIN
+  std::unordered_set<std::string> wordModules;  // AFFICHER, SAISIR when a module has the name
   size_t released = 0;            // the lines before this one have their text released
   // Diagnostics: those of the compilation before the parse, then the
   // lexer's and the parser's. The cap counts the lexer's of the whole file
@@ -127,7 +129,73 @@ struct Parser {
 
   // ------------------------------------------------------------ tokens
 
+  // Whether the algorithm is written with Pascal's blocks: none of its
+  // words closes a SI, POUR or TANTQUE, and a DEBUT follows ALORS, SINON or
+  // FAIRE somewhere. Read from the words of the text, outside its comments
+  // and strings.
+  static bool PascalBlocks(const Source& source) {
+    bool compound = false;
+    bool program = false;
+    std::string previous;      // the last word, when only blanks and line ends follow it
+    bool sameLine = false;     // and on this line
+    bool first = true;
+    int comment = 0;  // 1 {, 2 /* */, 3 (* *)
+    for (const SourceLine& line : source.lines) {
+      const std::u32string& text = line.text;
+      sameLine = false;
+      for (size_t i = 0; i < text.size();) {
+        const char32_t ch = text[i];
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        if (comment) {
+          if ((comment == 1 && ch == '}') || (comment == 2 && ch == '*' && next == '/') ||
+              (comment == 3 && ch == '*' && next == ')')) {
+            i += comment == 1 ? 1 : 2;
+            comment = 0;
+          } else {
+            ++i;
+          }
+          continue;
+        }
+        if (ch == '{') { comment = 1; ++i; continue; }
+        if (ch == '/' && next == '*') { comment = 2; i += 2; continue; }
+        if (ch == '(' && next == '*') { comment = 3; i += 2; continue; }
+        if (ch == '/' && next == '/') break;
+        if (ch == '"' || ch == '\'' || ch == 0x201C) {
+          const char32_t close = ch == 0x201C ? 0x201D : ch;
+          size_t j = i + 1;
+          while (j < text.size() && text[j] != close && !(close == 0x201D && text[j] == '"')) ++j;
+          // An apostrophe inside a word (JUSQU'A) is no string.
+          if (ch == '\'' && i > 0 && IsLetter(text[i - 1])) { ++i; continue; }
+          i = j + 1;
+          continue;
+        }
+        if (!IsLetter(ch)) {
+          if (!IsBlank(ch)) previous.clear();
+          ++i;
+          continue;
+        }
+        size_t j = i;
+        while (j < text.size() && IsNameChar(text[j])) ++j;
+        const std::string word = FoldWord(std::u32string_view(text).substr(i, j - i));
+        i = j;
+        if (word == "FINSI" || word == "FSI" || word == "FINPOUR" || word == "FPOUR" || word == "FINTANTQUE" ||
+            word == "FTANTQUE" || word == "FINTQ" || word == "FTQ" || word == "SUIVANT")
+          return false;
+        if (sameLine && previous == "FIN" &&
+            (word == "SI" || word == "POUR" || word == "TANT" || word == "TANTQUE" || word == "TQ"))
+          return false;
+        if (word == "DEBUT" && (previous == "ALORS" || previous == "SINON" || previous == "FAIRE")) compound = true;
+        if (first && word == "PROGRAMME") program = true;
+        first = false;
+        previous = word;
+        sameLine = true;
+      }
+    }
+    return compound || program;
+  }
+
   void Setup() {
+    pascalBlocks = PascalBlocks(c.source);
     lineHasError.assign(c.source.lines.size() + 2, 0);
     for (const Diagnostic& d : c.diagnostics) MarkLine(d);
     c.lineDepth.assign(c.source.lines.size(), -1);
@@ -1525,6 +1593,10 @@ struct Parser {
       return ParseNameStatement();
     }
     if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) return ParseRedim();
+    if (AtWordModuleCall()) {
+      Current().token.kind = TokenKind::kName;
+      return ParseNameStatement();
+    }
     if (t.kind == TokenKind::kName) return ParseNameStatement();
     if (t.kind == TokenKind::kKeyword) {
       switch (t.keyword) {
@@ -1783,6 +1855,7 @@ struct Parser {
     first.line = t.line;
     first.condition = ParseExpr();
     Header(Keyword::kAlors, "la condition du SI");
+    if (pascalBlocks) return PascalIf(s, std::move(first));
     const std::vector<Keyword> closers = {Keyword::kSinonSi, Keyword::kSinon, Keyword::kFinSi};
     Block(Keyword::kSi, t.line, closers, first.body);
     s.branches.push_back(std::move(first));
@@ -1875,6 +1948,10 @@ struct Parser {
     }
     if (!ok) s.kind = StmtKind::kError;
     const std::string counter = NameKey(s.target->name);
+    if (pascalBlocks) {
+      PascalBody(Keyword::kPour, t.line, s.body, s.endLine);
+      return s;
+    }
     Block(Keyword::kPour, t.line, {Keyword::kFinPour}, s.body, false, false, counter);
     if (AtSuivant()) {
       // i SUIVANT, naming the loop's own variable.
@@ -1898,9 +1975,77 @@ struct Parser {
     if (!StartBlock(s, t)) return s;
     s.condition = ParseExpr();
     OptionalHeader(Keyword::kFaire, "la condition du TANTQUE");
+    if (pascalBlocks) {
+      PascalBody(Keyword::kTantQue, t.line, s.body, s.endLine);
+      return s;
+    }
     Block(Keyword::kTantQue, t.line, {Keyword::kFinTantQue}, s.body);
     Close(s, Keyword::kFinTantQue, "TANTQUE");
     return s;
+  }
+
+  // Pascal's blocks, in an algorithm that closes none of its SI, POUR and
+  // TANTQUE and opens a DEBUT after ALORS, SINON or FAIRE: the body is one
+  // statement, or DEBUT ... FIN (followed or not by « ; »).
+  void PascalBody(Keyword opener, int line, std::vector<Stmt>& body, int& endLine) {
+    while (IsNewlineToken(T())) Advance();
+    endLine = T().line;
+    if (AtKw(Keyword::kDebut)) {
+      const int at = T().line;
+      Advance();
+      Block(opener, line, {Keyword::kFin}, body);
+      endLine = T().line;
+      if (AtKw(Keyword::kFin)) {
+        Advance();
+      } else {
+        ErrorAt(T(), "FIN attendu pour fermer le DEBUT de la ligne " + std::to_string(at) + Found());
+      }
+      if (AtSym(Symbol::kSemicolon)) Advance();
+      return;
+    }
+    if (AtEnd() || (T().kind == TokenKind::kKeyword && IsTerminator(T().keyword))) {
+      ErrorAt(T(), "instruction ou DEBUT attendu" + Found());
+      return;
+    }
+    blocks.push_back({opener, line, {}, false, false, {}});
+    const int base = depth;
+    depth = base + 1;
+    body.push_back(ParseStatement());
+    depth = base;
+    blocks.pop_back();
+  }
+
+  Stmt PascalIf(Stmt& s, Branch first) {
+    PascalBody(Keyword::kSi, s.line, first.body, s.endLine);
+    s.branches.push_back(std::move(first));
+    for (;;) {
+      // SINON after the « ; » that Pascal forbids there, as students write it.
+      size_t n = 0;
+      while (IsNewlineToken(Ahead(n)) || (Ahead(n).kind == TokenKind::kSymbol && Ahead(n).symbol == Symbol::kSemicolon))
+        ++n;
+      const Token& next = Ahead(n);
+      if (next.kind != TokenKind::kKeyword || (next.keyword != Keyword::kSinon && next.keyword != Keyword::kSinonSi))
+        return s;
+      for (; n > 0; --n) Advance();
+      const bool elseIf = AtKw(Keyword::kSinonSi) || (AtKw(Keyword::kSinon) && Ahead(1).kind == TokenKind::kKeyword &&
+                                                       Ahead(1).keyword == Keyword::kSi);
+      if (elseIf) {
+        Branch b;
+        b.line = T().line;
+        if (AtKw(Keyword::kSinon)) Advance();
+        Advance();
+        b.condition = ParseExpr();
+        Header(Keyword::kAlors, "la condition du SINONSI");
+        PascalBody(Keyword::kSi, s.line, b.body, s.endLine);
+        s.branches.push_back(std::move(b));
+        continue;
+      }
+      s.hasElse = true;
+      s.elseLine = T().line;
+      Advance();
+      PascalBody(Keyword::kSi, s.line, s.elseBody, s.endLine);
+      return s;
+    }
   }
 
   Stmt ParseRepeat() {
@@ -1969,6 +2114,17 @@ struct Parser {
     }
   }
 
+  // PROCEDURE Afficher(...): a module may take the name of AFFICHER or
+  // SAISIR, the synonyms of ECRIRE and LIRE; its calls are then calls.
+  bool AtModuleNamedLikeAWord() {
+    if (T().kind != TokenKind::kKeyword) return false;
+    const std::string w = FoldWord(T().text);
+    return w == "AFFICHER" || w == "SAISIR";
+  }
+  bool AtWordModuleCall() {
+    return T().kind == TokenKind::kKeyword && !wordModules.empty() && wordModules.count(FoldWord(T().text)) > 0;
+  }
+
   void ParseModule() {
     const Token t = T();
     Module m;
@@ -1977,8 +2133,10 @@ struct Parser {
     m.column = t.column;
     const char* kind = m.isFunction ? "fonction" : "procédure";
     Advance();
-    if (T().kind == TokenKind::kName) {
+    if (T().kind == TokenKind::kName || AtModuleNamedLikeAWord()) {
       m.name = ToUtf8(T().text);
+      if (T().kind == TokenKind::kKeyword) wordModules.insert(FoldWord(T().text));
+      Current().token.kind = TokenKind::kName;
       Advance();
     } else {
       ErrorAt(T(), std::string("nom de la ") + kind + " attendu" + Found());

@@ -345,6 +345,24 @@ TEST(Statements, TypeNamesAndModulesWithoutDebut) {
   EXPECT_FALSE(bare.compiled);
 }
 
+// Pascal's blocks, in an algorithm that closes no SI, POUR or TANTQUE:
+// one statement or DEBUT ... FIN, SINON after a « ; »; a procedure named
+// Afficher; a CARACTERE given where a CHAINE is wanted.
+TEST(Statements, PascalBlocks) {
+  const std::string source =
+      "Programme Blocs;\nVar i, j, s : entier;\n"
+      "Procédure Afficher(titre : chaîne; v : entier);\nDébut\n EcrireLn(titre, ' = ', v);\nFin;\n"
+      "Début\n s := 0;\n Pour i := 1 à 3 Faire\n Début\n  Pour j := 1 à i Faire\n   s := s + j;\n"
+      "  Si s > 5 Alors\n   Ecrire('+')\n  Sinon Si s > 2 Alors\n  Début\n   Ecrire('=');\n  Fin;\n  Sinon\n   Ecrire('-');\n"
+      " Fin;\n EcrireLn;\n i := 0;\n TantQue i < 3 Faire\n  i := i + 1;\n Afficher('s', s);\n Afficher('i', i);\n"
+      " Afficher('c', 5);\n Afficher(\"x\", 1)\nFin.\n";
+  const InProcess r = RunText(source);
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, (std::vector<std::string>{"-=+", "s = 10", "i = 3", "c = 5", "x = 1"}));
+  const InProcess letter = RunText("PROCEDURE P(t : CHAINE)\nDEBUT\n ECRIRE(t + \"!\")\nFIN\nDEBUT\n P('A')\nFIN\n");
+  EXPECT_EQ(letter.results, std::vector<std::string>{"A!"});
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"

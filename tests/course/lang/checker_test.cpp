@@ -224,7 +224,6 @@ TEST(Checker, NameAndTypeErrors) {
        {{11, "on ne peut pas affecter une CHAINE à la variable n de type ENTIER"},
         {12, "on ne peut pas affecter un REEL à la variable n de type ENTIER"},
         {13, "on ne peut pas affecter une CHAINE à la variable c de type CARACTERE"},
-        {14, "on ne peut pas affecter un CARACTERE à la variable s de type CHAINE"},
         {15, "on ne peut pas affecter un BOOLEEN à une case de « t », de type ENTIER"},
         {16, "on ne peut pas affecter une CHAINE à un caractère de « s » (un CARACTERE)"},
         {17, "la variable « total » n'est pas déclarée"},
