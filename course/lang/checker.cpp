@@ -1057,8 +1057,13 @@ struct Checker {
                                                   "même type");
       return;
     }
-    if (!Coerce(*s.value, s.target->type))
-      Error(*s.value, "on ne peut pas affecter " + WithArticle(s.value->type) + " " + TargetText(*s.target));
+    if (!Coerce(*s.value, s.target->type)) {
+      // n <- a / b between ENTIER: / gives a REEL, DIV the ENTIER quotient.
+      const bool division = s.value->kind == ExprKind::kBinary && s.value->binaryOp == BinaryOp::kDiv &&
+                            s.target->type.IsScalar(BaseType::kEntier);
+      Error(*s.value, "on ne peut pas affecter " + WithArticle(s.value->type) + " " + TargetText(*s.target) +
+                          (division ? " : / donne un REEL, DIV donne le quotient entier (a DIV b)" : ""));
+    }
   }
 
   void CheckCondition(Expr& e, const char* where) {

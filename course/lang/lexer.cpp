@@ -239,17 +239,15 @@ struct Lexer {
     bool closed;
     std::u32string value = Quoted('\'', i, closed);
     const int ln = static_cast<int>(line) + 1, col = static_cast<int>(start) + 1;
-    if (closed && value.size() > 1) {
-      // 'Limite : ' is a CHAINE: several characters cannot be one CARACTERE.
+    if (closed && value.size() != 1) {
+      // 'Limite : ' is a CHAINE: several characters cannot be one CARACTERE;
+      // '' is the empty CHAINE, as Pascal writes it.
       Token& t = Emit(TokenKind::kString, start, i);
       t.value = std::move(value);
     } else {
       Token& t = Emit(TokenKind::kCharacter, start, i);
       t.integer = value.empty() ? 0 : static_cast<int64_t>(value[0]);
-      if (!closed)
-        Error(ln, col, "caractère non fermé : l'apostrophe « ' » de fin manque");
-      else if (value.empty())
-        Error(ln, col, "caractère vide : un caractère s'écrit avec un caractère entre apostrophes");
+      if (!closed) Error(ln, col, "caractère non fermé : l'apostrophe « ' » de fin manque");
     }
     pos = i;
   }

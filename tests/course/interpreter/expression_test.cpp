@@ -327,6 +327,10 @@ TEST(Statements, LyceeSheetsAndBeginnersSlips) {
                 "ligne 4, colonne 7 : un nombre à virgule s'écrit avec un point dans un algorithme : 1.05, pas 1,05 "
                 "(la virgule sépare les valeurs)",
                 "ligne 5, colonne 8 : la multiplication s'écrit « * » : a * b, pas « × »"}));
+  const InProcess division = RunText(Algorithm("VAR n : ENTIER", "n <- 7 / 2"));
+  EXPECT_EQ(division.diagnostics,
+            std::vector<std::string>{"ligne 4, colonne 6 : on ne peut pas affecter un REEL à la variable n de type "
+                                     "ENTIER : / donne un REEL, DIV donne le quotient entier (a DIV b)"});
 }
 
 // TYPE gives a name to an array type, used for variables and parameters;
@@ -359,6 +363,8 @@ TEST(Statements, PascalBlocks) {
   const InProcess r = RunText(source);
   ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
   EXPECT_EQ(r.results, (std::vector<std::string>{"-=+", "s = 10", "i = 3", "c = 5", "x = 1"}));
+  const InProcess empty = RunText(Algorithm("VAR s : CHAINE", "s <- ''\nECRIRE(LONGUEUR(s), '|', s, '|')"));
+  EXPECT_EQ(empty.results, std::vector<std::string>{"0||"});
   const InProcess letter = RunText("PROCEDURE P(t : CHAINE)\nDEBUT\n ECRIRE(t + \"!\")\nFIN\nDEBUT\n P('A')\nFIN\n");
   EXPECT_EQ(letter.results, std::vector<std::string>{"A!"});
 }
