@@ -80,6 +80,7 @@ namespace interp {
   X(kCeil)      /* a = the ENTIER at or above the REEL b */                  \
   X(kR2W)       /* a = the REEL b as an ENTIER, which it must be */          \
   X(kChkStep)   /* the PAS in a is not 0 */                                  \
+  X(kForBound)  /* a = the REEL b floored (PAS c > 0) or ceiled (c < 0) */   \
   X(kIPow) X(kRPow) /* a = b ^ c */                                          \
   X(kV2S)       /* a = CHAINE of b as ECRIRE writes it, b of type d */       \
   X(kRedim)     /* the array a gets the cells 0..b, none with a value */     \

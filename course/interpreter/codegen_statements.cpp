@@ -250,6 +250,8 @@ void Generator::For(const lang::Stmt& s) {
     step = ScalarTemp();
     Value(*s.stepExpr, step);
     Emit(kChkStep, step);
+    // A REEL end: the whole number on the side the PAS goes to.
+    if (s.limit->type.IsScalar(lang::BaseType::kReel)) Emit(kForBound, limit, limit, step);
   } else {
     step = ConstInt(s.step);
   }

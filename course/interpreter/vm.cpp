@@ -1042,15 +1042,17 @@ L_kR2W: {
 L_kChkStep:
   if (__builtin_expect(R[pc->a].i == 0, 0)) FAIL(Fault::kZeroStep);
   NEXT();
+L_kForBound:
 L_kCeil:
 L_kEnt:
 L_kRound: {
   const double v = R[pc->b].r;
-  const double f = pc->op == kEnt ? std::floor(v) : pc->op == kCeil ? std::ceil(v) : std::round(v);
+  const bool down = pc->op == kEnt || (pc->op == kForBound && R[pc->c].i > 0);
+  const double f = down ? std::floor(v) : pc->op == kRound ? std::round(v) : std::ceil(v);
   if (!RealFitsInt(f)) {
     m.Fail(Fault::kConversion, pc);
     m.fault.real = v;
-    m.fault.integer = pc->op == kEnt ? 0 : 1;
+    m.fault.integer = pc->op == kRound ? 1 : 0;
     goto stopped;
   }
   R[pc->a].i = static_cast<int64_t>(f);

@@ -1139,9 +1139,10 @@ struct Checker {
         s.step = 0;
       }
     }
-    if (realLimit)
-      Wrap(*s.limit, s.step > 0 ? Conversion::kFloor : s.step < 0 ? Conversion::kCeil : Conversion::kToWhole,
-           BaseType::kEntier);
+    // With a PAS computed at run time, its sign picks the side when the loop
+    // starts (the REEL end stays as it is here).
+    if (realLimit && s.step != 0)
+      Wrap(*s.limit, s.step > 0 ? Conversion::kFloor : Conversion::kCeil, BaseType::kEntier);
     const bool counted = s.target->kind == ExprKind::kName && s.target->ref.slot >= 0;
     if (counted) counters.push_back({s.target->ref, s.line});
     CheckBody(s.body);

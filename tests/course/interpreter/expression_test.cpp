@@ -262,11 +262,12 @@ TEST(Statements, ForWithAComputedStepAndNumericCounters) {
       " p <- -3\n Pour k de 9 à 1 pas p\n  Ecrire \"b\", k\n FinPour\n"
       " Pour k <- 1 à n / 3\n  Ecrire \"c\", k\n FinPour\n"
       " Pour k <- 3 à 0.5 Pas -1\n  Ecrire \"d\", k\n FinPour\n"
+      " p <- -1\n Pour k <- 2 à 0.5 Pas p\n  Ecrire \"e\", k\n FinPour\n"
       " p <- 0\n Pour k <- 1 à 3 Pas p\n FinPour\nFin\n");
   ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
   EXPECT_EQ(r.results, (std::vector<std::string>{"4 6 1 3", "a1", "a3", "a5", "b9", "b6", "b3", "c1", "d3", "d2",
-                                                 "d1"}));
-  EXPECT_EQ(r.message, "Erreur d'exécution à la ligne 24 : le PAS du POUR vaut 0 : la boucle ne finirait pas.");
+                                                 "d1", "e2", "e1"}));
+  EXPECT_EQ(r.message, "Erreur d'exécution à la ligne 28 : le PAS du POUR vaut 0 : la boucle ne finirait pas.");
   const InProcess half = RunText("Variable x en Numérique\nTableau t(4) en Numérique\nDébut\n x <- 1.5\n"
                                  " t(x) <- 1\nFin\n");
   EXPECT_EQ(half.message,
@@ -329,7 +330,7 @@ TEST(Statements, LyceeSheetsAndBeginnersSlips) {
                 "ligne 5, colonne 8 : la multiplication s'écrit « * » : a * b, pas « × »"}));
   const InProcess division = RunText(Algorithm("VAR n : ENTIER", "n <- 7 / 2"));
   EXPECT_EQ(division.diagnostics,
-            std::vector<std::string>{"ligne 4, colonne 6 : on ne peut pas affecter un REEL à la variable n de type "
+            std::vector<std::string>{"ligne 4, colonne 8 : on ne peut pas affecter un REEL à la variable n de type "
                                      "ENTIER : / donne un REEL, DIV donne le quotient entier (a DIV b)"});
 }
 
