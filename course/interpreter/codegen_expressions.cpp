@@ -99,6 +99,8 @@ int Generator::Value(const lang::Expr& e, int dst) {
     }
     case ExprKind::kSelected:
       return Into(selected.back(), dst, TypeOf(e.type.base));
+    case ExprKind::kList:  // an assignment's own, never a value (the checker says so)
+      break;
     case ExprKind::kError:
       break;
   }

@@ -86,6 +86,23 @@ void Generator::Assign(const lang::Stmt& s) {
     const lang::VarRef& r = target.ref;
     const lang::SymbolInfo& sym = Sym(r);
     const int name = NameOf(r);
+    if (sym.type.IsArray() && s.value->kind == ExprKind::kList) {
+      // t <- [3, 8, 1]: each value into its cell, in order.
+      const VType cell = TypeOf(sym.type.base);
+      int to = r.slot;
+      if (Outer(r)) {
+        to = ScalarTemp();
+        Emit(kGetG, to, 0, 0, r.slot);
+      }
+      const auto& values = s.value->operands;
+      for (size_t k = 0; k < values.size(); ++k) {
+        const int v = Value(values[k]);
+        const int index = ConstInt(sym.type.low[0] + static_cast<int64_t>(k));
+        Emit(cell == VType::kStr ? kAStS : kASt, v, to, index, name, -1);
+        if (trace) Emit(kTSetEl, v, to, index, name, -1);
+      }
+      return;
+    }
     if (sym.type.IsArray()) {
       const int from = Value(*s.value);
       int to = r.slot;

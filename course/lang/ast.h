@@ -223,6 +223,7 @@ enum class ExprKind : uint8_t {
   kCall,       // name(operands...): module >= 0, or builtin != kNone
   kConvert,    // conversion of operands[0] (added by Check only)
   kSelected,   // in a case of a SELON: the value of the SELON, computed once
+  kList,       // [3, 8, 1]: the values of a whole one-dimension array (t <- [3, 8, 1] only)
 };
 
 enum class UnaryOp : uint8_t {

@@ -966,7 +966,34 @@ struct Checker {
       case ExprKind::kSelected:
         if (!selected.empty()) e.type = selected.back();
         return;
+      case ExprKind::kList:
+        for (Expr& o : e.operands) CheckExpr(o);
+        Error(e, "une liste [...] ne sert qu'à donner ses valeurs à un tableau entier : t <- [3, 8, 1]");
+        return;
     }
+  }
+
+  // t <- [3, 8, 1]: as many values as t has cells, each of their type.
+  void CheckList(Stmt& s) {
+    Expr& list = *s.value;
+    for (Expr& o : list.operands) CheckExpr(o);
+    const Type& t = s.target->type;
+    if (!Known(t)) return;
+    if (t.dims != 1 || t.open) {
+      Error(list, "une liste [...] donne ses valeurs à un tableau d'une dimension et de taille fixe");
+      return;
+    }
+    const int64_t cells = t.high[0] - t.low[0] + 1;
+    if (static_cast<int64_t>(list.operands.size()) != cells) {
+      Error(list, "le tableau " + Quoted(s.target->name) + " a " + std::to_string(cells) + " cases, la liste " +
+                      std::to_string(list.operands.size()) + " valeurs");
+      return;
+    }
+    for (Expr& o : list.operands)
+      if (Known(o.type) && !Coerce(o, Scalar(t.base)))
+        Error(o, "une case de " + Quoted(s.target->name) + " est " + WithArticle(Scalar(t.base)) + ", trouvé " +
+                     WithArticle(o.type));
+    list.type = t;
   }
 
   // ------------------------------------------------------------ statements
@@ -1042,6 +1069,12 @@ struct Checker {
   void CheckAssign(Stmt& s) {
     const bool target = CheckTarget(*s.target);
     if (target) CheckNotCounter(*s.target);
+    if (s.value->kind == ExprKind::kList) {
+      if (target && s.target->kind == ExprKind::kName) return CheckList(s);
+      for (Expr& o : s.value->operands) CheckExpr(o);
+      if (target) Error(*s.value, "une liste [...] donne ses valeurs à un tableau entier, pas à une case");
+      return;
+    }
     CheckExpr(*s.value);
     if (IsResult(*s.target)) sawResult = true;
     if (!target || !Known(s.value->type)) return;

@@ -787,6 +787,20 @@ struct Parser {
         }
         return e;
       case TokenKind::kSymbol:
+        if (t.symbol == Symbol::kLBracket) {
+          // [3, 8, 1]: the values of an array, given all at once.
+          e.kind = ExprKind::kList;
+          Advance();
+          if (!AtSym(Symbol::kRBracket)) {
+            e.operands.push_back(ParseExpr());
+            while (AtSym(Symbol::kComma)) {
+              Advance();
+              e.operands.push_back(ParseExpr());
+            }
+          }
+          Expect(Symbol::kRBracket, "« ] » attendu pour fermer la liste de la colonne " + std::to_string(t.column));
+          return Limit(std::move(e));
+        }
         if (t.symbol == Symbol::kLParen) {
           Advance();
           Expr inner = ParseExpr();

@@ -370,6 +370,19 @@ TEST(Statements, PascalBlocks) {
   EXPECT_EQ(letter.results, std::vector<std::string>{"A!"});
 }
 
+// t <- [3, 8, 1]: the values of a whole array, as many as its cells.
+TEST(Statements, AnArrayGivenAllItsValues) {
+  const InProcess r = RunText(Algorithm("VAR t : TABLEAU[0..3] DE ENTIER\n s : TABLEAU[1..2] DE CHAINE\n x : TABLEAU[1..2] DE REEL",
+                                        "t <- [3, 8, 1, 9]\ns <- [\"a\", 'b']\nx <- [1, 2.5]\nECRIRE(t[0] + t[3], s[2], x[1] + x[2])"));
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, std::vector<std::string>{"12b3.5"});
+  const InProcess wrong = RunText(Algorithm("VAR t : TABLEAU[1..3] DE ENTIER\n n : ENTIER", "t <- [1, 2]\nn <- [1]\nt <- [1, \"a\", 3]"));
+  EXPECT_EQ(wrong.diagnostics,
+            (std::vector<std::string>{"ligne 5, colonne 6 : le tableau « t » a 3 cases, la liste 2 valeurs",
+                                      "ligne 6, colonne 6 : une liste [...] donne ses valeurs à un tableau d'une dimension et de taille fixe",
+                                      "ligne 7, colonne 10 : une case de « t » est un ENTIER, trouvé une CHAINE"}));
+}
+
 TEST(Statements, ModulesParametersAndGlobals) {
   const std::string source =
       "ALGORITHME M\n"
