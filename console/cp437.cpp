@@ -183,7 +183,7 @@ TextEncoding DetectTextEncoding(std::string_view sample) {
       "\xE9\xE8\xEA\xEB\xE0\xE2\xE7\xF4\xFB\xF9\xEE\xEF\xC9\xC8\xC0\xC7";
   static constexpr std::string_view kCp437Letters =
       "\x82\x8A\x88\x89\x85\x83\x87\x93\x96\x97\x8C\x8B\x90\x80";
-  size_t w = 0, d = 0;
+  size_t w = 0, d = 0, euros = 0;
   for (size_t i = 0; i < sample.size(); ++i) {
     const char ch = sample[i];
     if (static_cast<uint8_t>(ch) < 0x80) continue;
@@ -194,8 +194,12 @@ TextEncoding DetectTextEncoding(std::string_view sample) {
       if (!continued) ++w;
     } else if (kCp437Letters.find(ch) != std::string_view::npos) {
       ++d;
+      if (static_cast<uint8_t>(ch) == 0x80) ++euros;
     }
   }
+  // 80 is € in Windows-1252 and Ç, a rare capital, in CP437: beside
+  // Windows-1252 letters it is a euro sign, not a vote for CP437.
+  if (w > 0) d -= euros;
   return w > d ? TextEncoding::kWindows1252 : TextEncoding::kCp437;
 }
 

@@ -102,6 +102,8 @@ TEST(Source, DetectTextEncodingByTheFrenchLetters) {
       {"D\xC3\xA9" "but \xC3", TextEncoding::kUtf8},       // cut at the end of the sample
       {"\xC0\xAF\xC3\xA9 x\xC3", TextEncoding::kCp437},     // broken UTF-8 is no Windows-1252
       {"\x93oui\x94 \x85", TextEncoding::kCp437},         // quotes alone cannot tell
+      {"prix \xE9tal : 5 \x80", TextEncoding::kWindows1252},  // as many euro signs as letters
+      {"\x80" "a va, \x82t\x82", TextEncoding::kCp437},       // Ça va, été in CP437
   };
   for (const auto& c : cases) EXPECT_EQ(console::DetectTextEncoding(c.sample), c.expected) << c.sample;
 }
