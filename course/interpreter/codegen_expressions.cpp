@@ -365,10 +365,13 @@ int Generator::MoreBuiltin(const lang::Expr& e, int dst) {
     case Builtin::kMax: {
       const bool real = e.type.IsScalar(BaseType::kReel);
       const Op op = e.builtin == Builtin::kMin ? (real ? kRMin : kIMin) : (real ? kRMax : kIMax);
+      // Only the last instruction writes t, which an operand may be.
       int acc = regs[0];
+      const int partial = regs.size() > 2 ? ScalarTemp() : t;
       for (size_t k = 1; k < regs.size(); ++k) {
-        Emit(op, t, acc, regs[k]);
-        acc = t;
+        const int into = k + 1 == regs.size() ? t : partial;
+        Emit(op, into, acc, regs[k]);
+        acc = into;
       }
       break;
     }

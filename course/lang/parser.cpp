@@ -2209,8 +2209,14 @@ struct Parser {
       bodyLine = t.line;
       sections = true;
     } else {
+      // FINPROCEDURE right away: a module without DEBUT and without a statement.
+      std::string closing;
+      if (AtKw(Keyword::kFin))
+        for (char ch : FoldWord(t.text))
+          if (ch != ' ' && ch != '\t') closing.push_back(ch);
+      const bool empty = inModule && (closing == "FINFONCTION" || closing == "FINPROCEDURE");
       const bool statement =
-          t.kind == TokenKind::kName ||
+          empty || t.kind == TokenKind::kName ||
           (t.kind == TokenKind::kKeyword && IsStatementWord(t.keyword));
       // A module written without DEBUT, its instructions after its
       // declarations, is whole when FINFONCTION or FINPROCEDURE closes it

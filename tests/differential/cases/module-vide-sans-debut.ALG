@@ -1,0 +1,4 @@
+Debut
+fin
+procédure Calcul(Var mot : Booleen; Var ok : ENTIER)
+finprocedure

@@ -1,0 +1,11 @@
+TABLEAU d() EN ENTIER
+PROCEDURE Q(VAR x : ENTIER)
+DEBUT
+   x <- 1
+FIN
+DEBUT
+   REDIM d(2)
+   Q(d[2])
+   REDIM d(1)
+   ECRIRE("ok")
+FIN

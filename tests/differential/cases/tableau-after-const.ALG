@@ -1,0 +1,7 @@
+CONST
+   MAX = 3
+TABLEAU t(2) EN ENTIER
+DEBUT
+   t(1) <- MAX
+   ECRIRE(t(1))
+FIN
