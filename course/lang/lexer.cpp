@@ -456,6 +456,13 @@ struct Lexer {
         } else if (c == '/' && At(pos + 1) == '/') {
           Emit(TokenKind::kComment, pos, Text().size());
           pos = Text().size();
+        } else if (c == '#') {
+          // A comment of another language: one message, and the rest of the
+          // line is read as the comment it was meant to be.
+          Error(static_cast<int>(line) + 1, static_cast<int>(pos) + 1,
+                "« # » n'ouvre pas un commentaire : écrivez // jusqu'à la fin de la ligne, ou { ... }");
+          Emit(TokenKind::kComment, pos, Text().size());
+          pos = Text().size();
         } else {
           Symbols();
         }

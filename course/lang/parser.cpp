@@ -899,6 +899,9 @@ struct Parser {
       }
     }
     ErrorAt(t, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU)" + Found());
+    // An unknown name of a type is stepped over: what follows is read as it
+    // stands, and the names declared with it are known (their type unknown).
+    if (t.kind == TokenKind::kName) Advance();
     return spec;
   }
 
@@ -2272,6 +2275,25 @@ struct Parser {
     while (!stopped && (AtKw(Keyword::kProcedure) || AtKw(Keyword::kFonction))) {
       ParseModule();
       SkipSeparators();
+    }
+    // A header of a word the language does not know (Algo Somme, Lexique) on
+    // the first line, declarations or DEBUT after it: one message, and the
+    // line read as the header it stands for.
+    if (T().kind == TokenKind::kName && !AtWord("PROGRAMME") && Ahead(1).kind == TokenKind::kName &&
+        IsNewlineToken(Ahead(2))) {
+      size_t n = 3;
+      while (IsNewlineToken(Ahead(n))) ++n;
+      const Token& after = Ahead(n);
+      if (after.kind == TokenKind::kKeyword &&
+          (after.keyword == Keyword::kVar || after.keyword == Keyword::kConst || after.keyword == Keyword::kDebut ||
+           after.keyword == Keyword::kProcedure || after.keyword == Keyword::kFonction)) {
+        ErrorAt(T(), "« " + ToUtf8(T().text) + " » n'est pas un mot du langage : l'en-tête s'écrit ALGORITHME " +
+                         ToUtf8(Ahead(1).text));
+        p.line = T().line;
+        Advance();
+        p.name = ToUtf8(T().text);
+        Advance();
+      }
     }
     // PROGRAMME Nom; as Pascal handouts begin.
     const bool program = AtWord("PROGRAMME") && Ahead(1).kind == TokenKind::kName;
