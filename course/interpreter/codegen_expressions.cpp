@@ -4,6 +4,7 @@
 
 #include "console/cp437.h"
 #include "course/interpreter/codegen_internal.h"
+#include "course/interpreter/value_format.h"
 
 namespace interp::codegen {
 
@@ -217,6 +218,12 @@ CellRegs Generator::Cell(const lang::Expr& e, const lang::Expr* later) {
 // The name that a CHAINE character's messages give: the variable, or the
 // array whose cell it is.
 int Generator::StringName(const lang::Expr& s) {
+  if (s.kind == ExprKind::kLiteral) {
+    // A text written out: the messages show it between its quotes.
+    std::u32string shown = U"\"" + s.value.text.str().substr(0, 20) + U"\"";
+    out.names.push_back(NameInfo{ToFileText(shown), VType::kStr, false});
+    return static_cast<int>(out.names.size() - 1);
+  }
   return NameOf(s.kind == ExprKind::kIndex ? s.operands[0].ref : s.ref);
 }
 

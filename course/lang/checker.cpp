@@ -477,7 +477,8 @@ struct Checker {
       if (indicesOk) e.type = Scalar(base.type.base);
       return;
     }
-    if (base.type.IsScalar(BaseType::kChaine) && variable) {
+    // A CHAINE variable, or a text constant (a literal, a CONST name) read.
+    if (base.type.IsScalar(BaseType::kChaine) && (variable || base.kind == ExprKind::kLiteral)) {
       if (count != 1) {
         Error(e, "un caractère d'une CHAINE se désigne par un seul indice : s[i]");
         return;

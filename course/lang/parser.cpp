@@ -680,7 +680,10 @@ struct Parser {
 
   Expr ParsePostfix() {
     Expr e = ParsePrimary();
-    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex) && AtSym(Symbol::kLBracket)) {
+    // "AEIOUY"[i] too: a character of a text written out.
+    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex ||
+            (e.kind == ExprKind::kLiteral && e.value.type == BaseType::kChaine)) &&
+           AtSym(Symbol::kLBracket)) {
       const Token open = T();
       Advance();
       Expr index;

@@ -167,6 +167,7 @@ TEST(Expressions, TextFunctionsAndConversionsUnderEveryName) {
       {"ConvEntier(\"+7\")", "7"},
       {"Réel(\"2,5\") + CNum(\"0.25\") + ConvNum(\"1\") + Valeur(\"1E2\")", "103.75"},
       {"Chaîne(3.5) + CCar(12) + ConvChaine(FAUX) + Chaine('c')", "3.512FAUXc"},
+      {"\"aeiouy\"[2] + \"xyz\"[3]", "ez"},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval("", "", c.expression), c.value) << c.expression;
 }
