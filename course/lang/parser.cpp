@@ -88,7 +88,7 @@ struct Parser {
   const bool keepTokens;
   const bool keepText;
   std::pair<int, int> lastNumberEnd{0, 0};  // line and end column of the integer just read
-  std::u32string lastNumber;                // and its digits
+  int64_t lastNumber = 0;                   // and its value
   std::unordered_map<std::string, TypeSpec> typeNames;  // TYPE Nom = ..., by NameKey
   std::optional<Token> missingDebut;        // a module's first statement, written without DEBUT
   bool pascalBlocks = false;                // SI, POUR, TANTQUE take one statement or DEBUT ... FIN
@@ -141,6 +141,7 @@ struct Parser {
     bool first = true;
     int comment = 0;  // 1 {, 2 /* */, 3 (* *)
     for (const SourceLine& line : source.lines) {
+      PollStop();
       const std::u32string& text = line.text;
       sameLine = false;
       for (size_t i = 0; i < text.size();) {
@@ -291,7 +292,7 @@ struct Parser {
     if (current->firstOnLine) SetDepth(t);
     if (t.kind == TokenKind::kEnd) return;
     lastNumberEnd = t.kind == TokenKind::kInteger ? std::make_pair(t.line, t.endColumn) : std::make_pair(0, 0);
-    if (t.kind == TokenKind::kInteger) lastNumber = t.text;
+    if (t.kind == TokenKind::kInteger) lastNumber = t.integer;
     ++k;
     current = nullptr;
     Release();
@@ -418,9 +419,9 @@ struct Parser {
   }
   std::string DecimalCommaMessage() {
     const Token& next = Ahead(1);
-    const std::string digits = ToUtf8(lastNumber) + "." + ToUtf8(next.text);
-    return "un nombre à virgule s'écrit avec un point dans un algorithme : " + digits + ", pas " + ToUtf8(lastNumber) +
-           "," + ToUtf8(next.text) + " (la virgule sépare les valeurs)";
+    const std::string whole = std::to_string(lastNumber);
+    return "un nombre à virgule s'écrit avec un point dans un algorithme : " + whole + "." + ToUtf8(next.text) +
+           ", pas " + whole + "," + ToUtf8(next.text) + " (la virgule sépare les valeurs)";
   }
   void EndStatement() {
     if (AtStatementEnd()) return;
