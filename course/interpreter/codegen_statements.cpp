@@ -94,12 +94,14 @@ void Generator::Assign(const lang::Stmt& s) {
         to = ScalarTemp();
         Emit(kGetG, to, 0, 0, r.slot);
       }
+      // Every value first (t <- [5, t[1]] reads the old t[1]), then the cells.
       const auto& values = s.value->operands;
+      std::vector<int> regs;
+      for (const lang::Expr& v : values) regs.push_back(Value(v, cell == VType::kStr ? StringTemp() : ScalarTemp()));
       for (size_t k = 0; k < values.size(); ++k) {
-        const int v = Value(values[k]);
         const int index = ConstInt(sym.type.low[0] + static_cast<int64_t>(k));
-        Emit(cell == VType::kStr ? kAStS : kASt, v, to, index, name, -1);
-        if (trace) Emit(kTSetEl, v, to, index, name, -1);
+        Emit(cell == VType::kStr ? kAStS : kASt, regs[k], to, index, name, -1);
+        if (trace) Emit(kTSetEl, regs[k], to, index, name, -1);
       }
       return;
     }

@@ -162,9 +162,11 @@ struct Parser {
         if (ch == '(' && next == '*') { comment = 3; i += 2; continue; }
         if (ch == '/' && next == '/') break;
         if (ch == '"' || ch == '\'' || ch == 0x201C) {
-          const char32_t close = ch == 0x201C ? 0x201D : ch;
+          // "texte" and “texte” close with either quote, as the lexer reads them.
           size_t j = i + 1;
-          while (j < text.size() && text[j] != close && !(close == 0x201D && text[j] == '"')) ++j;
+          while (j < text.size() &&
+                 !(ch == '\'' ? text[j] == '\'' : (text[j] == '"' || text[j] == 0x201D)))
+            ++j;
           // An apostrophe inside a word (JUSQU'A) is no string.
           if (ch == '\'' && i > 0 && IsLetter(text[i - 1])) { ++i; continue; }
           i = j + 1;
@@ -680,10 +682,10 @@ struct Parser {
   }
 
   Expr ParsePostfix() {
+    const bool text = T().kind == TokenKind::kString;
     Expr e = ParsePrimary();
     // "AEIOUY"[i] too: a character of a text written out.
-    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex ||
-            (e.kind == ExprKind::kLiteral && e.value.type == BaseType::kChaine)) &&
+    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex || (text && e.kind == ExprKind::kLiteral)) &&
            AtSym(Symbol::kLBracket)) {
       const Token open = T();
       Advance();

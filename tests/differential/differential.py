@@ -68,6 +68,13 @@ MESSAGES = [
     ('redim-size', r"^REDIM .*la derni[èe]re case"),
     ('redim-referenced', r"^REDIM .*impossible.*pass[ée]e? [àa] un param[èe]tre"),
     ('array-bounds', r"(param[èe]tre|argument).*(bornes|indices)|(bornes|indices).*(param[èe]tre|argument)"),
+    # The text functions name themselves as the algorithm wrote them.
+    ('text-argument', r"(?i)^\w+ : (la position .* avant le d[ée]but du texte|une longueur de .* n'a pas de sens)"),
+    ('ord-length', r"(?i)^\w+ demande un seul caract[èe]re"),
+    ('not-whole', r"n'est pas un nombre entier, comme le demande"),
+    ('not-a-number', r"(?i)^\w+\(.*\) : ce texte n'est pas un nombre"),
+    ('random-range', r"(?i)^\w+\(.*\) : (le nombre de valeurs possibles|la premi[èe]re borne d[ée]passe)"),
+    ('zero-step', r"le PAS du POUR vaut 0"),
 ]
 KINDS = {k for k, _ in MESSAGES}
 ERROR_LINE = re.compile(r"^(?P<head>.*?\*\*\* |)Erreur d'ex[ée]cution [àa] la ligne (?P<line>\d+) : (?P<msg>.*)$")

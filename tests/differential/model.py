@@ -129,6 +129,10 @@ def decode_source(raw):
                 d += raw.count(ch.encode('cp437'))
             except UnicodeEncodeError:
                 pass
+        if w:
+            # the byte 80, the euro sign of Windows-1252 and a rare Ç of CP437,
+            # does not count for CP437 beside Windows-1252 letters
+            d -= raw.count(b'\x80')
         text = raw.decode('cp1252' if w > d else 'cp437', errors='replace')
     return text.replace('\r\n', '\n').replace('\r', '\n')
 
@@ -320,7 +324,7 @@ END_WORDS = {'SINON', 'SINONSI', 'AUTREMENT', 'FINSI', 'FSI', 'FIN', 'FINPOUR',
              'FPOUR', 'FINTANTQUE', 'FTANTQUE', 'FINTQ', 'FTQ', 'JUSQUA',
              "JUSQU'", 'FINSELON', 'FINFONCTION', 'FINPROCEDURE',
              'FINALGORITHME'}
-# the parts of a lycée algorithm, each alone on its line
+# the headings of a lycée algorithm, each alone on its line
 SECTION_WORDS = ('ENTREE', 'INITIALISATION', 'TRAITEMENT', 'SORTIE')
 # the words that close a SI, a POUR or a TANTQUE (FIN SI... are FIN + word)
 CLOSE_WORDS = {'FINSI', 'FSI', 'FINPOUR', 'FPOUR', 'FINTANTQUE', 'FTANTQUE',
@@ -339,7 +343,7 @@ TYPE_NAMES = {'INT': 'ENTIER', 'REAL': 'REEL', 'BOOL': 'BOOLEEN',
 
 class TypeSyn:
     """A type as written: a scalar, an array with its written bounds, or the
-    name of a type of a TYPE part."""
+    name of a type of a TYPE section."""
 
     def __init__(self, scalar=None, elem=None, dims=None, paren=False,
                  sizeless=False, named=None):
@@ -459,7 +463,7 @@ class Parser:
             self.err('fin de la ligne attendue, trouvé « %s »' % self.t.v)
 
     def section_len(self):
-        """The number of tokens of a part header (Entrée, Traitement et
+        """The number of tokens of a heading (Entrée, Traitement et
         sortie...) alone on its line here, or 0."""
         t = self.t
         if not (t.k == 'id' and t.key in SECTION_WORDS):
@@ -519,7 +523,7 @@ class Parser:
             if self.at_decl():
                 if prog.start_line is None:
                     prog.start_line = t.line
-                self.parse_decl_part(prog.consts, prog.vars, prog.types,
+                self.parse_decls(prog.consts, prog.vars, prog.types,
                                      var_seen)
                 continue
             if self.is_kw('DEBUT'):
@@ -563,7 +567,7 @@ class Parser:
         self.end_line()
 
     # -- declarations
-    def at_type_part(self):
+    def at_type_section(self):
         if not self.is_kw('TYPE', 'TYPES'):
             return False
         nx = self.peek()
@@ -573,10 +577,10 @@ class Parser:
     def at_decl(self):
         return self.is_kw(*(CONST_WORDS + VAR_WORDS)) or \
             (self.is_kw('TABLEAU') and self.is_name(self.peek())) or \
-            self.at_type_part()
+            self.at_type_section()
 
-    def parse_decl_part(self, consts, vars_, types, var_seen):
-        """CONST, VAR, TYPE and TABLEAU parts, as long as they come."""
+    def parse_decls(self, consts, vars_, types, var_seen):
+        """CONST, VAR, TYPE and TABLEAU sections, as long as they come."""
         while True:
             self.skip_seps()
             if self.is_kw(*CONST_WORDS):
@@ -612,7 +616,7 @@ class Parser:
                 self.parse_tableau_decl(vars_)
                 self.end_line()
                 continue
-            if self.at_type_part():
+            if self.at_type_section():
                 self.adv()
                 if self.is_op(':'):
                     self.adv()
@@ -882,7 +886,7 @@ class Parser:
             return TypeSyn(elem=elem.scalar if elem.named is None else elem,
                            dims=dims)
         if self.is_name():
-            # the name of a type of a TYPE part
+            # the name of a type of a TYPE section
             self.adv()
             return TypeSyn(named=t)
         self.err('type attendu, trouvé « %s »' % t.v)
@@ -912,7 +916,7 @@ class Parser:
                 self.err("une fonction rend une valeur de type simple")
         self.end_line()
         consts, vars_, types = [], [], []
-        self.parse_decl_part(consts, vars_, types, [False])
+        self.parse_decls(consts, vars_, types, [False])
         self.skip_seps()
         has_debut = self.is_kw('DEBUT')
         if has_debut:
@@ -1528,7 +1532,11 @@ class Parser:
             return ('lit', 'REAL', t.v)
         if t.k == 'str':
             self.adv()
-            return ('lit', 'STR', t.v)
+            e = ('lit', 'STR', t.v)
+            if self.is_op('['):
+                # a character of a text written as is: "aeiouy"[i]
+                e = self.parse_index_suffix(e)
+            return e
         if t.k == 'chr':
             self.adv()
             return ('lit', 'CHAR', t.v)
@@ -1636,10 +1644,10 @@ def shown_arr(a, elem):
     d = a.data
     if not d:
         return '[]'
-    parts = [shown(v, elem) for v in d[:8]]
+    pieces = [shown(v, elem) for v in d[:8]]
     if len(d) > 8:
-        parts.append('...')
-    return '[' + ', '.join(parts) + ']'
+        pieces.append('...')
+    return '[' + ', '.join(pieces) + ']'
 
 
 # ---------------------------------------------------------------------------
@@ -1770,10 +1778,18 @@ BUILTIN_ARITY = {
     'ALEA': 0, 'HASARD': 1, 'ALEATOIRE': 2}
 
 
+def _latin(c):
+    return ord(c) < 0x100 or c in '\u0152\u0153\u0178'
+
+
 def _case(c, low):
+    # The Latin letters, those of Latin-1 with their accents, and Œ œ Ÿ ÿ:
+    # any other character stays as it is.
     d = c.lower() if low else c.upper()
+    if len(d) != 1 or not _latin(c) or not _latin(d):
+        return c
     back = d.upper() if low else d.lower()
-    return d if len(d) == 1 and back == c else c
+    return d if back == c else c
 
 
 def to_upper(s):
@@ -1940,6 +1956,17 @@ def rpow(a, b, line):
 # ---------------------------------------------------------------------------
 # Checking and compiling into closures
 
+def reach(a, i, j, line):
+    """The place in a.data of the cell [i] (j None) or [i, j] of a."""
+    if j is None:
+        if a.data is None or i < a.lo or i > a.hi:
+            raise RunError('index', line)
+        return i - a.lo
+    if a.data is None or i < a.lo or i > a.hi or j < a.lo2 or j > a.hi2:
+        raise RunError('index', line)
+    return (i - a.lo) * a.w + (j - a.lo2)
+
+
 class Ctx:
     def __init__(self, module=None):
         self.module = module
@@ -2029,7 +2056,7 @@ class Compiler:
                  '« %s » n\'est pas une constante' % tok.v)
 
     def named_type(self, tok, scope, line, param, seen=()):
-        """The type that a name of a TYPE part stands for."""
+        """The type that a name of a TYPE section stands for."""
         key = tok.v.lower()
         types = self.mtypes if scope is not self.gscope else {}
         where = scope
@@ -2428,12 +2455,12 @@ class Compiler:
                 return s[len(s) - k:] if k < len(s) else s
             return g, 'STR'
         if name == 'CONCAT':
-            parts = []
+            pieces = []
             for f, t in zip(fs, ts):
                 c = text_of(t)
-                parts.append(f if c is None else
+                pieces.append(f if c is None else
                              (lambda f, c: lambda L: c(f(L)))(f, c))
-            return (lambda L: ''.join([p(L) for p in parts])), 'STR'
+            return (lambda L: ''.join([p(L) for p in pieces])), 'STR'
         if name in ('POSITION', 'POS'):
             fa, fb = text(0), text(1)
             if name == 'POS':
@@ -2500,7 +2527,7 @@ class Compiler:
             return a + rt.draw() % (b - a + 1)
         return g, 'INT'
 
-    def index_parts(self, e, ctx, line):
+    def index_split(self, e, ctx, line):
         """Splits an indexed access into its base and its index groups."""
         base, groups = e[1], e[2]
         if base[0] == 'call' and self.is_paren_array(base[1], ctx):
@@ -2509,7 +2536,7 @@ class Compiler:
         return base, groups
 
     def cindex(self, e, ctx, line):
-        base, groups = self.index_parts(e, ctx, line)
+        base, groups = self.index_split(e, ctx, line)
         sym = None
         if base[0] == 'name':
             sym = self.resolve(base[1], ctx)
@@ -2526,6 +2553,9 @@ class Compiler:
                 return v
             typ = t.elem
         else:
+            if base[0] == 'call':
+                self.err(line, "on n'écrit des crochets qu'après une variable (un "
+                         "tableau ou une CHAINE), une constante ou un texte")
             f, typ = self.cexpr(base, ctx, line)
             rest = groups
         for g in rest:
@@ -2766,16 +2796,7 @@ class Compiler:
                 held = []
                 for n in pinned:
                     a, i, j = vals[n]
-                    if j is None:
-                        if a.data is None or i < a.lo or i > a.hi:
-                            raise RunError('index', line)
-                        k = i - a.lo
-                    else:
-                        if a.data is None or i < a.lo or i > a.hi or \
-                                j < a.lo2 or j > a.hi2:
-                            raise RunError('index', line)
-                        k = (i - a.lo) * a.w + (j - a.lo2)
-                    vals[n] = (a.data, k)
+                    vals[n] = (a.data, reach(a, i, j, line))
                     held.append(a)
                 for a in held:
                     a.pins += 1
@@ -2969,8 +2990,11 @@ class Compiler:
                             or use != 'set':
                         self.err(line, 'donnez une variable ou une case de tableau')
                     fi = self.cint(rest[0][0], ctx, line, 'un indice')
-                    return LV('char', 'CHAR', sym.name, None, loc=loc, fi=fi,
-                              nd=t.nd)
+                    lv = LV('char', 'CHAR', sym.name, None, loc=loc, fi=fi,
+                            nd=t.nd)
+                    lv.geta = self.arr_getter(sym)
+                    lv.idx = idx
+                    return lv
                 lv = LV('cell', t.elem, sym.name, None, loc=loc, nd=t.nd)
                 lv.geta = self.arr_getter(sym)
                 lv.idx = idx
@@ -3143,19 +3167,24 @@ class Compiler:
                 if tr.live:
                     tr.emit(line, '%s <- %s' % (name, shown(v, t)))
             return f
+        # the indices are computed first, then the value; the cell (or the
+        # character) is reached last, in the array as the value left it
+        if lv.kind in ('cell', 'char'):
+            geta = lv.geta
+            idx = lv.idx
+            if len(idx) == 1:
+                fi0, = idx
+                fj0 = None
+            else:
+                fi0, fj0 = idx
         if lv.kind == 'cell':
-            loc = lv.loc
-            if tr is None:
-                def f(L):
-                    a, k, i, j = loc(L)
-                    a.data[k] = fe(L)
-                return f
-
             def f(L):
-                a, k, i, j = loc(L)
+                a = geta(L)
+                i = fi0(L)
+                j = None if fj0 is None else fj0(L)
                 v = fe(L)
-                a.data[k] = v
-                if tr.live:
+                a.data[reach(a, i, j, line)] = v
+                if tr is not None and tr.live:
                     if j is None:
                         tr.emit(line, '%s[%d] <- %s' % (name, i, shown(v, t)))
                     else:
@@ -3167,11 +3196,11 @@ class Compiler:
 
             def f(L):
                 c, k = place(L)
-                old = c[k]
-                if old is None:
+                if c[k] is None:
                     raise RunError('unset', line)
                 i = fi(L)
                 v = fe(L)
+                old = c[k]
                 if not 1 <= i <= len(old):
                     raise RunError('string-index', line)
                 new = old[:i - 1] + v + old[i:]
@@ -3179,15 +3208,17 @@ class Compiler:
                 if tr is not None and tr.live:
                     tr.emit(line, '%s <- %s' % (name, shown(new, 'STR')))
             return f
-        loc = lv.loc
 
         def f(L):
-            a, k, i, j = loc(L)
+            a = geta(L)
+            i = fi0(L)
+            j = None if fj0 is None else fj0(L)
+            n = fi(L)
+            v = fe(L)
+            k = reach(a, i, j, line)
             old = a.data[k]
             if old is None:
                 raise RunError('unset-cell', line)
-            n = fi(L)
-            v = fe(L)
             if not 1 <= n <= len(old):
                 raise RunError('string-index', line)
             new = old[:n - 1] + v + old[n:]
@@ -3246,7 +3277,7 @@ class Compiler:
 
     def st_ecrire(self, s, ctx):
         line = s.line
-        parts = []
+        pieces = []
         for a in s.args:
             f, t = self.cexpr(a, ctx, line)
             if isinstance(t, ArrT):
@@ -3254,23 +3285,23 @@ class Compiler:
                          'cases une à une, dans une boucle')
             c = text_of(t)
             if c is None:
-                parts.append(f)
+                pieces.append(f)
             else:
-                parts.append((lambda f, c: lambda L: c(f(L)))(f, c))
+                pieces.append((lambda f, c: lambda L: c(f(L)))(f, c))
         rt = self.rt
         tr = rt.tr if self.trace else None
         out = rt.out
         if self.prog.ecrireln and s.word == 'ECRIRE':
             # in an algorithm that writes ECRIRELN, ECRIRE leaves the line open
             def f(L):
-                text = ''.join([p(L) for p in parts])
+                text = ''.join([p(L) for p in pieces])
                 rt.line = text if rt.line is None else rt.line + text
                 if tr is not None and tr.live:
                     tr.emit(line, 'Écriture : ' + text)
             return f
 
         def f(L):
-            text = ''.join([p(L) for p in parts])
+            text = ''.join([p(L) for p in pieces])
             if rt.line is not None:
                 out.append(rt.line + text)
                 rt.line = None
@@ -3858,7 +3889,17 @@ _CHECKS = [
     (lambda v: parse_input(v, 'INT'), '3 8', None),
     (lambda v: parse_input(v, 'BOOL'), ' faux', False),
     (lambda v: parse_input(v, 'CHAR'), ' ', ' '),
+    # the first draw of SplitMix64 from the seed 0, the seed -1 as 2^64 - 1
+    (lambda v: _first_draw(seed_of(v)), '0', 0xE220A8397B1DCDAF),
+    (seed_of, '-1', M64),
+    (to_upper, 'é', 'É'), (to_lower, 'É', 'é'),
 ]
+
+
+def _first_draw(seed):
+    rt = Runtime([], None)
+    rt.rand = seed
+    return rt.draw()
 
 
 def self_check():
