@@ -1080,6 +1080,7 @@ struct Parser {
       // A statement where a declaration was expected: DEBUT is missing, and
       // that is the message to give.
       const Token& n = Ahead(1);
+      if (!constants && IsWord(n, "PREND") && IsWord(Ahead(2), "LA")) return true;  // x prend la valeur 3
       return n.kind == TokenKind::kSymbol &&
              ((n.symbol == Symbol::kAssign && !constants) || n.symbol == Symbol::kLParen ||
               n.symbol == Symbol::kLBracket);
@@ -1610,9 +1611,12 @@ struct Parser {
 
   Stmt ParseStatement() {
     const Token t = T();
-    if (IsWord(t, "APPELER") && Ahead(1).kind == TokenKind::kName) {
+    if (IsWord(t, "APPELER") &&
+        (Ahead(1).kind == TokenKind::kName ||
+         (Ahead(1).kind == TokenKind::kKeyword && wordModules.count(FoldWord(Ahead(1).text)) > 0))) {
       Mark(Keyword::kAppeler);
       Advance();
+      Current().token.kind = TokenKind::kName;
       return ParseNameStatement();
     }
     if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) return ParseRedim();

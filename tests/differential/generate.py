@@ -13,6 +13,8 @@ five or so is made to stop on one chosen run-time error.
     generate.py SEED --out DIR --count N   pNNNN.ALG and pNNNN.in for the seeds SEED-0, SEED-1...
     --weights NAME=W,...                 see set_weights (extensions=0: the language without
                                          the functions of course books and their spellings)
+                                         (conventions=0: without the lycée's words, Pascal's
+                                         blocks, TYPE names and the beginners' slips)
 
 The statements are the functions st_<name>, drawn with the weights of STATEMENTS; the
 errors are the functions err_<name>, drawn with ERRORS; the expressions of each type are
@@ -121,6 +123,18 @@ FORMS = {
     'declarations_apres': 0.12, # the algorithm's declarations after its modules
     'tableau_apres_const': 0.15,  # TABLEAU t[...] : ENTIER alone, right after CONST
     'synonymes': 0.25,          # RACINECARREE, PARTIEENTIERE, NBCAR, LONG, ASC, CAR...
+    # the conventions of other courses and the slips of beginners
+    'lycee': 0.06,              # n est un entier, x prend la valeur 3, Entrée / Traitement / Sortie
+    'blocs': 0.07,              # Pascal's blocks: no FINSI, FINPOUR, FINTANTQUE; DEBUT ... FIN
+    'const_deux_points': 0.08,  # N : 10 for N = 10
+    'var_egal': 0.06,           # a, b = entier for a, b : entier
+    'type_nomme': 0.15,         # TYPE TabEntiers = TABLEAU[1..5] DE ENTIER, then t : TabEntiers
+    'texte_vide': 0.3,          # '' for the empty text
+    'car_pour_chaine': 0.15,    # a CARACTERE given to a CHAINE parameter
+    'afficher_saisir': 0.06,    # a procedure named Afficher or Saisir
+    'fonction_en': 0.12,        # FONCTION F(...) EN ENTIER
+    'sans_debut': 0.12,         # a module closed by FINFONCTION / FINPROCEDURE, with no DEBUT
+    'parties_pluriel': 0.3,     # Entrées, Traitements et sorties, Entrée et initialisation
 }
 
 # How often each statement is drawn.
@@ -128,7 +142,7 @@ STATEMENTS = {
     'affectation': 26, 'affectation_case': 9, 'ecriture': 13, 'lecture': 5, 'si': 8,
     'si_ligne': 3, 'pour': 8, 'pour_texte': 2, 'pour_vide': 1, 'tantque': 4,
     'repeter': 3, 'selon': 4, 'appel': 7, 'copie': 1, 'cumul': 3, 'redim': 1,
-    'retour': 2,
+    'retour': 2, 'affectation_liste': 1.5,
 }
 
 # How often each run-time error is chosen, when a program is to stop on one.
@@ -137,6 +151,8 @@ ERRORS = {
     'index': 3, 'string_index': 2, 'negative_root': 1, 'conversion': 1, 'char_code': 1,
     'no_result': 1.5, 'end_of_input': 2, 'negative_exponent': 1, 'redim_size': 1,
     'redim_referenced': 1, 'array_bounds': 0.4, 'recursion': 0.2,
+    'text_position': 1, 'ord_two': 0.4, 'conv_text': 0.5, 'hasard_bounds': 0.5, 'zero_step': 0.5,
+    'real_index': 0.5,
 }
 ERROR_RATE = 0.2
 
@@ -151,6 +167,10 @@ GROUPS = {
     'pour': ['pas_de', 'pas_calcule', 'borne_reelle'],
     'disposition': ['titre', 'declarations_apres'],
     'synonymes': ['synonymes'],
+    'conventions': ['lycee', 'blocs', 'const_deux_points', 'var_egal', 'type_nomme', 'texte_vide',
+                    'car_pour_chaine', 'afficher_saisir', 'fonction_en', 'sans_debut', 'parties_pluriel',
+                    'affectation_liste', 'c_index_texte', 'text_position', 'ord_two', 'conv_text',
+                    'hasard_bounds', 'zero_step', 'real_index'],
 }
 # the functions of French course books and the other ways of writing them
 GROUPS['extensions'] = sum(GROUPS.values(), [])
@@ -327,6 +347,15 @@ class Generator:
         self.starting = True
         self.synonyms = self.form('synonymes')
         self.pascal = self.form('pascal')
+        # Pascal's blocks: no SI, POUR or TANTQUE closed, one statement or DEBUT ... FIN
+        self.blocs = self.form('blocs')
+        # the way of the lycée: types in words, prend la valeur, Entrée ... Sortie
+        self.lycee = not self.pascal and not self.blocs and self.form('lycee')
+        # a procedure named Afficher or Saisir: the word is then a call, no more a statement
+        self.proc_word = r.choice(['Afficher', 'Saisir']) if self.form('afficher_saisir') else None
+        self.types = {}         # (cells, bounds) -> the name of a TYPE
+        self.type_lines_done = []
+        self.type_params = False
         if self.pascal:
             self.arrow = ':='
         # The look of the program: the case of its keywords, its accents, its spellings.
@@ -354,6 +383,53 @@ class Generator:
 
     def form(self, name):
         return FORMS[name] > 0 and self.r.random() < FORMS[name]
+
+    def free_words(self, table):
+        """The words of a table that no procedure has taken for its name."""
+        if self.proc_word:
+            table = {k: w for k, w in table.items() if k != self.proc_word.upper()}
+        return table
+
+    def body_lines(self, body):
+        """In Pascal's blocks, the body of a SI, a POUR or a TANTQUE: one statement, or
+        DEBUT ... FIN around it."""
+        if (len(body) == 1 and '; ' not in body[0] and '//' not in body[0]
+                and not body[0].lstrip().startswith(('{', '/*', '(*')) and self.chance(0.5)):
+            return body
+        return [self.kw('DEBUT')] + body + [self.kw('FIN') + self.pick({'': 2, ';': 1})]
+
+    @staticmethod
+    def opens_block(lines):
+        """Whether a DEBUT follows ALORS, SINON or FAIRE somewhere in lines."""
+        prev = ''
+        for l in lines:
+            u = l.strip().upper()
+            if u in ('DEBUT', 'DÉBUT') and prev.endswith(('ALORS', 'SINON', 'FAIRE')):
+                return True
+            prev = u
+        return False
+
+    def closed(self, head, body, end):
+        """A POUR or a TANTQUE: its head, its body and its end, or in Pascal's blocks no end."""
+        if not self.blocs:
+            return [head] + body + [end]
+        return [head] + self.body_lines(body)
+
+    def si_lines(self, cond, then, other=None, else_word=None, end=None):
+        """SI cond ALORS then [SINON other] FINSI, or the same in Pascal's blocks."""
+        head = self.kw('SI') + ' ' + cond + ' ' + self.kw('ALORS')
+        else_word = else_word or self.kw('SINON')
+        if not self.blocs:
+            lines = [head] + then
+            if other is not None:
+                lines += [else_word] + other
+            return lines + [end or self.kw('FINSI')]
+        lines = [head] + self.body_lines(then)
+        if other is not None:
+            if self.chance(0.3) and not lines[-1].endswith(';') and '//' not in lines[-1]:
+                lines[-1] += ';'        # SINON may follow a ";"
+            lines += [else_word] + self.body_lines(other)
+        return lines
 
     def fn(self, *names):
         """A built-in function's name as written (one of its synonyms), or None when a
@@ -488,6 +564,8 @@ class Generator:
 
     def str_lit(self, s):
         r = self.r
+        if s == '' and self.form('texte_vide'):
+            return "''"
         k = r.random()
         if len(s) >= 2 and "'" not in s and k < 0.12:
             return "'" + s + "'"
@@ -1207,7 +1285,7 @@ class Generator:
     # -- CARACTERE
 
     CHAR_TABLE = {'c_lit': 5, 'c_var': 6, 'c_cell': 2, 'c_index': 4, 'c_chr': 2, 'c_call': 2,
-                  'c_lower': 0.5}
+                  'c_lower': 0.5, 'c_index_texte': 1}
 
     def e_char(self, ctx, depth=2):
         if depth <= 0:
@@ -1237,6 +1315,21 @@ class Generator:
         if i is None:
             return None
         return E(self.ref(v.name) + '[' + i.s + ']', CARACTERE, None, None, P_ATOM, i.cost)
+
+    def c_index_texte(self, ctx, depth):
+        """A character of a text written as it is, or of a constant: "aeiouy"[i], VOYELLES[i]."""
+        consts = [v for v in self.vars_of(ctx, CHAINE) if v.kind == 'const' and v.value]
+        if consts and self.chance(0.5):
+            v = self.r.choice(consts)
+            text, n = self.ref(v.name), len(v.value)
+        else:
+            w = self.r.choice(['aeiouy', 'AEIOUY', '0123456789', 'abcdefghij', 'xyz', 'éèà', 'ab', 'Z'])
+            text, n = self.r.choice(['"', '“']) + w + '"', len(w)
+        if depth <= 1 or self.chance(0.4):
+            i = self.e_int_lit(self.r.randint(1, n))
+        else:
+            i = self.fit_int(self.e_int(ctx, depth - 2), 1, n)
+        return E(text + '[' + i.s + ']', CARACTERE, None, None, P_ATOM, i.cost)
 
     def c_lower(self, ctx, depth):
         c = self.e_char(ctx, depth - 1)
@@ -1429,6 +1522,8 @@ class Generator:
                 continue
             if m.rec and p is m.rec[0]:
                 e = self.fit_int(self.e_int(ctx, max(depth - 1, 0)), 0, m.rec[1])
+            elif p.typ == CHAINE and p.cap[0] <= 1 <= p.cap[1] and self.form('car_pour_chaine'):
+                e = self.e_char(ctx, max(depth - 1, 0))
             else:
                 e = self.e_fitted(ctx, p.typ, p.cap, max(depth - 1, 0), 3)
             args.append((p, e.s))
@@ -1553,6 +1648,8 @@ class Generator:
         return [self.kw('ECRIRE') + '(' + self.literal(CHAINE).s + ')'], 1
 
     def assign_line(self, target, e):
+        if self.lycee and target.replace('_', 'a').isalnum() and target.lower() not in self.module_names and self.chance(0.7):
+            return target + ' ' + self.pick({'prend la valeur': 5, 'PREND LA VALEUR': 1, 'Prend La Valeur': 1}) + ' ' + e.s
         if self.comment_rate and self.chance(self.comment_rate / 4):
             return target + ' ' + self.arrow_op() + ' { ' + self.comment_text() + ' } ' + e.s
         return target + ' ' + self.arrow_op() + ' ' + e.s
@@ -1588,13 +1685,28 @@ class Generator:
         e = self.e_fitted(ctx, v.typ.elem, v.cap)
         return [self.assign_line(c[0], e)], 1 + e.cost + c[1]
 
+    def st_affectation_liste(self, ctx):
+        """t <- [v1, ..., vn]: every cell of an array of one dimension at once."""
+        vs = [v for v in self.visible(ctx).values()
+              if v.is_array and v.kind == 'plain' and v not in ctx.frozen and not v.sizeless
+              and v.size is None and v.typ.dims is not None and len(v.typ.dims) == 1
+              and v.typ.dims[0][1] - v.typ.dims[0][0] < 10]
+        if not vs:
+            return None
+        v = self.r.choice(vs)
+        lo, hi = v.typ.dims[0]
+        es = [self.e_fitted(ctx, v.typ.elem, v.cap, self.pick({0: 3, 1: 2})) for _ in range(hi - lo + 1)]
+        self.note_write(ctx, v)
+        return [self.assign_line(self.ref(v.name), E('[' + ', '.join(e.s for e in es) + ']', v.typ.elem))], \
+            1 + len(es) + sum(e.cost for e in es)
+
     def st_ecriture(self, ctx):
         r = self.r
         if self.pascal:
             # ECRIRE leaves the line open there, ECRIRELN ends it
-            word = self.kw(self.pick({'ECRIRE': 5, 'ECRIRELN': 4, 'AFFICHER': 1}))
+            word = self.kw(self.pick(self.free_words({'ECRIRE': 5, 'ECRIRELN': 4, 'AFFICHER': 1})))
         else:
-            word = self.kw(self.pick({'ECRIRE': 10, 'AFFICHER': 2}))
+            word = self.kw(self.pick(self.free_words({'ECRIRE': 10, 'AFFICHER': 2})))
         n = self.pick({0: 1, 1: 5, 2: 5, 3: 3, 4: 2, 5: 1})
         args = []
         cost = 0
@@ -1634,7 +1746,7 @@ class Generator:
             else:
                 targets.append(self.ref(v.name))
                 ctx.reads.append(('r', v.typ, v.cap))
-        word = self.kw(self.pick({'LIRE': 5, 'SAISIR': 1}))
+        word = self.kw(self.pick(self.free_words({'LIRE': 5, 'SAISIR': 1})))
         if r.random() < 0.3:
             return [word + ' ' + ', '.join(targets)], len(targets) + cost
         return [word + '(' + ', '.join(targets) + ')'], len(targets) + cost
@@ -1642,7 +1754,7 @@ class Generator:
     def st_si(self, ctx):
         r = self.r
         conds = [self.e_bool(ctx, self.pick({1: 3, 2: 3, 3: 1}))]
-        for _ in range(self.pick({0: 6, 1: 2, 2: 1})):
+        for _ in range(self.pick({0: 6, 1: 2, 2: 1}) if not self.blocs else 0):
             conds.append(self.e_bool(ctx, 2))
         has_else = r.random() < 0.5
         budget = ctx.budget - 1 - sum(c.cost for c in conds)
@@ -1654,6 +1766,9 @@ class Generator:
             bodies.append(self.block(sub, self.pick({0: 1, 1: 5, 2: 3, 3: 2, 4: 1}), budget))
         alors = self.kw('ALORS')
         lines = []
+        if self.blocs:
+            lines = self.si_lines(conds[0].s, bodies[0][0], bodies[1][0] if has_else else None)
+            return lines, 1 + conds[0].cost + max(b[1] for b in bodies)
         for i, c in enumerate(conds):
             head = self.kw('SI') if i == 0 else self.kw(self.pick({'SINONSI': 2, 'SINON SI': 2}))
             if r.random() < 0.1:
@@ -1668,6 +1783,8 @@ class Generator:
         return lines, 1 + sum(c.cost for c in conds) + max(b[1] for b in bodies)
 
     def st_si_ligne(self, ctx):
+        if self.blocs:
+            return None
         c = self.e_bool(ctx, 1)
         budget = ctx.budget - 1 - c.cost
         if budget < 1:
@@ -1701,7 +1818,7 @@ class Generator:
         if step != 1 or r.random() < 0.1:
             pas = self.kw('PAS DE') if self.form('pas_de') else self.kw('PAS')
             s += ' ' + pas + ' ' + (step.s if isinstance(step, E) else str(step))
-        if r.random() < 0.8:
+        if r.random() < 0.8 or self.blocs:
             s += ' ' + self.kw('FAIRE')
         return s
 
@@ -1800,10 +1917,10 @@ class Generator:
         if ctx.reads is not None and sub.reads:
             ctx.reads.append(('loop', exact, sub.reads))
         head = self.pour_header(v, se.s, ee.s, step)
-        if (len(body) == 1 and r.random() < 0.15 and head.endswith(self.kw('FAIRE')) and '//' not in body[0]
+        if (len(body) == 1 and r.random() < 0.15 and head.endswith(self.kw('FAIRE')) and '//' not in body[0] and not self.blocs
                 and not body[0].lstrip().startswith(('{', '/*', '(*'))):
             return [head + ' ' + body[0].strip() + ' ' + self.pour_end(v, True)], 1 + head_cost + worst * (bcost + 1)
-        return [head] + body + [self.pour_end(v)], 1 + head_cost + worst * (bcost + 1)
+        return self.closed(head, body, self.pour_end(v)), 1 + head_cost + worst * (bcost + 1)
 
     def st_pour_vide(self, ctx):
         return self.st_pour(ctx, empty=True)
@@ -1830,7 +1947,7 @@ class Generator:
         sub.safe.setdefault(s, set()).add(v)
         body, bcost = self.block(sub, self.pick({1: 4, 2: 3, 3: 1}), per_turn)
         head = self.pour_header(v, '1', self.fn('LONGUEUR', 'NBCAR', 'LONG') + '(' + self.ref(s.name) + ')', 1)
-        return [head] + body + [self.pour_end(v)], 1 + worst * (bcost + 1)
+        return self.closed(head, body, self.pour_end(v)), 1 + worst * (bcost + 1)
 
     def st_tantque(self, ctx):
         r = self.r
@@ -1878,15 +1995,15 @@ class Generator:
         if ctx.reads is not None and sub.reads:
             ctx.reads.append(('loop', exact, sub.reads))
         word = self.kw(self.pick({'TANTQUE': 3, 'TANT QUE': 2}))
-        faire = ' ' + self.kw('FAIRE') if r.random() < 0.7 else ''
+        faire = ' ' + self.kw('FAIRE') if r.random() < 0.7 or self.blocs else ''
         end = self.kw(self.pick({'FINTANTQUE': 4, 'FIN TANTQUE': 2, 'FIN TANT QUE': 1, 'FTANTQUE': 1,
                                  'FINTQ': 1, 'FIN TQ': 1, 'FTQ': 2}))
         step_line = self.ref(v.name) + ' ' + self.arrow_op() + ' ' + inc
         start = self.assign_line(self.ref(v.name), self.e_int_lit(init))
-        if not body and faire and r.random() < 0.5:
+        if not body and faire and r.random() < 0.5 and not self.blocs:
             return [start, word + ' ' + ctext + faire + ' ' + step_line + ' ' + end], 2 + (turns + 1) * (cond_cost + 1) + turns
         body.append(self.ind + step_line)
-        lines = [start, word + ' ' + ctext + faire] + body + [end]
+        lines = [start] + self.closed(word + ' ' + ctext + faire, body, end)
         return lines, 2 + (turns + 1) * (cond_cost + 1) + turns * (bcost + 1)
 
     def st_repeter(self, ctx):
@@ -1966,7 +2083,8 @@ class Generator:
                 lines.append(self.ind + head)
                 lines += [self.ind + l for l in body]
                 worst = max(worst, bcost)
-        if r.random() < 0.6:
+        # in Pascal's blocks, the SINON of a SELON would go to a SI of the case before it
+        if r.random() < 0.6 and not self.blocs:
             w = self.kw(self.pick({'SINON': 3, 'AUTREMENT': 1})) + self.pick({'': 2, ' :': 1})
             if r.random() < 0.4:
                 a = self.simple_line(sub.sub(budget=budget))
@@ -1988,7 +2106,8 @@ class Generator:
         c = self.call(ctx, m)
         if c is None:
             return None
-        pre = self.kw('APPELER') + ' ' if self.chance(0.15) else ''
+        # APPELER Afficher(...): M-T-P.Exe takes the word for a statement there, left out
+        pre = self.kw('APPELER') + ' ' if self.chance(0.15) and m.name != self.proc_word else ''
         return [pre + c[0]], 1 + c[1]
 
     def st_copie(self, ctx):
@@ -2070,7 +2189,7 @@ class Generator:
             add = E(name + ' ' + self.pick({'+': 3, '-': 1}) + ' ' + paren(x, P_MUL).s, t, cost=x.cost)
         body.append(self.ind + self.assign_line(name, add))
         head = self.pour_header(v, se.s, ee.s, step)
-        lines = [self.assign_line(name, init), head] + body + [self.pour_end(v)]
+        lines = [self.assign_line(name, init)] + self.closed(head, body, self.pour_end(v))
         return lines, 2 + se.cost + ee.cost + worst * (bcost + 2 + add.cost)
 
     def redim_lines(self, v, k, cnt, ctx):
@@ -2082,7 +2201,7 @@ class Generator:
         sub.active.add(cnt)
         e = self.e_fitted(sub, v.typ.elem, v.cap, 1)
         cell = self.cell_text(v, [E(self.ref(cnt.name), ENTIER)])
-        lines += [self.pour_header(cnt, '0', k, 1), self.ind + self.assign_line(cell, e), self.pour_end(cnt)]
+        lines += self.closed(self.pour_header(cnt, '0', k, 1), [self.ind + self.assign_line(cell, e)], self.pour_end(cnt))
         return lines
 
     def st_redim(self, ctx):
@@ -2165,14 +2284,65 @@ class Generator:
     def array_type_text(self, v, consts):
         return self.kw('TABLEAU') + self.dims_text(v.typ.dims, consts) + ' ' + self.elem_text(v.typ.elem)
 
-    def var_lines(self, vars_, consts):
-        """The VAR section of a body: lines."""
+    def type_name(self, v, consts):
+        """The name of a TYPE for the array type of v, made the first time."""
+        key = (v.typ.elem, tuple(v.typ.dims))
+        if key not in self.types:
+            name = self.new_name(['TabEntiers', 'TVecteur', 'TTab', 'Vecteur', 'Matrice', 'TNotes',
+                                  'TListe', 'Grille', 'TabReels', 'TSerie', 'Ligne', 'TMots'])
+            self.used_names.add(name.lower())
+            self.types[key] = name
+            self.type_lines_done.append((name, self.array_type_text(v, consts)))
+        return self.types[key]
+
+    def type_lines(self):
+        """The TYPE section of the algorithm: lines."""
+        if not self.type_lines_done:
+            return []
+        semi = lambda: self.pick({'': 3, ';': 1})
+        if self.chance(0.5):
+            return [self.kw('TYPE') + ' ' + n + ' = ' + t + semi() for n, t in self.type_lines_done]
+        return [self.kw('TYPE')] + [self.ind + n + ' = ' + t + semi() for n, t in self.type_lines_done]
+
+    def words_lines(self, words):
+        """The lycée's declarations: n est un entier, a, b et c sont des nombres réels."""
+        lines = []
+        for t, names in words.items():
+            r = self.r
+            while names:
+                k = min(len(names), self.pick({1: 3, 2: 2, 3: 2, 4: 1}))
+                group, names = names[:k], names[k:]
+                if k == 1:
+                    who = group[0]
+                    word = self.pick({ENTIER: ['est un entier', 'est un entier naturel', 'est un entier relatif'],
+                                      REEL: ['est un nombre réel', 'est un réel', 'est un nombre'],
+                                      BOOLEEN: ['est un booléen'],
+                                      CHAINE: ['est une chaîne de caractères']}[t])
+                else:
+                    last = ' et ' if self.chance(0.7) else ', '
+                    who = ', '.join(group[:-1]) + last + group[-1]
+                    word = self.pick({ENTIER: ['sont des entiers', 'sont des entiers naturels'],
+                                      REEL: ['sont des nombres réels', 'sont des réels', 'sont des nombres'],
+                                      BOOLEEN: ['sont des booléens'],
+                                      CHAINE: ['sont des chaînes de caractères']}[t])
+                if self.chance(0.2):
+                    word = word.upper() if self.chance(0.3) else word[:1].upper() + word[1:]
+                lines.append(who + ' ' + word)
+        return lines
+
+    def var_lines(self, vars_, consts, top=False):
+        """The VAR section of a body: lines.  top: the algorithm's own, where TYPE names and
+        the lycée's words may be."""
         r = self.r
         if not vars_:
             return []
         groups = []          # (text of the type, separator, [names]) or a whole line
         standalone = []
+        words = {}
         for v in vars_:
+            if top and self.lycee and not v.is_array and v.typ != CARACTERE and self.chance(0.85):
+                words.setdefault(v.typ, []).append(v.name)
+                continue
             if v.is_array:
                 if v.sizeless:
                     sep = self.pick({'en': 3, ':': 1})
@@ -2198,6 +2368,11 @@ class Generator:
                     else:
                         standalone.append(self.kw('TABLEAU') + ' ' + v.name + d + ' : ' + self.type_text(v.typ.elem))
                     continue
+                key = (v.typ.elem, tuple(dims))
+                if ((top and self.form('type_nomme')) or
+                        ((top or self.type_params) and key in self.types and self.chance(0.6))):
+                    groups.append([self.type_name(v, consts), ':', [v.name]])
+                    continue
                 groups.append([self.array_type_text(v, consts), ':', [v.name]])
                 continue
             en = v.typ != CARACTERE and r.random() < 0.2
@@ -2210,7 +2385,11 @@ class Generator:
                 groups.append([tt, 'en' if en else ':', [v.name]])
         decls = []
         for tt, sep, names in groups:
-            decls.append(', '.join(names) + (' ' + self.kw('EN') + ' ' if sep == 'en' else ' : ') + tt)
+            if (sep == ':' and tt not in self.types.values() and not tt.upper().startswith('TABLEAU')
+                    and self.form('var_egal')):
+                sep = '='               # what beginners write, for a, b : entier
+            decls.append(', '.join(names) + {'en': ' ' + self.kw('EN') + ' ', ':': ' : ', '=': ' = '}[sep] + tt)
+        decls += self.words_lines(words)
         items = [('d', d) for d in decls] + [('t', s) for s in standalone]
         r.shuffle(items)
         lines = []
@@ -2222,7 +2401,7 @@ class Generator:
         head = self.kw(self.pick({'VAR': 5, 'VARIABLES': 3, 'VARIABLE': 1}))
         if r.random() < 0.2:
             head += ' :'
-        if r.random() < 0.2:
+        if r.random() < 0.2 and not words:
             # a VAR word on every line
             for kind, d in items:
                 if kind == 'd':
@@ -2230,7 +2409,7 @@ class Generator:
                 else:
                     lines.append(d)
             return lines
-        if r.random() < 0.2 and items[0][0] == 'd':
+        if r.random() < 0.2 and items[0][0] == 'd' and not words:
             lines.append(head + ' ' + items.pop(0)[1])
         else:
             lines.append(head)
@@ -2268,6 +2447,8 @@ class Generator:
                 v = str(int(c.value))
             if k == 'typed':
                 d = c.name + ' : ' + self.type_text(c.typ) + ' = ' + v
+            elif k == '=' and c.typ in NUMBERS and v[:1].isdigit() and self.form('const_deux_points'):
+                d = c.name + ' : ' + v          # what beginners write, for N = 10
             else:
                 d = c.name + ' ' + k + ' ' + v
             earlier.append(c)
@@ -2370,12 +2551,12 @@ class Generator:
                     inner = self.assign_line(self.cell_text(v, idx), e)
                 body = [inner]
                 for c, (lo, hi) in reversed(list(zip(cnts, dims))):
-                    body = [self.pour_header(c, str(lo), str(hi), 1)] + [self.ind + l for l in body] + [self.pour_end(c)]
+                    body = self.closed(self.pour_header(c, str(lo), str(hi), 1), [self.ind + l for l in body], self.pour_end(c))
                 lines += body
                 cost += 2 * size + 2
                 continue
             if allow_read and r.random() < 0.2 and v.kind == 'plain':
-                word = self.kw(self.pick({'LIRE': 4, 'SAISIR': 1}))
+                word = self.kw(self.pick(self.free_words({'LIRE': 4, 'SAISIR': 1})))
                 if r.random() < 0.6:
                     lines.append(word + '(' + self.ref(v.name) + ')')
                 else:
@@ -2445,6 +2626,9 @@ class Generator:
                 if st == "D'" and p.typ.elem == ENTIER:
                     return self.kw('TABLEAU') + ' ' + self.kw('D') + "'" + self.kw(self.pick(['ENTIER', 'ENTIERS']))
                 return self.kw('TABLEAU') + ' ' + elem
+            key = (p.typ.elem, tuple(p.typ.dims))
+            if self.type_params and key in self.types and self.chance(0.6):
+                return self.types[key]
             return self.array_type_text(p, [])
         return self.type_text(p.typ)
 
@@ -2474,6 +2658,8 @@ class Generator:
         r = self.r
         kind = self.pick({'PROCEDURE': 1, 'FONCTION': 1})
         name = r.choice([n for n in MODULE_NAMES if n.lower() not in self.used_names] or ['M' + str(len(self.modules))])
+        if kind == 'PROCEDURE' and self.proc_word and self.proc_word.lower() not in self.used_names:
+            name = self.proc_word
         self.used_names.add(name.lower())
         self.module_names.add(name.lower())
         m = Module(name, kind)
@@ -2495,6 +2681,10 @@ class Generator:
             m.order.append(d)
             m.rec = (d, D, selfcalls)
         m.place = self.pick({'before': 2, 'inside': 3, 'after': 3})
+        if m.name == self.proc_word:
+            # M-T-P.Exe takes Afficher(...) for the statement before the procedure is
+            # declared: it comes first (see assemble)
+            m.place = 'before'
         self.modules.append(m)
         ctx = Ctx(m)
         ctx.budget = budget
@@ -2581,11 +2771,9 @@ class Generator:
                 for c in calls:
                     rec.append(self.ind + c)
             if r.random() < 0.5:
-                lines = [self.kw('SI') + ' ' + self.ref(d.name) + ' <= 0 ' + self.kw('ALORS')] + base + \
-                        [self.kw('SINON')] + rec + [self.kw('FINSI')]
+                lines = self.si_lines(self.ref(d.name) + ' <= 0', base, rec)
             else:
-                lines = [self.kw('SI') + ' ' + self.ref(d.name) + ' > 0 ' + self.kw('ALORS')] + rec + \
-                        [self.kw('SINON')] + base + [self.kw('FINSI')]
+                lines = self.si_lines(self.ref(d.name) + ' > 0', rec, base)
             lines = [self.ind + l for l in lines]
             act = 2 ** (D + 2) if selfcalls == 2 else D + 2
             m.cost = act * (2 + bcost + rcost + len(calls) * len(m.params))
@@ -2622,19 +2810,27 @@ class Generator:
         if not m.params and self.chance(0.0):
             head = self.kw(m.kind) + ' ' + m.name
         if m.kind == 'FONCTION':
-            head += ' : ' + self.type_text(m.ret)
+            en = m.ret != CARACTERE and self.form('fonction_en')
+            head += (' ' + self.kw('EN') + ' ' if en else ' : ') + self.type_text(m.ret)
         consts = [v for v in m.order if v.kind == 'const']
         vars_ = [v for v in m.order if v.kind != 'const' and v.mode is None]
         lines = [head]
         lines += self.const_lines(consts)
         seen = [c for c in self.globals.values() if c.kind == 'const' and c.name.lower() not in m.locals]
-        lines += self.var_lines(vars_, consts + seen)
-        lines.append(self.kw('DEBUT'))
-        lines += m.body
+        vl = self.var_lines(vars_, consts + seen)
+        lines += vl
         if m.kind == 'FONCTION':
-            lines.append(self.kw(self.pick({'FIN': 3, 'FIN FONCTION': 1, 'FINFONCTION': 2})))
+            end = self.pick({'FIN': 3, 'FIN FONCTION': 1, 'FINFONCTION': 2})
         else:
-            lines.append(self.kw(self.pick({'FIN': 3, 'FIN PROCEDURE': 1, 'FINPROCEDURE': 2})))
+            end = self.pick({'FIN': 3, 'FIN PROCEDURE': 1, 'FINPROCEDURE': 2})
+        # with no DEBUT, a first statement NOM <- valeur would read as one more constant, and
+        # x prend la valeur 3 after a VAR section M-T-P.Exe takes for a declaration: left out
+        first = m.body[0].lower() if m.body else ''
+        if not (end.startswith('FIN') and ' ' not in end and end != 'FIN' and not consts
+                and not (vl and 'prend la valeur' in first) and self.form('sans_debut')):
+            lines.append(self.kw('DEBUT'))
+        lines += m.body
+        lines.append(self.kw(end))
         return lines
 
     # ---------------------------------------------------------------- errors
@@ -2673,10 +2869,10 @@ class Generator:
             return [self.kw('ECRIRE') + '(-9223372036854775807 - ' + str(self.r.randint(1, 5)) + ')']
         v = self.new_var(ctx, ENTIER, 'ro', (0, 0))
         c = self.counter(ctx)
-        return [self.assign_line(self.ref(v.name), E('1', ENTIER)),
-                self.pour_header(c, '1', '70', 1),
-                self.ind + self.assign_line(self.ref(v.name), E(self.ref(v.name) + ' * 2', ENTIER)),
-                self.pour_end(c)]
+        return [self.assign_line(self.ref(v.name), E('1', ENTIER))] + self.closed(
+            self.pour_header(c, '1', '70', 1),
+            [self.ind + self.assign_line(self.ref(v.name), E(self.ref(v.name) + ' * 2', ENTIER))],
+            self.pour_end(c))
 
     def err_real_range(self, ctx):
         s = self.pick(['10.0 ^ 200 * 10.0 ^ 200', '1.5 ^ 2000', '-(10.0 ^ 308) * 10',
@@ -2747,13 +2943,91 @@ class Generator:
         t = self.pick({ENTIER: 2, CHAINE: 1, BOOLEEN: 1})
         lit = self.literal(t)
         body = [self.kw('FONCTION') + ' ' + name + '(' + p + ' : ' + self.kw('ENTIER') + ') : ' + self.type_text(t),
-                self.kw('DEBUT'),
-                self.ind + self.kw('SI') + ' ' + p + ' > 100 ' + self.kw('ALORS'),
-                self.ind * 2 + self.kw('RETOURNER') + ' ' + lit.s,
-                self.ind + self.kw('FINSI'),
+                self.kw('DEBUT')] + [self.ind + l for l in self.si_lines(
+                    p + ' > 100', [self.ind + self.kw('RETOURNER') + ' ' + lit.s])] + [
                 self.kw('FIN')]
         self.extra_modules.append((self.pick(['before', 'inside', 'after']), body))
         return [self.kw('ECRIRE') + '(' + name + '(' + str(r.randint(-5, 50)) + '))']
+
+    def err_text_position(self, ctx):
+        """SOUSCHAINE, GAUCHE, DROITE with a position before 1 or a negative length."""
+        r = self.r
+        t = self.e_str(ctx.sub(allow=0), 1)
+        z = self.zero(ctx)
+        bad = self.pick(['0', '-1', self.ref(z.name), self.ref(z.name) + ' - ' + str(r.randint(1, 3))])
+        k = self.pick({'pos': 2, 'len': 1, 'side': 2})
+        f = self.fn('SOUSCHAINE', 'EXTRAIRE', 'MILIEU')
+        if k == 'pos':
+            s = f + '(' + t.s + ', ' + bad + ', ' + str(r.randint(0, 3)) + ')'
+        elif k == 'len':
+            s = f + '(' + t.s + ', ' + str(r.randint(1, 3)) + ', ' + self.ref(z.name) + ' - ' + str(r.randint(1, 3)) + ')'
+        else:
+            s = self.kw(self.pick(['GAUCHE', 'DROITE'])) + '(' + t.s + ', ' + self.pick(['-1', self.ref(z.name) + ' - 2']) + ')'
+        return [self.kw('ECRIRE') + '(' + s + ')']
+
+    def err_ord_two(self, ctx):
+        if 'ord' in self.hidden_builtins:
+            return self.err_division(ctx)
+        s = self.pick(['"ab"', "'xy'", '"é!"', '"1" + "2"', '"' + self.char_val().replace('"', 'q') + 'z"'])
+        return [self.kw('ECRIRE') + '(' + self.fn('ORD', 'ASC') + '(' + s + '))']
+
+    def err_conv_text(self, ctx):
+        s = self.pick(['"12a"', '"1 2"', '"abc"', '""', '"--3"', '"4.5.6"'])
+        if self.chance(0.7):
+            f = self.fn('ENTIER', 'CONVENTIER')
+        else:
+            f = self.fn('REEL', 'CNUM', 'CONVNUM')
+        return [self.kw('ECRIRE') + '(' + f + '(' + s + '))']
+
+    def err_hasard_bounds(self, ctx):
+        z = self.zero(ctx)
+        if self.chance(0.5):
+            return [self.kw('ECRIRE') + '(' + self.kw('HASARD') + '(' + self.pick(['0', self.ref(z.name), '-3']) + '))']
+        a = self.r.randint(2, 9)
+        return [self.kw('ECRIRE') + '(' + self.kw('ALEATOIRE') + '(' + str(a) + ', ' +
+                self.pick([str(a - self.r.randint(1, 4)), self.ref(z.name)]) + '))']
+
+    def err_zero_step(self, ctx):
+        """POUR with a PAS worked out at run time that is 0."""
+        z = self.zero(ctx)
+        c = self.counter(ctx)
+        step = E(self.pick([self.ref(z.name), self.ref(z.name) + ' * 2', '(' + self.ref(z.name) + ' - 0)']), ENTIER, 0, 0)
+        return self.closed(self.pour_header(c, '1', str(self.r.randint(1, 4)), step),
+                           [self.ind + self.kw('ECRIRE') + '("tour")'], self.pour_end(c))
+
+    def err_real_index(self, ctx):
+        # a program of its own: one with no ENTIER (see numeric_program)
+        return []
+
+    def numeric_program(self):
+        """An algorithm that declares no ENTIER: its REEL serve as indices, and one that is
+        not a whole number, 1.5, stops the run."""
+        r = self.r
+        n = r.randint(2, 7)
+        num = lambda: self.kw(self.pick({'NUMERIQUE': 2, 'REEL': 2}))
+        t, k, x = 'note', 'k', 'x'
+        lines = [self.kw('ALGORITHME') + ' ' + r.choice(ALGO_NAMES)] if self.chance(0.7) else []
+        lines.append(self.kw('VARIABLES') + ' ' + k + ', ' + x + ' ' + self.kw('EN') + ' ' + num())
+        paren_ = self.chance(0.6)
+        if paren_:
+            lines.append(self.kw('TABLEAU') + ' ' + t + '(' + str(n) + ') ' + self.kw('EN') + ' ' + num())
+        else:
+            lines.append(self.kw('TABLEAU') + ' ' + t + '[0..' + str(n) + '] : ' + num())
+        lines.append(self.kw('DEBUT'))
+        kv = Var(k, REEL)
+        body = [self.ind + t + '(' + k + ') ' + self.arrow_op() + ' ' + k + ' * ' + str(r.randint(2, 10)) if paren_
+                else self.ind + t + '[' + k + '] ' + self.arrow_op() + ' ' + k + ' * ' + str(r.randint(2, 10))]
+        lines += self.closed(self.pour_header(kv, '0', str(n), 1), body, self.pour_end(kv))
+        good = r.randint(0, n)
+        lines.append(self.assign_line(x, E(str(good) + self.pick(['', '.0', ' / 1']), REEL)))
+        lines.append(self.kw('ECRIRE') + '("case ", ' + x + ', " : ", ' + t + '[' + x + '], " ", ' + x + ' ' + self.kw('MOD') + ' 2)')
+        bad = self.pick(['1.5', x + ' / 2 + 0.5' if good % 2 == 0 else x + ' / 2', '0.5', (x + ' + 0.25' if good < n else x + ' - 0.25')])
+        lines.append(self.kw('ECRIRE') + '(' + t + '[' + bad + '])')
+        lines.append(self.kw('FIN'))
+        if self.blocs and not self.opens_block(lines):
+            # Pascal's blocks, told by PROGRAMME when no DEBUT follows FAIRE
+            lines = [self.kw('PROGRAMME') + ' ' + r.choice(ALGO_NAMES) + ';'] + lines[lines[0].upper().startswith('ALGO'):]
+        return '\n'.join(lines) + '\n', []
 
     def err_end_of_input(self, ctx):
         self.truncate = True
@@ -2914,6 +3188,8 @@ class Generator:
         plan = ctx.reads
         if r.random() < ERROR_RATE:
             self.error = self.pick(ERRORS)
+            if self.error == 'real_index':
+                return self.numeric_program()
             ins = getattr(self, 'err_' + self.error)(ctx.sub(allow=0))
             if self.error == 'end_of_input':
                 # a last LIRE, and the input cut before it
@@ -2923,10 +3199,10 @@ class Generator:
             else:
                 k = r.random()
                 if k < 0.15:
-                    ins = [self.kw('SI') + ' ' + self.kw('VRAI') + ' ' + self.kw('ALORS')] + [self.ind + l for l in ins] + [self.kw('FINSI')]
+                    ins = self.si_lines(self.kw('VRAI'), [self.ind + l for l in ins])
                 elif k < 0.3:
                     c = self.new_var(ctx0, ENTIER, 'counter')
-                    ins = [self.pour_header(c, '1', '2', 1)] + [self.ind + l for l in ins] + [self.pour_end(c)]
+                    ins = self.closed(self.pour_header(c, '1', '2', 1), [self.ind + l for l in ins], self.pour_end(c))
                 elif k < 0.45:
                     name = r.choice([n for n in MODULE_NAMES if n.lower() not in self.used_names] or ['Risque'])
                     self.used_names.add(name.lower())
@@ -2936,32 +3212,58 @@ class Generator:
                     ins = [name + self.pick(['', '()'])]
                 pos = r.choice(starts + [len(body)])
                 body[pos:pos] = [self.ind + l for l in ins]
+                starts = sorted(set([p if p < pos else p + len(ins) for p in starts] + [pos]))
         self.inputs_prologue = []
         init, icost = self.init_lines(ctx.sub(only=set()), [v for v in self.gorder], True)
         data = self.make_input(self.inputs_prologue + plan)
+        self.sections = [len(init) + p for p in starts if len(init) + p > 0]
         return self.assemble([self.ind + l for l in init] + body), data
+
+    def section(self):
+        """A heading of the lycée's algorithms: Entrée, Initialisation, Traitement, Sortie."""
+        words = {'Entrée': 2, 'Entree': 1, 'Initialisation': 2, 'Traitement': 3, 'Sortie': 2,
+                 'Traitement et sortie': 1}
+        if self.form('parties_pluriel'):
+            words = {'Entrées': 1, 'Initialisations': 1, 'Traitements': 1, 'Sorties': 1,
+                     'Traitements et sorties': 1, 'Entrée et initialisation': 1}
+        w = self.pick(words)
+        w = self.pick({w: 4, w.upper(): 1, w.lower(): 1})
+        return w + self.pick({' :': 3, '': 2, ':': 1})
 
     def assemble(self, body):
         r = self.r
         lines = []
         has_algo = r.random() < 0.85
-        if has_algo and r.random() < 0.3 and self.comment_rate:
+        # Pascal's blocks: an algorithm that opens no DEBUT after ALORS, SINON or FAIRE is
+        # told by its first line, PROGRAMME
+        opened = self.blocs and self.opens_block(body + sum((m.body for m in self.modules), []) +
+                                                 sum((ml for _, ml in self.extra_modules), []))
+        programme = self.blocs and (not opened or self.chance(0.5))
+        if programme:
+            has_algo = True
+        if has_algo and r.random() < 0.3 and self.comment_rate and not programme:
             lines += self.comment_lines()
         mods = list(self.modules)
         r.shuffle(mods)
-        before = [m for m in mods if m.place == 'before' and has_algo]
+        mods.sort(key=lambda m: m.name != self.proc_word)
+        for m in mods:
+            if self.lycee and m.place == 'after':
+                m.place = 'inside'      # no FIN may end the algorithm
+        if self.lycee:
+            self.extra_modules = [('inside' if p == 'after' else p, ml) for p, ml in self.extra_modules]
+        before = [m for m in mods if m.place == 'before' and has_algo and not programme]
         after = [m for m in mods if m.place == 'after']
         inside = [m for m in mods if m not in before and m not in after]
         extra = {'before': [], 'inside': [], 'after': []}
         for place, ml in self.extra_modules:
-            extra['inside' if place == 'before' and not has_algo else place].append(ml)
+            extra['inside' if place == 'before' and (not has_algo or programme) else place].append(ml)
         for m in before:
             lines += self.module_lines(m) + ['']
         for ml in extra['before']:
             lines += ml + ['']
         if has_algo:
             name = self.r.choice(ALGO_NAMES)
-            if self.pascal or self.form('programme'):
+            if self.pascal or programme or self.form('programme'):
                 lines.append(self.kw('PROGRAMME') + ' ' + name + self.pick({';': 2, '': 1}))
             elif self.form('titre'):
                 lines.append(self.kw('ALGORITHME') + ' : ' + name + ' ' + self.r.choice(
@@ -2969,7 +3271,8 @@ class Generator:
             else:
                 lines.append(self.kw('ALGORITHME') + ' ' + name)
         consts = [v for v in self.gorder if v.kind == 'const']
-        decls = self.const_lines(consts) + self.var_lines([v for v in self.gorder if v.kind != 'const'], consts)
+        vl = self.var_lines([v for v in self.gorder if v.kind != 'const'], consts, True)
+        decls = self.const_lines(consts) + self.type_lines() + vl
         mods = []
         for m in inside:
             mods += self.module_lines(m) + ['']
@@ -2979,12 +3282,22 @@ class Generator:
             lines += mods + decls       # ALGORITHME, the modules, VAR, DEBUT
         else:
             lines += decls + mods
-        lines.append(self.kw('DEBUT'))
+        if self.lycee:
+            # the headings open the statements as DEBUT would, and FIN may be left out
+            body = list(body)
+            for p in sorted(set(self.sections), reverse=True):
+                if self.chance(0.25):
+                    body.insert(p, self.section())
+            lines.append(self.section())
+        else:
+            lines.append(self.kw('DEBUT'))
         lines += body
         end = self.kw(self.pick({'FIN': 6, 'FIN ALGORITHME': 1, 'FINALGORITHME': 1}))
         if r.random() < 0.15:
             end += '.'
-        lines.append(end)
+        if not self.lycee or self.chance(0.3):
+            lines.append(end)
+        self.type_params = True
         for m in after:
             lines += [''] + self.module_lines(m)
         for ml in extra['after']:

@@ -466,14 +466,19 @@ class Parser:
         """The number of tokens of a heading (Entrée, Traitement et
         sortie...) alone on its line here, or 0."""
         t = self.t
-        if not (t.k == 'id' and t.key in SECTION_WORDS):
+
+        def word(tok):
+            # singular or plural (Entrée, Entrées)
+            return tok.k == 'id' and (tok.key in SECTION_WORDS or
+                                      (tok.key.endswith('S') and tok.key[:-1] in SECTION_WORDS))
+        if not word(t):
             return 0
         if self.p > 0 and self.toks[self.p - 1].k != 'nl':
             return 0
         n = 1
-        if t.key == 'TRAITEMENT' and self.is_kw('ET', tok=self.peek()) and \
-                self.is_kw('SORTIE', tok=self.peek(2)):
-            n = 3
+        # joined by ET: Traitement et sortie, Entrée et initialisation
+        while self.is_kw('ET', tok=self.peek(n)) and word(self.peek(n + 1)):
+            n += 2
         if self.is_op(':', tok=self.peek(n)):
             n += 1
         return n if self.peek(n).k in ('nl', 'eof') else 0
