@@ -341,6 +341,8 @@ int Generator::MoreBuiltin(const lang::Expr& e, int dst) {
     for (size_t j = k + 1; j < ops.size(); ++j) callAfter = callAfter || HasCall(ops[j]);
     regs.push_back(SafeFromCall(Value(ops[k]), TypeOf(ops[k].type.base), callAfter));
   }
+  // CHAINE(x): its operand is already x as a text.
+  if (e.builtin == Builtin::kToText) return Into(regs[0], dst, VType::kStr);
   const bool text = e.type.IsScalar(BaseType::kChaine);
   const int t = dst >= 0 ? dst : text ? StringTemp() : ScalarTemp();
   // The name as written, for the messages of the run.
@@ -395,8 +397,6 @@ int Generator::MoreBuiltin(const lang::Expr& e, int dst) {
     case Builtin::kToReal:
       Emit(e.builtin == Builtin::kToInteger ? kS2I : kS2R, t, regs[0], 0, written());
       break;
-    case Builtin::kToText:
-      return Into(regs[0], dst, VType::kStr);
     case Builtin::kOrd:
       Emit(kSOrd, t, regs[0], 0, written());
       break;

@@ -5,6 +5,7 @@
 
 #include "console/cp437.h"
 #include "course/interpreter/value_format.h"
+#include "course/lang/front_end.h"
 
 namespace interp {
 
@@ -20,12 +21,6 @@ std::string Cell(const Program& p, const FaultInfo& f) {
   std::string s = NameOf(p, f.name) + "[" + FormatInteger(f.index[0]);
   if (f.indices == 2) s += ", " + FormatInteger(f.index[1]);
   return s + "]";
-}
-
-std::string Utf8(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) console::AppendUtf8(out, c);
-  return out;
 }
 
 }  // namespace
@@ -116,10 +111,10 @@ std::string FaultReason(const Program& p, const FaultInfo& f) {
                " est avant le début du texte (le premier caractère est en position 1)";
       return NameOf(p, f.name) + " : une longueur de " + FormatInteger(f.integer) + " caractères n'a pas de sens";
     case Fault::kOrdLength:
-      return NameOf(p, f.name) + " demande un seul caractère, « " + Utf8(f.text) + " » en a " +
+      return NameOf(p, f.name) + " demande un seul caractère, « " + lang::ToUtf8(f.text) + " » en a " +
              FormatInteger(static_cast<int64_t>(f.text.size()));
     case Fault::kNotANumber:
-      return NameOf(p, f.name) + "(« " + Utf8(f.text) + " ») : ce texte n'est pas un nombre" +
+      return NameOf(p, f.name) + "(« " + lang::ToUtf8(f.text) + " ») : ce texte n'est pas un nombre" +
              (f.integer == 0 ? " entier" : "");
     case Fault::kRandomRange:
       if (f.dim == 1)

@@ -109,20 +109,4 @@ size_t SetLiveCellBudget(size_t cells) {
   return former;
 }
 
-char32_t UpperLetter(char32_t c) {
-  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if (c == 0x153) return 0x152;
-  return c;
-}
-
-char32_t LowerLetter(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if (c == 0x178) return 0xFF;
-  if (c == 0x152) return 0x153;
-  return c;
-}
-
 }  // namespace interp

@@ -62,11 +62,6 @@ struct Str {
   bool set = false;
 };
 
-// MAJUSCULE and MINUSCULE of one character: the Latin letters, accented
-// ones included (é and É, œ and Œ, ÿ and Ÿ); any other is kept.
-char32_t UpperLetter(char32_t c);
-char32_t LowerLetter(char32_t c);
-
 // Longest CHAINE a run may build: far beyond any exercise, small enough that
 // a doubling loop stops with a message instead of exhausting memory.
 constexpr size_t kMaxStringLength = 16u << 20;

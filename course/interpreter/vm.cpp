@@ -13,6 +13,7 @@
 #include "course/interpreter/trace_events.h"
 #include "course/interpreter/value_format.h"
 #include "course/interpreter/value_input.h"
+#include "course/lang/words.h"
 
 namespace interp {
 
@@ -900,7 +901,7 @@ L_kSCase: {
   const bool upper = pc->c != 0;
   if (!m.Grow(pc, [to, from, upper] {
         Text out(from->text);
-        for (char32_t& c : out) c = upper ? UpperLetter(c) : LowerLetter(c);
+        for (char32_t& c : out) c = upper ? lang::UpperLatin(c) : lang::LowerLatin(c);
         to->text = std::move(out);
       }))
     goto stopped;
@@ -908,7 +909,7 @@ L_kSCase: {
   NEXT();
 }
 L_kCCase:
-  R[pc->a].i = pc->c ? UpperLetter(static_cast<char32_t>(R[pc->b].i)) : LowerLetter(static_cast<char32_t>(R[pc->b].i));
+  R[pc->a].i = pc->c ? lang::UpperLatin(static_cast<char32_t>(R[pc->b].i)) : lang::LowerLatin(static_cast<char32_t>(R[pc->b].i));
   NEXT();
 L_kSSub:
 L_kSLeft:

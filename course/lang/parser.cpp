@@ -1223,8 +1223,6 @@ struct Parser {
     }
   }
 
-  // What stands between names and their type: ":" or EN (after which
-  // CARACTERE is a text), and DE for the TABLEAU form. False when none is.
   // A token that begins a constant's value, never a type.
   static bool StartsValue(const Token& t) {
     switch (t.kind) {
@@ -1250,6 +1248,8 @@ struct Parser {
     return ContextualType(t) != BaseType::kNone;
   }
 
+  // What stands between names and their type: ":" or EN (after which
+  // CARACTERE is a text), and DE for the TABLEAU form. False when none is.
   bool BeforeType(bool& enForm, bool de) {
     enForm = false;
     // a, b = entier: a beginner's slip for « : » before a type.
@@ -1511,24 +1511,10 @@ struct Parser {
   // The start of a case of SELON: a constant value (or CAS), then ":" or ",".
   bool AtCaseLabel() {
     const Token& t = T();
-    if (IsWord(t, "CAS")) return true;
-    switch (t.kind) {
-      case TokenKind::kInteger:
-      case TokenKind::kReal:
-      case TokenKind::kString:
-      case TokenKind::kCharacter:
-        return true;
-      case TokenKind::kKeyword:
-        return t.keyword == Keyword::kVrai || t.keyword == Keyword::kFaux;
-      case TokenKind::kSymbol:
-        return t.symbol == Symbol::kMinus;
-      case TokenKind::kName: {
-        const Token& n = Ahead(1);
-        return n.kind == TokenKind::kSymbol && (n.symbol == Symbol::kColon || n.symbol == Symbol::kComma);
-      }
-      default:
-        return false;
-    }
+    if (IsWord(t, "CAS") || StartsValue(t)) return true;
+    if (t.kind != TokenKind::kName) return false;
+    const Token& n = Ahead(1);
+    return n.kind == TokenKind::kSymbol && (n.symbol == Symbol::kColon || n.symbol == Symbol::kComma);
   }
 
   // SELON x: each case compares x with its values, in order; read as the SI

@@ -143,6 +143,8 @@ constexpr BuiltinEntry kBuiltins[] = {
 // Latin-1 letters without their accents, from U+00C0.
 constexpr char kPlainLatin1[] = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTSaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 
+}  // namespace
+
 char32_t UpperLatin(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
@@ -158,8 +160,6 @@ char32_t LowerLatin(char32_t c) {
   if (c == 0x152) return 0x153;
   return c;
 }
-
-}  // namespace
 
 bool IsLetter(char32_t c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;

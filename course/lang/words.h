@@ -11,6 +11,10 @@
 namespace lang {
 
 bool IsLetter(char32_t c);
+// Capital and small forms of a letter: the Latin ones, those of Latin-1 with
+// their accents, and Œ œ Ÿ ÿ; any other character is kept.
+char32_t UpperLatin(char32_t c);
+char32_t LowerLatin(char32_t c);
 bool IsDigit(char32_t c);
 bool IsNameChar(char32_t c);
 // Blanks between tokens: space, tab, a stray CR, form feed, no-break space.
