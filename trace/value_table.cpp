@@ -67,20 +67,29 @@ std::vector<std::pair<std::string, std::string>> Pairs(std::string_view list) {
   return pairs;
 }
 
-// A name, or an array cell "t[2, 3]": what an assignment's trace starts with.
+// A name, an array cell "t[2, 3]", a field of a record "e.nom",
+// "promo[3].note": what an assignment's trace starts with.
 bool IsTarget(std::string_view s) {
   const auto letter = [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
            static_cast<unsigned char>(c) >= 0x80;
   };
-  if (s.empty() || !letter(s[0])) return false;
-  size_t i = 1;
-  while (i < s.size() && (letter(s[i]) || (s[i] >= '0' && s[i] <= '9'))) ++i;
-  if (i == s.size()) return true;
-  if (s[i] != '[' || s.back() != ']') return false;
-  for (size_t k = i + 1; k + 1 < s.size(); ++k)
-    if (!((s[k] >= '0' && s[k] <= '9') || s[k] == ',' || s[k] == ' ' || s[k] == '-')) return false;
-  return true;
+  size_t i = 0;
+  for (;;) {
+    if (i >= s.size() || !letter(s[i])) return false;
+    ++i;
+    while (i < s.size() && (letter(s[i]) || (s[i] >= '0' && s[i] <= '9'))) ++i;
+    if (i < s.size() && s[i] == '[') {
+      const size_t close = s.find(']', i);
+      if (close == std::string_view::npos) return false;
+      for (size_t k = i + 1; k < close; ++k)
+        if (!((s[k] >= '0' && s[k] <= '9') || s[k] == ',' || s[k] == ' ' || s[k] == '-')) return false;
+      i = close + 1;
+    }
+    if (i == s.size()) return true;
+    if (s[i] != '.') return false;
+    ++i;
+  }
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {

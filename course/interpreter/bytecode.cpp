@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "course/interpreter/value_format.h"
+
 namespace interp {
 
 const char* OpName(uint16_t op) {
@@ -12,6 +14,29 @@ const char* OpName(uint16_t op) {
 #undef INTERP_OP_NAME
   };
   return op < kOpCount ? kNames[op] : "?";
+}
+
+std::string CellName(const NameInfo& n, int indices, const int64_t index[2]) {
+  std::string s;
+  int k = 0;
+  const auto list = [&](int upto) {
+    s += '[';
+    for (int first = k; k < upto && k < indices; ++k) {
+      if (k > first) s += ", ";
+      s += FormatInteger(index[k]);
+    }
+    s += ']';
+  };
+  if (n.headDims > 0 && n.head <= n.name.size()) {
+    s = n.name.substr(0, n.head);
+    list(n.headDims);
+    s.append(n.name, n.head, std::string::npos);
+    if (k < indices) list(indices);
+    return s;
+  }
+  s = n.name;
+  list(indices);
+  return s;
 }
 
 std::string Disassemble(const Program& p) {

@@ -147,7 +147,15 @@ struct NameInfo {
   std::string name;   // CP437
   VType type = VType::kInt;
   bool result = false;  // the result of a function: unset at its end is an error
+  // A field of an array of records ("promo.note"): its cells are shown
+  // with the record's indices after name[0 .. head) ("promo[3].note").
+  uint8_t headDims = 0;
+  uint32_t head = 0;
 };
+
+// A cell as the trace, the data file and the messages name it: "t[3]",
+// "m[1, 2]", "promo[3].note", "promo[3].notes[2]".
+std::string CellName(const NameInfo& n, int indices, const int64_t index[2]);
 
 // One target of LIRE: where it goes in the data file ("t[3] = 7"), with the
 // registers that hold its indices when it is an array cell.
@@ -202,6 +210,7 @@ struct ParamInfo {
   int name = 0;       // NameInfo index
   ParamKind kind = ParamKind::kValue;
   bool array = false;
+  bool hidden = false;  // the record a function gives: not shown on entry
 };
 
 struct ModuleCode {

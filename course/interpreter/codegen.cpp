@@ -92,7 +92,7 @@ void Generator::StartModule(const lang::Module* m, int index) {
       r.symbol = k;
       r.slot = sym.slot;
       mc->params.push_back(ParamInfo{NameOf(r), sym.byReference ? ParamKind::kReference : ParamKind::kValue,
-                                     sym.type.IsArray()});
+                                     sym.type.IsArray(), sym.hidden});
     }
   } else {
     mc->name = console::ToCp437(src.name);
@@ -176,6 +176,11 @@ void Generator::CompileModule(size_t i) {
     if (trace) Emit(kTLeave, 0, 0, 0, modIndex);
     Emit(vt == VType::kStr ? kRetS : kRet, m.resultSlot);
   } else {
+    if (m.resultFields > 0 && !known.unreachable) {
+      // A function giving a record reached its end without RETOURNER.
+      out.names.push_back(NameInfo{console::ToCp437(m.name), VType::kInt, true});
+      Emit(kChkI, ConstInt(kUnsetInt), 0, 0, static_cast<int>(out.names.size() - 1));
+    }
     if (trace) Emit(kTLeave, 0, 0, 0, modIndex);
     Emit(kRetV);
   }

@@ -100,6 +100,10 @@ int Generator::Value(const lang::Expr& e, int dst) {
     }
     case ExprKind::kSelected:
       return Into(selected.back(), dst, TypeOf(e.type.base));
+    case ExprKind::kThen:
+      CallModule(e.operands[0], -1);
+      return Value(e.operands[1], dst);
+    case ExprKind::kField:  // laid out before the checker
     case ExprKind::kList:  // an assignment's own, never a value (the checker says so)
       break;
     case ExprKind::kError:

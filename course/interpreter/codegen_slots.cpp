@@ -156,7 +156,12 @@ int Generator::NameOf(const lang::VarRef& r, bool result) {
   auto it = nameIndex.find(key);
   if (it != nameIndex.end()) return it->second;
   const lang::SymbolInfo& s = Sym(r);
-  out.names.push_back(NameInfo{console::ToCp437(s.name), TypeOf(s.type.base), result});
+  NameInfo n{console::ToCp437(s.name), TypeOf(s.type.base), result};
+  if (s.recordDims > 0 && s.recordNameLength <= s.name.size()) {
+    n.headDims = static_cast<uint8_t>(s.recordDims);
+    n.head = static_cast<uint32_t>(console::ToCp437(s.name.substr(0, s.recordNameLength)).size());
+  }
+  out.names.push_back(std::move(n));
   const int index = static_cast<int>(out.names.size() - 1);
   nameIndex.emplace(key, index);
   return index;

@@ -18,9 +18,8 @@ std::string NameOf(const Program& p, int name) {
 }
 
 std::string Cell(const Program& p, const FaultInfo& f) {
-  std::string s = NameOf(p, f.name) + "[" + FormatInteger(f.index[0]);
-  if (f.indices == 2) s += ", " + FormatInteger(f.index[1]);
-  return s + "]";
+  if (f.name < 0 || f.name >= static_cast<int>(p.names.size())) return "?";
+  return console::Cp437ToUtf8(CellName(p.names[f.name], f.indices, f.index));
 }
 
 }  // namespace

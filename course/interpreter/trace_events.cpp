@@ -57,9 +57,7 @@ void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot valu
 void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int indices, const int64_t index[2],
                      VType type, Slot value) {
   if (TraceQuiet(t)) return;
-  std::string text = p.names[name].name + "[" + FormatInteger(index[0]);
-  if (indices == 2) text += ", " + FormatInteger(index[1]);
-  TraceText(t, line, text + "] <- " + Shown(type, value));
+  TraceText(t, line, CellName(p.names[name], indices, index) + " <- " + Shown(type, value));
 }
 
 void TraceArrayCells(TraceWriter& t, const Program& p, int line, int name, const Array* a) {
@@ -84,6 +82,7 @@ void TraceEnter(TraceWriter& t, const Program& p, const ModuleCode& m, const Slo
   for (int i = 0; i < m.paramCount; ++i) {
     const ParamInfo& param = m.params[i];
     const NameInfo& n = p.names[param.name];
+    if (param.hidden) continue;
     if (i) text += ", ";
     text += n.name + " = ";
     if (param.array) {

@@ -213,13 +213,8 @@ struct Machine {
     // The target as the data file and the messages name it: "t[3]".
     std::string target = n.name;
     if (site.indices > 0) {
-      target += '[';
-      target += FormatInteger(R[site.index[0]].i);
-      if (site.indices == 2) {
-        target += ", ";
-        target += FormatInteger(R[site.index[1]].i);
-      }
-      target += ']';
+      const int64_t index[2] = {R[site.index[0]].i, site.indices == 2 ? R[site.index[1]].i : 0};
+      target = CellName(n, site.indices, index);
     }
     std::string raw;
     InputValue v;

@@ -224,6 +224,14 @@ enum class ExprKind : uint8_t {
   kConvert,    // conversion of operands[0] (added by Check only)
   kSelected,   // in a case of a SELON: the value of the SELON, computed once
   kList,       // [3, 8, 1]: the values of a whole one-dimension array (t <- [3, 8, 1] only)
+  // A field of a record as written: operands[0] the record (kName, kIndex,
+  // kField or kCall), name the field. Check never sees one: LowerRecords
+  // turns it into the field's own variable or array.
+  kField,
+  // operands[0], a call of a procedure, then operands[1], the value: how a
+  // function giving a record is used (the call fills a record the value
+  // reads). Made by LowerRecords only.
+  kThen,
 };
 
 enum class UnaryOp : uint8_t {
@@ -440,6 +448,24 @@ struct TypeSpec {
   int column = 0;
   OptionalExpr low[2];
   OptionalExpr high[2];
+  // A record (index in Program::records), or with dims > 0 an array of
+  // records; base is then kNone. Gone after LowerRecords.
+  int record = -1;
+};
+
+// TYPE Nom = ENREGISTREMENT champ : type ... FINENREGISTREMENT.
+struct FieldInfo {
+  std::string name;            // as declared
+  int line = 0;
+  int column = 0;
+  TypeSpec spec;               // a simple type, an array, or another record
+};
+
+struct RecordInfo {
+  std::string name;            // the type's name as declared
+  int line = 0;
+  int column = 0;
+  std::vector<FieldInfo> fields;
 };
 
 struct SymbolInfo {
@@ -453,6 +479,15 @@ struct SymbolInfo {
   Type type;                   // after Check
   OptionalExpr init;           // kConstant: the literal as written
   Value value;                 // kConstant after Check
+  // A field of a record variable, laid out by LowerRecords as a variable of
+  // its own named "e.nom" (or "promo.note" for an array of records): the
+  // record's name is name[0 .. recordNameLength), and the first recordDims
+  // indices of a cell are the record's ("promo[3].note").
+  size_t recordNameLength = 0;
+  int recordDims = 0;
+  // Made by LowerRecords, not written: the record a function gives, as
+  // parameters of the function, and the records its callers receive it in.
+  bool hidden = false;
 };
 
 struct Module {
@@ -471,6 +506,10 @@ struct Module {
   std::vector<SymbolInfo> symbols;
   int frameSize = 0;           // after Check: slots of a frame of this module
   std::vector<Stmt> body;
+  // A function giving a record, after LowerRecords: a procedure (isFunction
+  // false) whose last resultFields parameters are the fields of the record
+  // it gives, by reference; its end reached without RETOURNER is an error.
+  int resultFields = 0;
 };
 
 struct Program {
@@ -483,6 +522,8 @@ struct Program {
   std::vector<Module> modules; // in the order written (calls use this index)
   std::vector<Stmt> body;
   bool writesLn = false;       // some statement is written ECRIRELN
+  std::vector<RecordInfo> records;  // TYPE ... = ENREGISTREMENT, in order
+  bool hasFields = false;      // some expression is a kField (before LowerRecords)
 };
 
 }  // namespace lang

@@ -971,6 +971,15 @@ struct Checker {
         for (Expr& o : e.operands) CheckExpr(o);
         Error(e, "une liste [...] ne sert qu'à donner ses valeurs à un tableau entier : t <- [3, 8, 1]");
         return;
+      case ExprKind::kThen:
+        CheckCall(e.operands[0], true);
+        CheckExpr(e.operands[1]);
+        e.type = e.operands[1].type;
+        return;
+      case ExprKind::kField:
+        // Laid out before the checker runs; one left is a field of nothing.
+        Error(e, "champ " + Quoted(e.name) + " d'une valeur qui n'est pas un enregistrement");
+        return;
     }
   }
 

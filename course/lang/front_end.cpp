@@ -5,6 +5,7 @@
 
 #include "course/lang/checker.h"
 #include "course/lang/parser.h"
+#include "course/lang/records.h"
 
 namespace lang {
 
@@ -28,6 +29,7 @@ void Parse(Compilation& c) {
 
 void Check(Compilation& c) {
   if (!c.parsed) Parse(c);
+  LowerRecords(c);
   CheckProgram(c);
   c.checked = true;
   SortDiagnostics(c.diagnostics);

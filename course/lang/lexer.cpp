@@ -91,6 +91,18 @@ struct Lexer {
     return false;
   }
 
+  // Whether the text before start ends with "]" or the word TABLEAU(X).
+  bool AfterArrayWords(size_t start) {
+    size_t i = start;
+    while (i > 0 && (Text()[i - 1] == ' ' || Text()[i - 1] == '\t')) --i;
+    if (i == 0) return false;
+    if (Text()[i - 1] == ']') return true;
+    size_t b = i;
+    while (b > 0 && IsNameChar(Text()[b - 1])) --b;
+    const std::string w = FoldWord(std::u32string_view(Text()).substr(b, i - b));
+    return w == "TABLEAU" || w == "TABLEAUX";
+  }
+
   void Word() {
     const size_t start = pos;
     size_t end = WordEnd(pos);
@@ -133,8 +145,10 @@ struct Lexer {
       }
     } else if (folded == "D" && IsApostrophe(At(end)) && IsLetter(At(end + 1))) {
       // D'ENTIERS: the D' is a word of its own, the DE of an array type.
+      // So is any D' after the bounds of an array or after TABLEAU, where a
+      // type's name follows: TABLEAU[1..30] D'ETUDIANT.
       size_t after = 0;
-      if (IsTypeWord(NextWord(end + 1, after))) ++end;
+      if (IsTypeWord(NextWord(end + 1, after)) || AfterArrayWords(start)) ++end;
     } else if (folded == "CHAINE") {
       // CHAINE DE CARACTERES is one type name.
       size_t after = 0;

@@ -684,9 +684,25 @@ struct Parser {
   Expr ParsePostfix() {
     const bool text = T().kind == TokenKind::kString;
     Expr e = ParsePrimary();
-    // "AEIOUY"[i] too: a character of a text written out.
-    while ((e.kind == ExprKind::kName || e.kind == ExprKind::kIndex || (text && e.kind == ExprKind::kLiteral)) &&
-           AtSym(Symbol::kLBracket)) {
+    // "AEIOUY"[i] too: a character of a text written out; e.nom, promo[i].note
+    // and Milieu(a, b).x: a field of a record.
+    for (;;) {
+      const bool named = e.kind == ExprKind::kName || e.kind == ExprKind::kIndex || e.kind == ExprKind::kField;
+      if ((named || (e.kind == ExprKind::kCall && e.hasParens)) && AtSym(Symbol::kDot) &&
+          Ahead(1).kind == TokenKind::kName) {
+        Advance();
+        Expr field;
+        field.kind = ExprKind::kField;
+        field.line = e.line;
+        field.column = e.column;
+        field.name = Spelling(T().text);
+        Advance();
+        field.operands.push_back(std::move(e));
+        e = Limit(std::move(field));
+        c.program.hasFields = true;
+        continue;
+      }
+      if (!((named || (text && e.kind == ExprKind::kLiteral)) && AtSym(Symbol::kLBracket))) break;
       const Token open = T();
       Advance();
       Expr index;
@@ -894,7 +910,10 @@ struct Parser {
       return spec;
     }
     if (t.kind == TokenKind::kName) {
-      if (auto it = typeNames.find(NameKey(ToUtf8(t.text))); it != typeNames.end()) {
+      // TABLEAU[1..30] D'ETUDIANTS: the plural of a type's name names it too.
+      std::string key = NameKey(ToUtf8(t.text));
+      if (!typeNames.count(key) && key.size() > 1 && key.back() == 'S') key.pop_back();
+      if (auto it = typeNames.find(key); it != typeNames.end()) {
         Advance();
         if (it->second.dims > 0 && !allowArray) {
           ErrorAt(t, "les cases d'un tableau sont d'un type simple (ENTIER, REEL, BOOLEEN, CARACTERE ou "
@@ -912,51 +931,113 @@ struct Parser {
   }
 
   // TYPE Nom = type: a name for a type (TabEntiers = TABLEAU[1..100] DE
-  // ENTIER), one a line after a TYPE line, or on the TYPE line itself.
+  // ENTIER) or a record (Point = ENREGISTREMENT ... FINENREGISTREMENT), one
+  // a line after a TYPE line, or on the TYPE line itself. STRUCTURE Point
+  // alone on its line starts a record too.
   bool AtTypeSection() {
-    if (!(AtWord("TYPE") || AtWord("TYPES")) || !Current().firstOnLine) return false;
+    if (!Current().firstOnLine) return false;
+    if (AtRecordHeader()) return true;
+    if (!(AtWord("TYPE") || AtWord("TYPES"))) return false;
     const Token& next = Ahead(1);
     return IsNewlineToken(next) || (next.kind == TokenKind::kSymbol && next.symbol == Symbol::kColon) ||
            (next.kind == TokenKind::kName && Ahead(2).kind == TokenKind::kSymbol && Ahead(2).symbol == Symbol::kEq);
   }
+  bool AtRecordWord() { return T().kind == TokenKind::kName && (AtWord("ENREGISTREMENT") || AtWord("STRUCTURE")); }
+  bool AtRecordHeader() {
+    return AtRecordWord() && Ahead(1).kind == TokenKind::kName &&
+           (IsNewlineToken(Ahead(2)) || Ahead(2).kind == TokenKind::kEnd);
+  }
 
   void ParseTypeSection() {
+    if (AtRecordHeader()) {
+      Advance();
+      const Token name = T();
+      Advance();
+      ParseRecord(name);
+      return;
+    }
     const bool oneLine = Ahead(1).kind == TokenKind::kName;
+    const int outer = depth;
     Advance();  // TYPE
     if (AtSym(Symbol::kColon)) Advance();
+    depth = outer + 1;
     for (;;) {
       SkipSeparators();
       if (T().kind != TokenKind::kName || !(Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kEq))
-        return;
+        break;
       const Token name = T();
       Advance();
       Advance();  // =
-      if (AtWord("ENREGISTREMENT") || AtWord("STRUCTURE")) {
-        ErrorAt(T(), "les enregistrements (ENREGISTREMENT ... FINENREGISTREMENT) ne sont pas encore acceptés : "
-                     "déclarez un tableau par champ");
-        SkipRecord();
-        typeNames[NameKey(ToUtf8(name.text))] = TypeSpec{};
+      if (AtRecordWord()) {
+        Advance();
+        ParseRecord(name);
       } else {
         typeNames[NameKey(ToUtf8(name.text))] = ParseType(true);
         EndStatement();
       }
-      if (oneLine) return;
+      if (oneLine) break;
     }
+    depth = outer;
   }
 
-  // Past FINENREGISTREMENT, FINSTRUCTURE or FIN (of a record).
-  void SkipRecord() {
-    while (!AtEnd()) {
-      const std::string w = FoldWord(T().text);
-      const bool end = T().kind != TokenKind::kString &&
-                       (w == "FINENREGISTREMENT" || w == "FINSTRUCTURE" || AtKw(Keyword::kFin));
-      Advance();
-      if (end) {
-        if (AtWord("ENREGISTREMENT") || AtWord("STRUCTURE")) Advance();
+  bool AtRecordEnd() {
+    if (T().kind == TokenKind::kString) return false;
+    const std::string w = FoldWord(T().text);
+    return w == "FINENREGISTREMENT" || w == "FINSTRUCTURE" || AtKw(Keyword::kFin);
+  }
+
+  // The fields of a record, one line each (nom : CHAINE; note1, note2 :
+  // REEL), up to FINENREGISTREMENT, FINSTRUCTURE or FIN (Pascal's "Fin;").
+  void ParseRecord(const Token& name) {
+    EndLine("ENREGISTREMENT");
+    RecordInfo r;
+    r.name = ToUtf8(name.text);
+    r.line = name.line;
+    r.column = name.column;
+    const int outer = depth;
+    depth = outer + 1;
+    for (;;) {
+      SkipSeparators();
+      if (AtEnd()) {
+        ErrorAt(name, "FINENREGISTREMENT attendu pour fermer l'enregistrement " + ShortName(r.name));
+        break;
+      }
+      if (AtRecordEnd()) {
+        depth = outer;
+        SetDepth(T());
+        Advance();
+        if (AtRecordWord()) Advance();  // FIN ENREGISTREMENT
+        EndStatement();
+        break;
+      }
+      if (T().kind != TokenKind::kName) {
+        ErrorAt(T(), "champ attendu (nom : CHAINE) ou FINENREGISTREMENT" + Found());
         while (!AtSeparator() && !AtEnd()) Advance();
-        return;
+        continue;
+      }
+      std::vector<SymbolInfo> names;
+      ParseVarLine(names, SymbolKind::kVariable, false);
+      EndStatement();
+      while (!AtSeparator() && !AtEnd()) Advance();
+      for (SymbolInfo& f : names) {
+        bool again = false;
+        for (const FieldInfo& g : r.fields) again = again || NameKey(g.name) == NameKey(f.name);
+        if (again) Error(f.line, f.column, "le champ " + ShortName(f.name) + " est déjà dans " + ShortName(r.name));
+        r.fields.push_back(FieldInfo{f.name, f.line, f.column, std::move(f.spec)});
       }
     }
+    depth = outer;
+    if (r.fields.empty()) {
+      ErrorAt(name, "l'enregistrement " + ShortName(r.name) + " n'a aucun champ");
+      typeNames[NameKey(r.name)] = TypeSpec{};
+      return;
+    }
+    TypeSpec spec;
+    spec.line = name.line;
+    spec.column = name.column;
+    spec.record = static_cast<int>(c.program.records.size());
+    c.program.records.push_back(std::move(r));
+    typeNames[NameKey(ToUtf8(name.text))] = spec;
   }
 
   static Expr IntLiteral(int64_t v, const Token& at) {
@@ -1036,6 +1117,7 @@ struct Parser {
     }
     const TypeSpec element = ParseType(false);
     spec.base = element.base;
+    spec.record = element.record;
     return spec;
   }
 
@@ -1663,8 +1745,23 @@ struct Parser {
       s.call = std::move(target);
       return s;
     }
-    // The target: a name, an array cell, a character of a CHAINE.
-    while (AtSym(Symbol::kLBracket)) {
+    // The target: a name, an array cell, a character of a CHAINE, a field
+    // of a record (e.nom, promo[i].note).
+    for (;;) {
+      if (AtSym(Symbol::kDot) && Ahead(1).kind == TokenKind::kName) {
+        Advance();
+        Expr field;
+        field.kind = ExprKind::kField;
+        field.line = target.line;
+        field.column = target.column;
+        field.name = Spelling(T().text);
+        Advance();
+        field.operands.push_back(std::move(target));
+        target = Limit(std::move(field));
+        c.program.hasFields = true;
+        continue;
+      }
+      if (!AtSym(Symbol::kLBracket)) break;
       const Token open = T();
       Advance();
       Expr index;
