@@ -176,7 +176,7 @@ void Generator::CompileModule(size_t i) {
     if (trace) Emit(kTLeave, 0, 0, 0, modIndex);
     Emit(vt == VType::kStr ? kRetS : kRet, m.resultSlot);
   } else {
-    if (m.resultFields > 0 && !known.unreachable) {
+    if (m.resultFields > 0 && !m.namesResult && !known.unreachable) {
       // A function giving a record reached its end without RETOURNER.
       out.names.push_back(NameInfo{console::ToCp437(m.name), VType::kInt, true});
       Emit(kChkI, ConstInt(kUnsetInt), 0, 0, static_cast<int>(out.names.size() - 1));

@@ -510,6 +510,9 @@ struct Module {
   // false) whose last resultFields parameters are the fields of the record
   // it gives, by reference; its end reached without RETOURNER is an error.
   int resultFields = 0;
+  // Such a function that gives its record by its name (Milieu <- m, or
+  // Milieu.x <- ...) rather than by RETOURNER: its end is then its return.
+  bool namesResult = false;
 };
 
 struct Program {

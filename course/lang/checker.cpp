@@ -1119,6 +1119,7 @@ struct Checker {
   void CheckRead(Stmt& s) {
     for (Expr& a : s.args) {
       CallAsIndex(a);
+      if (a.kind == ExprKind::kError) continue;  // reported where it was found
       if (a.kind != ExprKind::kName && a.kind != ExprKind::kIndex) {
         CheckExpr(a);
         Error(a, "LIRE range la valeur lue dans une variable ou une case de tableau, pas dans "

@@ -960,7 +960,8 @@ struct Parser {
     const int outer = depth;
     Advance();  // TYPE
     if (AtSym(Symbol::kColon)) Advance();
-    depth = outer + 1;
+    // TYPE Date = ENREGISTREMENT: its fields one level in, its end at TYPE's.
+    depth = oneLine ? outer : outer + 1;
     for (;;) {
       SkipSeparators();
       if (T().kind != TokenKind::kName || !(Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kEq))
@@ -989,7 +990,6 @@ struct Parser {
   // The fields of a record, one line each (nom : CHAINE; note1, note2 :
   // REEL), up to FINENREGISTREMENT, FINSTRUCTURE or FIN (Pascal's "Fin;").
   void ParseRecord(const Token& name) {
-    EndLine("ENREGISTREMENT");
     RecordInfo r;
     r.name = ToUtf8(name.text);
     r.line = name.line;
@@ -998,7 +998,11 @@ struct Parser {
     depth = outer + 1;
     for (;;) {
       SkipSeparators();
-      if (AtEnd()) {
+      // A word that no field starts with: the end was forgotten.
+      const bool section = AtKw(Keyword::kFonction) || AtKw(Keyword::kProcedure) || AtKw(Keyword::kVar) ||
+                           AtKw(Keyword::kConst) || AtKw(Keyword::kDebut) || AtKw(Keyword::kAlgorithme) ||
+                           (AtTypeSection() && !AtRecordHeader());
+      if (AtEnd() || section) {
         ErrorAt(name, "FINENREGISTREMENT attendu pour fermer l'enregistrement " + ShortName(r.name));
         break;
       }
@@ -1017,8 +1021,10 @@ struct Parser {
       }
       std::vector<SymbolInfo> names;
       ParseVarLine(names, SymbolKind::kVariable, false);
-      EndStatement();
-      while (!AtSeparator() && !AtEnd()) Advance();
+      if (!AtRecordEnd()) {  // ... x, y : ENTIER FINENREGISTREMENT on one line
+        EndStatement();
+        while (!AtSeparator() && !AtEnd()) Advance();
+      }
       for (SymbolInfo& f : names) {
         bool again = false;
         for (const FieldInfo& g : r.fields) again = again || NameKey(g.name) == NameKey(f.name);
@@ -1396,6 +1402,7 @@ struct Parser {
     const TypeSpec element = ParseType(false, enForm);
     for (SymbolInfo& a : arrays) {
       a.spec.base = element.base;
+      a.spec.record = element.record;
       out.push_back(std::move(a));
     }
   }

@@ -130,6 +130,7 @@ class Lowering {
   Scope* scope_ = nullptr;
   ModuleInfo* info_ = nullptr;
   std::vector<SymbolInfo>* symbols_ = nullptr;
+  RecordVar* lastVar_ = nullptr;  // the record variable Resolve last named
 
   void Error(int line, int column, std::string message) {
     c_.diagnostics.push_back({line, column, std::move(message)});
@@ -404,6 +405,7 @@ class Lowering {
   // variable, cell or CHAINE character), a whole record (kRecord, into pl),
   // or not a record at all (kPlain, e untouched).
   Resolved Resolve(Expr& e, Place& pl) {
+    lastVar_ = nullptr;
     if (!IsRecordChain(e)) return Resolved::kPlain;
     // The steps from the root: indices (a list each) and fields.
     struct Step {
@@ -421,6 +423,11 @@ class Lowering {
       root = std::move(inner);
     }
     std::reverse(steps.begin(), steps.end());
+    const auto FirstStepField = [](const std::vector<Step>& list, const Expr& at) {
+      for (const Step& s : list)
+        if (s.field) return std::string(s.node.name);
+      return std::string(at.name);
+    };
     const int line = root.line, column = root.column;
     e = ErrorExpr(line, column);
     for (Step& s : steps)
@@ -437,7 +444,7 @@ class Lowering {
         const std::string key = NameKey(std::string(root.name));
         if (IsVariable(key))
           Error(root, Q(std::string(root.name)) + " n'est pas un enregistrement : il n'a pas de champ " +
-                          Q(std::string(steps.front().node.name)));
+                          Q(FirstStepField(steps, root)));
         else
           Error(root, "la variable " + Q(std::string(root.name)) + " n'est pas déclarée");
         return Resolved::kFailed;
@@ -449,10 +456,11 @@ class Lowering {
       out.shown = std::string(root.name) + "(...)";
     } else {
       Error(root, Q(std::string(root.name)) + " ne donne pas un enregistrement : il n'a pas de champ " +
-                      Q(std::string(steps.empty() ? root.name : steps.front().node.name)));
+                      Q(FirstStepField(steps, root)));
       return Resolved::kFailed;
     }
     out.var = var;
+    lastVar_ = var;
     out.record = var->record;
     out.dims = var->dims;
     int pending = var->dims;   // indices still owed to an array of records
@@ -670,6 +678,29 @@ class Lowering {
         if (!LowerArguments(e, m)) e = ErrorExpr(e.line, e.column);
         return;
       }
+      case ExprKind::kBinary:
+        if (e.binaryOp >= BinaryOp::kEq && e.binaryOp <= BinaryOp::kGe) {
+          // Two records compared: one message for the two.
+          Place a, b;
+          const Expr at = ErrorExpr(e.line, e.column);
+          const Resolved ra = Resolve(e.operands[0], a);
+          const Resolved rb = Resolve(e.operands[1], b);
+          if (ra == Resolved::kRecord && rb == Resolved::kRecord) {
+            Error(e.operands[0].line ? e.operands[0] : at,
+                  Q(a.shown) + " et " + Q(b.shown) + " sont des enregistrements : comparez leurs champs un à un (" +
+                      FirstField(a) + " = " + FirstField(b) + " ET ...)");
+          } else if (ra == Resolved::kRecord || rb == Resolved::kRecord) {
+            NotHere(ra == Resolved::kRecord ? a : b, ra == Resolved::kRecord ? e.operands[0] : e.operands[1]);
+          } else {
+            if (ra == Resolved::kPlain) LowerExpr(e.operands[0]);
+            if (rb == Resolved::kPlain) LowerExpr(e.operands[1]);
+            return;
+          }
+          e = ErrorExpr(e.line, e.column);
+          return;
+        }
+        for (Expr& o : e.operands) LowerExpr(o);
+        return;
       default:
         for (Expr& o : e.operands) LowerExpr(o);
         return;
@@ -807,6 +838,9 @@ class Lowering {
         Place target;
         const Resolved r = Resolve(*s.target, target);
         if (r == Resolved::kFailed) return;
+        if (mod_ && info_->result >= 0 && lastVar_ && lastVar_ == Lookup(NameKey(mod_->name)) &&
+            (r == Resolved::kRecord || r == Resolved::kLeaf))
+          mod_->namesResult = true;
         if (r == Resolved::kRecord) return AssignRecord(target, *s.value, s, out);
         if (r == Resolved::kPlain) LowerExpr(*s.target);
         LowerExpr(*s.value);

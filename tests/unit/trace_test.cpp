@@ -452,6 +452,28 @@ TEST(ValueTable, ReadsAssignmentsCellsAndARecursiveFunction) {
   EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, 2)), "═╤═n═════s════");
 }
 
+TEST(ValueTable, FieldsOfRecordsAreColumnsOfTheirOwn) {
+  trace::ValueTable t;
+  const std::vector<std::string> rows = TableRows(
+      {
+          "001Début de l'algorithme Essai",
+          "005e.nom <- \"Ada\"",
+          "006promo[3].note <- 12.5",
+          "007c.eleves[2].nom <- \"Bob\"",
+          "008Lecture : p.x = 4",
+          "009Écriture : a.b <- 3",  // written, not assigned
+      },
+      t);
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "  5│►\"Ada\"",
+                      "  6│ \"Ada\" ►12.5",
+                      "  7│ \"Ada\"  12.5          ►\"Bob\"",
+                      "  8│ \"Ada\"  12.5           \"Bob\"          ►4",
+                  }));
+  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, t.columns.size())),
+            "═╤═e.nom══promo[3].note══c.eleves[2].no══p.x══");
+}
+
 // A step under a window on top (window 1 zoomed over window 4, the
 // presentation window brought back over both) leaves the screen as a full
 // repaint does.
