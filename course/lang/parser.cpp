@@ -197,8 +197,29 @@ struct Parser {
     return compound || program;
   }
 
+  // PROCEDURE Afficher(...) at the start of a line, wherever it stands: its
+  // calls written before it are calls too.
+  void WordModulesAhead() {
+    for (const SourceLine& line : c.source.lines) {
+      const std::u32string& text = line.text;
+      size_t i = 0;
+      while (i < text.size() && IsBlank(text[i])) ++i;
+      if (i == text.size() || ((text[i] | 0x20) != 'p' && (text[i] | 0x20) != 'f')) continue;
+      size_t j = i;
+      while (j < text.size() && IsNameChar(text[j])) ++j;
+      const std::string first = FoldWord(std::u32string_view(text).substr(i, j - i));
+      if (first != "PROCEDURE" && first != "FONCTION") continue;
+      while (j < text.size() && IsBlank(text[j])) ++j;
+      size_t k = j;
+      while (k < text.size() && IsNameChar(text[k])) ++k;
+      const std::string name = FoldWord(std::u32string_view(text).substr(j, k - j));
+      if (name == "AFFICHER" || name == "SAISIR") wordModules.insert(name);
+    }
+  }
+
   void Setup() {
     pascalBlocks = PascalBlocks(c.source);
+    WordModulesAhead();
     lineHasError.assign(c.source.lines.size() + 2, 0);
     for (const Diagnostic& d : c.diagnostics) MarkLine(d);
     c.lineDepth.assign(c.source.lines.size(), -1);

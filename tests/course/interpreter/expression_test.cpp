@@ -369,6 +369,13 @@ TEST(Statements, PascalBlocks) {
   EXPECT_EQ(empty.results, std::vector<std::string>{"0||"});
   const InProcess letter = RunText("PROCEDURE P(t : CHAINE)\nDEBUT\n ECRIRE(t + \"!\")\nFIN\nDEBUT\n P('A')\nFIN\n");
   EXPECT_EQ(letter.results, std::vector<std::string>{"A!"});
+  // Procedures Afficher and Saisir written after the algorithm that calls them.
+  const InProcess later = RunText(
+      "ALGORITHME Avant\nVAR n : ENTIER\nDEBUT\n n <- 3\n Afficher(n)\n Saisir(n)\n ECRIRE(n)\nFIN\n"
+      "PROCEDURE Afficher(x : ENTIER)\nDEBUT\n ECRIRE(\"valeur : \", x)\nFIN\n"
+      "  procédure saisir(S x : ENTIER)\nDEBUT\n x <- 42\nFIN\n");
+  ASSERT_TRUE(later.compiled) << (later.diagnostics.empty() ? "" : later.diagnostics[0]);
+  EXPECT_EQ(later.results, (std::vector<std::string>{"valeur : 3", "42"}));
 }
 
 // t <- [3, 8, 1]: the values of a whole array, as many as its cells.
