@@ -993,6 +993,13 @@ struct Parser {
       if (AtRecordWord()) {
         Advance();
         ParseRecord(name);
+      } else if (AtSym(Symbol::kLParen)) {
+        // Couleur = (Rouge, Vert, Bleu): its names are unknown further on,
+        // and said once here.
+        ErrorAt(T(), "les types énumérés ne sont pas acceptés : déclarez une constante par valeur "
+                     "(CONST ROUGE = 1) et une variable ENTIER");
+        while (!AtSeparator() && !AtEnd()) Advance();
+        typeNames[NameKey(ToUtf8(name.text))] = TypeSpec{};
       } else {
         typeNames[NameKey(ToUtf8(name.text))] = ParseType(true);
         EndStatement();
