@@ -447,10 +447,37 @@ struct Lexer {
     if (line < src.lines.size()) {
       EnterLine();
       pos = 0;
+      // ALGORITHME : calcul d'une moyenne: the title's apostrophes are its
+      // words', not characters.
+      size_t first = 0;
+      while (Has(first) && IsBlank(At(first))) ++first;
+      const bool header = (At(first) | 0x20) == 'a' && FoldWord(std::u32string_view(Text()).substr(
+                                                            first, WordEnd(first) - first)) == "ALGORITHME";
+      // After "ALGORITHME :" the title is a text of its own, up to a
+      // comment: its words are no keywords, its "?" and "-t-il" no symbols.
+      size_t title = Text().size() + 1;
+      if (header) {
+        size_t i = WordEnd(first);
+        while (Has(i) && IsBlank(At(i))) ++i;
+        if (At(i) == ':') {
+          ++i;
+          while (Has(i) && IsBlank(At(i))) ++i;
+          title = i;
+        }
+      }
       while (Has(pos)) {
         PollStop();
         const char32_t c = At(pos);
-        if (IsBlank(c)) {
+        if (pos == title) {
+          size_t end = pos;
+          while (Has(end) && At(end) != '{' && !(At(end) == '/' && (At(end + 1) == '/' || At(end + 1) == '*')) &&
+                 !(At(end) == '(' && At(end + 1) == '*'))
+            ++end;
+          while (end > pos && IsBlank(At(end - 1))) --end;
+          Token& t = Emit(TokenKind::kString, pos, end);
+          t.value = Text().substr(pos, end - pos);
+          pos = end;
+        } else if (IsBlank(c)) {
           ++pos;
         } else if (IsLetter(c)) {
           Word();

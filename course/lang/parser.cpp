@@ -90,6 +90,15 @@ struct Parser {
   std::pair<int, int> lastNumberEnd{0, 0};  // line and end column of the integer just read
   int64_t lastNumber = 0;                   // and its value
   std::unordered_map<std::string, TypeSpec> typeNames;  // TYPE Nom = ..., by NameKey
+  // A name of a type not yet declared where it was used (a module written
+  // before the algorithm's TYPE part): TypeSpec::record holds
+  // kPendingType - its index here until the end of the file resolves it.
+  struct PendingType {
+    std::string key;
+    Token at;
+  };
+  std::vector<PendingType> pendingTypes;
+  static constexpr int kPendingType = -2;
   std::optional<Token> missingDebut;        // a module's first statement, written without DEBUT
   bool pascalBlocks = false;                // SI, POUR, TANTQUE take one statement or DEBUT ... FIN
   std::unordered_set<std::string> wordModules;  // AFFICHER, SAISIR when a module has the name
@@ -323,7 +332,53 @@ struct Parser {
 
   // Past the last token: the lines with comments after it, then every
   // token to c.tokens.
+  // The types named before their declaration, now that every TYPE part is
+  // read. An unknown one is reported where it was used; the names declared
+  // with it are known (their type unknown), so that nothing follows from it.
+  void ResolvePending(TypeSpec& spec) {
+    if (spec.record > kPendingType) return;
+    const PendingType& p = pendingTypes[static_cast<size_t>(kPendingType - spec.record)];
+    spec.record = -1;
+    std::string key = p.key;
+    if (!typeNames.count(key) && key.size() > 1 && key.back() == 'S') key.pop_back();
+    auto it = typeNames.find(key);
+    if (it == typeNames.end()) {
+      ErrorAt(p.at, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU), trouvé « " +
+                        ToUtf8(p.at.text) + " »");
+      spec.base = BaseType::kNone;
+      return;
+    }
+    const TypeSpec& named = it->second;
+    if (named.record <= kPendingType) return;  // an alias of a type unknown itself (reported)
+    if (spec.dims == 0) {
+      const int line = spec.line, column = spec.column;
+      spec = named;
+      spec.line = line;
+      spec.column = column;
+    } else if (named.dims > 0) {
+      ErrorAt(p.at, "les cases d'un tableau sont d'un type simple (ENTIER, REEL, BOOLEEN, CARACTERE ou "
+                    "CHAINE), et " + ToUtf8(p.at.text) + " est un tableau");
+    } else {
+      spec.base = named.base;
+      spec.record = named.record;
+    }
+  }
+  void ResolvePendingTypes() {
+    if (pendingTypes.empty()) return;
+    // Aliases first (TYPE A = B, B further on), then every use.
+    for (auto& [key, spec] : typeNames) ResolvePending(spec);
+    Program& p = c.program;
+    for (SymbolInfo& s : p.globals) ResolvePending(s.spec);
+    for (Module& m : p.modules) {
+      ResolvePending(m.resultSpec);
+      for (SymbolInfo& s : m.symbols) ResolvePending(s.spec);
+    }
+    for (RecordInfo& r : p.records)
+      for (FieldInfo& f : r.fields) ResolvePending(f.spec);
+  }
+
   void Finish() {
+    ResolvePendingTypes();
     for (;;) {
       for (; commentsDone < base + window.size(); ++commentsDone) {
         const Held& h = At(commentsDone);
@@ -944,10 +999,15 @@ struct Parser {
         return it->second;
       }
     }
+    if (t.kind == TokenKind::kName && !(Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kLParen)) {
+      // Declared further on, perhaps: said at the end of the file if not.
+      pendingTypes.push_back({NameKey(ToUtf8(t.text)), t});
+      spec.record = kPendingType - static_cast<int>(pendingTypes.size() - 1);
+      spec.dims = 0;
+      Advance();
+      return spec;
+    }
     ErrorAt(t, "type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU)" + Found());
-    // An unknown name of a type is stepped over: what follows is read as it
-    // stands, and the names declared with it are known (their type unknown).
-    if (t.kind == TokenKind::kName) Advance();
     return spec;
   }
 
@@ -985,6 +1045,13 @@ struct Parser {
     depth = oneLine ? outer : outer + 1;
     for (;;) {
       SkipSeparators();
+      if (AtRecordHeader()) {  // STRUCTURE Produit among the other types
+        Advance();
+        const Token name = T();
+        Advance();
+        ParseRecord(name);
+        continue;
+      }
       if (T().kind != TokenKind::kName || !(Ahead(1).kind == TokenKind::kSymbol && Ahead(1).symbol == Symbol::kEq))
         break;
       const Token name = T();
@@ -2435,7 +2502,13 @@ struct Parser {
       if (AtSym(Symbol::kColon)) {
         // ALGORITHME : a title in words, as lycée sheets write it.
         Advance();
-        if (T().kind == TokenKind::kName) p.name = ToUtf8(T().text);
+        if (T().kind == TokenKind::kString) {
+          // Named by the title's first word, as the trace shows it.
+          const std::u32string& title = T().value;
+          size_t n = 0;
+          while (n < title.size() && IsNameChar(title[n])) ++n;
+          p.name = ToUtf8(title.substr(0, n));
+        }
         while (!AtSeparator() && !AtEnd()) Advance();
       } else if (T().kind == TokenKind::kName || (T().kind == TokenKind::kKeyword && alone)) {
         // A name, or a word of the language alone on the line (ALGORITHME Tableau).

@@ -100,6 +100,7 @@ class Lowering {
     for (size_t i = 0; i < p_.modules.size(); ++i) modules_.emplace(NameKey(p_.modules[i].name), static_cast<int>(i));
     leaves_.resize(p_.records.size());
     done_.assign(p_.records.size(), false);
+    busy_.assign(p_.records.size(), false);
     Flatten(p_.globals, globals_, 0, nullptr);
     infos_.resize(p_.modules.size());
     scopes_.resize(p_.modules.size());
@@ -124,6 +125,7 @@ class Lowering {
   std::unordered_map<std::string, int> modules_;
   std::vector<std::vector<Leaf>> leaves_;
   std::vector<bool> done_;
+  std::vector<bool> busy_;   // being laid out: a record holding itself
   std::deque<RecordVar> temps_;
   // The module being lowered (nullptr: the algorithm's body).
   Module* mod_ = nullptr;
@@ -143,11 +145,17 @@ class Lowering {
   const std::vector<Leaf>& Leaves(int r) {
     if (done_[static_cast<size_t>(r)]) return leaves_[static_cast<size_t>(r)];
     done_[static_cast<size_t>(r)] = true;
+    busy_[static_cast<size_t>(r)] = true;
     std::vector<Leaf> out;
     for (const FieldInfo& f : p_.records[static_cast<size_t>(r)].fields) {
       const std::string own = "." + f.name;
       if (f.spec.record < 0) {
         out.push_back(Leaf{own, NameKey(f.name), f.spec});
+        continue;
+      }
+      if (busy_[static_cast<size_t>(f.spec.record)]) {
+        Error(f.line, f.column, "le champ " + Q(f.name) + " : un enregistrement ne peut pas contenir un " +
+                                    p_.records[static_cast<size_t>(f.spec.record)].name + ", qui le contient");
         continue;
       }
       for (const Leaf& inner : Leaves(f.spec.record)) {
@@ -169,6 +177,7 @@ class Lowering {
         out.push_back(std::move(l));
       }
     }
+    busy_[static_cast<size_t>(r)] = false;
     return leaves_[static_cast<size_t>(r)] = std::move(out);
   }
 

@@ -351,6 +351,27 @@ TEST(Statements, TypeNamesAndModulesWithoutDebut) {
   EXPECT_FALSE(bare.compiled);
 }
 
+// A type named before its TYPE part, by a module written before the
+// algorithm; a record that would hold itself; a name that is no type.
+TEST(Statements, TypesNamedBeforeTheirDeclaration) {
+  const std::string types =
+      "ALGORITHME Avant\nTYPE Nuage = TABLEAU[1..2] DE Point\nTYPE Point = ENREGISTREMENT\n  x, y : ENTIER\n%s"
+      "FINENREGISTREMENT\nTYPE Boucle = STRUCTURE\n  p : Point\nFINSTRUCTURE\nVAR a : Point\n n : Nuage\n%s";
+  const auto text = [&](const char* field, const char* var) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, types.c_str(), field, var);
+    return "PROCEDURE Montrer(p : Point ; t : Nuage)\nDEBUT\n ECRIRE(p.x, \" \", t[2].y)\nFIN\n" + std::string(buf) +
+           "DEBUT\n a.x <- 1\n n[2].y <- 2\n Montrer(n[2], n)\nFIN\n";
+  };
+  const InProcess r = RunText(text("", ""));
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  const InProcess wrong = RunText(text("  autre : Boucle\n", " z : Inconnu\n"));
+  EXPECT_EQ(wrong.diagnostics,
+            (std::vector<std::string>{
+                "ligne 12, colonne 3 : le champ « p » : un enregistrement ne peut pas contenir un Point, qui le contient",
+                "ligne 16, colonne 6 : type attendu (ENTIER, REEL, BOOLEEN, CARACTERE, CHAINE ou TABLEAU), trouvé « Inconnu »"}));
+}
+
 // Pascal's blocks, in an algorithm that closes no SI, POUR or TANTQUE:
 // one statement or DEBUT ... FIN, SINON after a « ; »; a procedure named
 // Afficher; a CARACTERE given where a CHAINE is wanted.
