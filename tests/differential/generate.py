@@ -15,6 +15,7 @@ five or so is made to stop on one chosen run-time error.
                                          the functions of course books and their spellings)
                                          (conventions=0: without the lycée's words, Pascal's
                                          blocks, TYPE names and the beginners' slips)
+                                         (records=0: without ENREGISTREMENT / STRUCTURE)
 
 The statements are the functions st_<name>, drawn with the weights of STATEMENTS; the
 errors are the functions err_<name>, drawn with ERRORS; the expressions of each type are
@@ -135,6 +136,9 @@ FORMS = {
     'fonction_en': 0.12,        # FONCTION F(...) EN ENTIER
     'sans_debut': 0.12,         # a module closed by FINFONCTION / FINPROCEDURE, with no DEBUT
     'parties_pluriel': 0.3,     # Entrées, Traitements et sorties, Entrée et initialisation
+    # records: TYPE Point = ENREGISTREMENT ... FIN, their fields, arrays of records, modules
+    'enregistrements': 0.3,     # an algorithm that declares records
+    'module_enreg': 0.6,        # with a module that takes or gives a record
 }
 
 # How often each statement is drawn.
@@ -142,7 +146,7 @@ STATEMENTS = {
     'affectation': 26, 'affectation_case': 9, 'ecriture': 13, 'lecture': 5, 'si': 8,
     'si_ligne': 3, 'pour': 8, 'pour_texte': 2, 'pour_vide': 1, 'tantque': 4,
     'repeter': 3, 'selon': 4, 'appel': 7, 'copie': 1, 'cumul': 3, 'redim': 1,
-    'retour': 2, 'affectation_liste': 1.5,
+    'retour': 2, 'affectation_liste': 1.5, 'enregistrement': 5,
 }
 
 # How often each run-time error is chosen, when a program is to stop on one.
@@ -174,6 +178,7 @@ GROUPS = {
 }
 # the functions of French course books and the other ways of writing them
 GROUPS['extensions'] = sum(GROUPS.values(), [])
+GROUPS['records'] = ['enregistrement', 'enregistrements', 'module_enreg']
 
 
 def set_weights(text):
@@ -204,6 +209,26 @@ class Arr:
         return isinstance(other, Arr) and self.elem == other.elem and self.dims == other.dims
 
 
+class Rec:
+    """A record type: its name and its fields (name, type, range), a type being a
+    scalar, an Arr of one dimension or another Rec."""
+
+    def __init__(self, name, fields):
+        self.name = name
+        self.fields = fields
+        self.alias = None       # TYPE Classe = TABLEAU[...] DE Nom: (name, dims)
+
+    @property
+    def has_array(self):
+        return any(isinstance(t, Arr) or (isinstance(t, Rec) and t.has_array) for _, t, _ in self.fields)
+
+    def leaves(self):
+        n = 0
+        for _, t, _ in self.fields:
+            n += t.leaves() if isinstance(t, Rec) else 1
+        return n
+
+
 class Var:
     def __init__(self, name, typ, cap=None, kind='plain'):
         self.name = name
@@ -216,6 +241,9 @@ class Var:
         self.size = None        # open array parameter: its size parameter and first index
         self.mode = None        # parameter: '', 'E', 'VAR', 'S', 'E/S'
         self.init = True        # given a value at the start of its body
+        self.field_of = None    # a field: the record variable (or array of records) it is in
+        self.cellfmt = None     # a field of an array of records: (its array, « .note »)
+        self.fields = None      # a record or an array of records: its fields, as variables
 
     @property
     def is_array(self):
@@ -354,6 +382,8 @@ class Generator:
         # a procedure named Afficher or Saisir: the word is then a call, no more a statement
         self.proc_word = r.choice(['Afficher', 'Saisir']) if self.form('afficher_saisir') else None
         self.types = {}         # (cells, bounds) -> the name of a TYPE
+        self.recs = []          # the record types, in the order of their declarations
+        self.rec_names = set()
         self.type_lines_done = []
         self.type_params = False
         if self.pascal:
@@ -654,7 +684,7 @@ class Generator:
         return v
 
     def writable(self, v, ctx):
-        return (not v.is_array and v.kind == 'plain' and v not in ctx.frozen
+        return (not v.is_array and v.kind == 'plain' and v not in ctx.frozen and v.fields is None
                 and v.mode in (None, '', 'E', 'VAR', 'S', 'E/S'))
 
     def readable(self, v, ctx):
@@ -858,6 +888,14 @@ class Generator:
         return self.fit_int(e, lo, hi)
 
     def cell_text(self, v, idx):
+        if v.cellfmt is not None:
+            # a field of an array of records: promo[i].note
+            if len(v.cellfmt) == 3:
+                # an array field: promo[i].notes[j]
+                base, suf, _ = v.cellfmt
+                return self.cell_text(base, idx[:1]) + suf + '[' + idx[1].s + ']'
+            base, suf = v.cellfmt
+            return self.cell_text(base, idx) + suf
         name = self.ref(v.name)
         if len(idx) == 2:
             if self.chance(0.5):
@@ -1452,7 +1490,7 @@ class Generator:
         """Arrays that parameter p (an array) may receive."""
         out = []
         for v in self.visible(ctx).values():
-            if not v.is_array or v.kind not in ('plain',) or v.sizeless or v.cap != p.cap:
+            if not v.is_array or v.kind not in ('plain',) or v.sizeless or v.cap != p.cap or v.cellfmt:
                 continue
             if v.typ.elem != p.typ.elem:
                 continue
@@ -1502,6 +1540,13 @@ class Generator:
                 continue
             if self_call is not None and p is m.rec[0]:
                 args.append((p, self_call))
+                continue
+            if isinstance(p.typ, Rec):
+                a = self.rec_arg(ctx, m, p)
+                if a is None:
+                    return None
+                args.append((p, a[0]))
+                cost += a[1]
                 continue
             if p.by_ref:
                 cands = self.lvalues(ctx, p.typ, p.cap)
@@ -1658,7 +1703,7 @@ class Generator:
         r = self.r
         vs = [v for v in self.visible(ctx).values() if self.writable(v, ctx)]
         m = ctx.module
-        if m is not None and m.kind == 'FONCTION' and r.random() < 0.1:
+        if m is not None and m.kind == 'FONCTION' and r.random() < 0.1 and not isinstance(m.ret, Rec):
             e = self.e_fitted(ctx, m.ret, m.rcap)
             return [self.assign_line(self.ref(m.name), e)], 1 + e.cost
         if not vs or r.random() < 0.08:
@@ -1688,7 +1733,7 @@ class Generator:
     def st_affectation_liste(self, ctx):
         """t <- [v1, ..., vn]: every cell of an array of one dimension at once."""
         vs = [v for v in self.visible(ctx).values()
-              if v.is_array and v.kind == 'plain' and v not in ctx.frozen and not v.sizeless
+              if v.is_array and v.kind == 'plain' and v not in ctx.frozen and not v.sizeless and not v.cellfmt
               and v.size is None and v.typ.dims is not None and len(v.typ.dims) == 1
               and v.typ.dims[0][1] - v.typ.dims[0][0] < 10]
         if not vs:
@@ -2112,11 +2157,14 @@ class Generator:
 
     def st_copie(self, ctx):
         vs = [v for v in self.visible(ctx).values()
-              if v.is_array and v.kind == 'plain' and not v.sizeless and v.size is None and v not in ctx.frozen]
+              if v.is_array and v.kind == 'plain' and not v.sizeless and v.size is None and v not in ctx.frozen
+              and not v.cellfmt]
         pairs = [(a, b) for a in vs for b in self.visible(ctx).values()
                  if b is not a and b.is_array and b.kind == 'plain' and not b.sizeless and b.size is None
+                 and not b.cellfmt
                  and a.typ.same(b.typ) and a.cap == b.cap]
         if not pairs:
+            vs = [v for v in vs if not v.field_of]
             if ctx.module is None and vs and self.chance(0.5):
                 a = self.r.choice(vs)
                 b = self.new_array(ctx, a.typ.elem, list(a.typ.dims), a.cap)
@@ -2228,10 +2276,394 @@ class Generator:
 
     def st_retour(self, ctx):
         m = ctx.module
-        if m is None or m.kind != 'FONCTION' or ctx.level <= 1:
+        if m is None or m.kind != 'FONCTION' or ctx.level <= 1 or isinstance(m.ret, Rec):
             return None
         e = self.e_fitted(ctx, m.ret, m.rcap)
         return [self.kw(self.pick({'RETOURNER': 4, 'RETOURNE': 2, 'RENVOYER': 1, 'RENVOIE': 1})) + ' ' + e.s], 1 + e.cost
+
+    # ---------------------------------------------------------------- records
+
+    REC_NAMES = ['Point', 'Eleve', 'Etudiant', 'Date', 'Article', 'Fiche', 'Personne', 'Produit',
+                 'Livre', 'Mesure', 'Releve', 'Compte']
+    FIELD_NAMES = ['x', 'y', 'nom', 'note', 'age', 'jour', 'mois', 'code', 'val', 'ok', 'prix', 'qte',
+                   'rang', 'titre', 'num', 'coef', 'lettre', 'poids', 'an', 'actif', 'cle']
+
+    def new_rec_type(self, inner=None):
+        """A record type: two to four fields of simple types, now and then an array field
+        or a record declared before."""
+        r = self.r
+        name = r.choice([n for n in self.REC_NAMES if n.lower() not in self.used_names
+                         and n.lower() + 's' not in self.used_names] or ['Rec' + str(len(self.recs))])
+        self.used_names.add(name.lower())
+        self.used_names.add(name.lower() + 's')
+        fields = []
+        names = r.sample(self.FIELD_NAMES, r.randint(2, 4))
+        for i, f in enumerate(names):
+            k = r.random()
+            if inner is not None and i == 0:
+                fields.append((f, inner, None))
+            elif k < 0.12:
+                t = self.pick({ENTIER: 3, REEL: 2, CHAINE: 1})
+                fields.append((f, Arr(t, [(1, r.randint(2, 3))]), self.cap_for(t)))
+            else:
+                t = self.pick({ENTIER: 5, REEL: 3, BOOLEEN: 1, CARACTERE: 1, CHAINE: 2})
+                fields.append((f, t, self.cap_for(t)))
+        r.shuffle(fields)
+        rec = Rec(name, fields)
+        self.recs.append(rec)
+        self.rec_names.add(name)
+        return rec
+
+    def rec_fields(self, root, rec, prefix, dims=None):
+        """The fields of root (a record or an array of records) as variables: e.note, and
+        for an array of records the arrays of its fields, promo[i].note."""
+        out = []
+        for f, t, cap in rec.fields:
+            nm = prefix + '.' + f
+            if isinstance(t, Rec):
+                out += self.rec_fields(root, t, nm, dims)
+                continue
+            if dims is None:
+                v = Var(nm, t, cap)
+            elif isinstance(t, Arr):
+                v = Var(nm, Arr(t.elem, list(dims) + list(t.dims)), cap)
+                v.cellfmt = (root, nm[len(root.name):], True)
+            else:
+                v = Var(nm, Arr(t, list(dims)), cap)
+                v.cellfmt = (root, nm[len(root.name):])
+            v.field_of = root
+            v.mode = root.mode
+            out.append(v)
+        return out
+
+    def all_fields(self, v):
+        return v.fields or []
+
+    def add_fields(self, root, glob, m=None):
+        """root's fields seen where root is: in the algorithm or in module m."""
+        dims = root.typ.dims if root.is_array else None
+        rec = root.typ.elem if root.is_array else root.typ
+        root.fields = self.rec_fields(root, rec, root.name, dims)
+        for f in root.fields:
+            if glob:
+                self.globals[f.name.lower()] = f
+                self.gorder.append(f)
+            else:
+                m.locals[f.name.lower()] = f
+                m.order.append(f)
+        return root
+
+    def new_rec_var(self, ctx, rec, glob=True, name=None):
+        v = self.declare(ctx, name or self.new_name([n for n in NAMES if n not in ALL_BUILTINS]), rec, None, 'plain', glob)
+        return self.add_fields(v, glob, None if glob else ctx.module)
+
+    def new_rec_array(self, ctx, rec, glob=True, dims=None):
+        r = self.r
+        if dims is not None:
+            pass
+        elif rec.has_array or r.random() < 0.8:
+            lo = r.choice([1, 1, 0])
+            dims = [(lo, lo + r.randint(1, 4))]
+        else:
+            dims = [(1, r.randint(1, 3)), (1, r.randint(1, 3))]
+        v = self.declare(ctx, self.new_name(['promo', 'classe', 'tab', 'liste', 'stock', 'releves', 'fiches']
+                                            if r.random() < 0.6 else None), Arr(rec, dims), None, 'recarr', glob)
+        v.style = self.pick({'de': 3, 'pluriel': 1, "d'": 1, 'alias': 1 if not rec.alias else 2})
+        if v.style == 'alias' and rec.alias is None:
+            alias = self.new_name(['Classe', 'TabFiches', 'Groupe', 'Liste' + rec.name, 'T' + rec.name])
+            self.used_names.add(alias.lower())
+            self.rec_names.add(alias)
+            rec.alias = (alias, dims)
+        if v.style == 'alias' and rec.alias[1] != dims:
+            v.style = 'de'
+        return self.add_fields(v, glob, None if glob else ctx.module)
+
+    def rec_array_text(self, t, consts):
+        rec = t.elem
+        style = 'de'
+        for v in list(self.globals.values()):
+            if v.typ is t:
+                style = getattr(v, 'style', 'de')
+        if style == 'alias' and rec.alias and rec.alias[1] == t.dims:
+            return rec.alias[0]
+        head = self.kw('TABLEAU') + self.dims_text(t.dims, consts) + ' '
+        if style == 'pluriel':
+            return head + self.kw('DE') + ' ' + rec.name + 's'
+        if style == "d'":
+            return head + self.kw('D') + "'" + rec.name + self.pick({'': 1, 's': 1})
+        return head + self.kw('DE') + ' ' + rec.name
+
+    def field_type_text(self, t):
+        if isinstance(t, Rec):
+            return t.name
+        if isinstance(t, Arr):
+            return self.kw('TABLEAU') + self.dims_text(t.dims, []) + ' ' + self.elem_text(t.elem)
+        return self.type_text(t)
+
+    def rec_type_lines(self):
+        """The records, each in one of the ways of writing them, then the TYPE names of
+        arrays of records."""
+        r = self.r
+        lines = []
+        for rec in self.recs:
+            groups = []
+            for f, t, _ in rec.fields:
+                tt = self.field_type_text(t)
+                if groups and groups[-1][1] == tt and r.random() < 0.6:
+                    groups[-1][0].append(f)
+                else:
+                    groups.append([[f], tt])
+            decls = [', '.join(n) + ' : ' + tt for n, tt in groups]
+            word = self.pick({'ENREGISTREMENT': 1, 'STRUCTURE': 1})
+            head = self.pick({'type': 4, 'alone': 1})
+            first = (self.kw('TYPE') + ' ' + rec.name + ' = ' + self.kw(word) if head == 'type'
+                     else self.kw(word) + ' ' + rec.name)
+            end = self.kw(self.pick({'FIN' + word: 3, 'FIN ' + word: 1, 'FIN': 1}))
+            if self.pascal and end == self.kw('FIN') and self.chance(0.5):
+                end += ';'
+            if head == 'type' and len(decls) == 1 and self.chance(0.5):
+                lines.append(first + ' ' + decls[0] + ' ' + self.kw('FIN' + word))
+                continue
+            lines.append(first)
+            if len(decls) > 1 and self.chance(0.2):
+                lines.append(self.ind + '; '.join(decls))
+            else:
+                lines += [self.ind + d for d in decls]
+            lines.append(end)
+        for rec in self.recs:
+            if rec.alias:
+                lines.append(self.kw('TYPE') + ' ' + rec.alias[0] + ' = ' + self.kw('TABLEAU') +
+                             self.dims_text(rec.alias[1], []) + ' ' + self.kw('DE') + ' ' + rec.name)
+        return lines
+
+    def make_records(self, ctx0):
+        """One or two record types, variables and arrays of them, and modules that take or give
+        records."""
+        r = self.r
+        rec = self.new_rec_type()
+        if r.random() < 0.3:
+            rec = self.new_rec_type(rec if r.random() < 0.5 else None)
+        for _ in range(self.pick({1: 2, 2: 3, 3: 1})):
+            self.new_rec_var(ctx0, r.choice(self.recs))
+        for _ in range(self.pick({0: 2, 1: 3, 2: 1})):
+            self.new_rec_array(ctx0, r.choice(self.recs))
+        for _ in range(self.pick({1: 2, 2: 1}) if self.form('module_enreg') else 0):
+            self.make_rec_module(r.choice([20, 40, 80]))
+
+    def rec_vars(self, ctx, rec):
+        return [v for v in self.visible(ctx).values() if v.typ is rec and v.fields is not None]
+
+    def rec_readable(self, v, ctx):
+        return all(f.is_array or self.readable(f, ctx) for f in v.fields)
+
+    def rec_writable(self, v, ctx):
+        return all(f not in ctx.frozen and f.kind == 'plain' for f in v.fields) and v.mode in (None, '', 'E', 'VAR', 'S', 'E/S')
+
+    def rec_cells(self, ctx, rec):
+        """Arrays of records of type rec whose cells may be copied whole."""
+        if rec.has_array:
+            return []
+        return [v for v in self.visible(ctx).values() if v.is_array and v.typ.elem is rec and v.fields is not None]
+
+    def rec_cell(self, ctx, v):
+        """A cell of the array of records v, its indices a literal or a variable."""
+        idx = [self.index(ctx, v, d, 0) for d in range(len(v.typ.dims))]
+        return self.cell_text(v, idx)
+
+    def rec_value(self, ctx, rec, depth=1):
+        """A whole record of type rec to copy: a variable, a cell, or a call of a function
+        giving one.  (text, work) or None."""
+        r = self.r
+        k = r.random()
+        funcs = [m for m in self.modules if m.kind == 'FONCTION' and m.done and m.ret is rec and m is not ctx.module]
+        if funcs and k < 0.35 and depth > 0:
+            c = self.call(ctx, r.choice(funcs), depth)
+            if c is not None:
+                return c
+        cells = [v for v in self.rec_cells(ctx, rec) if self.rec_readable(v, ctx)]
+        if cells and k < 0.6:
+            return self.rec_cell(ctx, r.choice(cells)), 1
+        vs = [v for v in self.rec_vars(ctx, rec) if self.rec_readable(v, ctx)]
+        if vs:
+            return self.ref(r.choice(vs).name), 1
+        return None
+
+    def rec_target(self, ctx, rec):
+        """A whole record that may receive a copy: a variable or a cell."""
+        r = self.r
+        cells = [v for v in self.rec_cells(ctx, rec) if self.rec_writable(v, ctx)]
+        vs = [v for v in self.rec_vars(ctx, rec) if self.rec_writable(v, ctx)]
+        if cells and (not vs or r.random() < 0.35):
+            v = r.choice(cells)
+            return v, self.rec_cell(ctx, v)
+        if vs:
+            v = r.choice(vs)
+            return v, self.ref(v.name)
+        return None
+
+    def rec_arg(self, ctx, m, p):
+        """The argument of a record parameter: (text, work) or None."""
+        rec = p.typ
+        if p.by_ref:
+            t = self.rec_target(ctx, rec)
+            if t is None and ctx.module is None:
+                v = self.new_rec_var(ctx, rec)
+                t = (v, self.ref(v.name))
+            if t is None:
+                return None
+            for f in t[0].fields:
+                self.note_write(ctx, f)
+            return t[1], 1
+        return self.rec_value(ctx, rec, 1)
+
+    def make_rec_module(self, budget):
+        """A procedure that takes a record (by value or by reference) or a function that gives
+        one."""
+        r = self.r
+        kind = self.pick({'PROCEDURE': 1, 'FONCTION': 1})
+        name = r.choice([n for n in MODULE_NAMES if n.lower() not in self.used_names] or ['M' + str(len(self.modules))])
+        self.used_names.add(name.lower())
+        self.module_names.add(name.lower())
+        m = Module(name, kind)
+        m.order = []
+        self.make_params(m)
+        rec = r.choice(self.recs)
+        for _ in range(self.pick({1: 3, 2: 1})):
+            prec = rec if r.random() < 0.7 else r.choice(self.recs)
+            mode = self.pick({'': 4, 'E': 1, 'VAR': 3, 'S': 1, 'E/S': 1} if kind == 'PROCEDURE' else {'': 4, 'E': 1})
+            p = Var(self.new_name(['p', 'q', 'e', 'r1', 'fiche', 'pt', 'a1'] + NAMES, {x.name.lower() for x in m.params}), prec)
+            p.mode = mode
+            self.used_names.add(p.name.lower())
+            m.params.insert(r.randint(0, len(m.params)), p)
+            m.locals[p.name.lower()] = p
+            m.order.append(p)
+            self.add_fields(p, False, m)
+        if kind == 'FONCTION':
+            m.ret = rec
+        # after the records it names (M-T-P.Exe does not know them before their TYPE)
+        m.place = self.pick({'inside': 3, 'after': 3})
+        m.uses_rec = True
+        self.modules.append(m)
+        ctx = Ctx(m)
+        ctx.budget = budget
+        ctx.writes = m.writes
+        self.gen_module_body(m, ctx)
+        m.done = True
+        return m
+
+    def rec_result_lines(self, m, ctx):
+        """The end of a function giving a record: its fields one by one (F.x <- ...), or a
+        local record given by RETOURNER r or F <- r."""
+        r = self.r
+        rec = m.ret
+        sub = ctx.sub(allow=0)
+        if not rec.has_array and not any(isinstance(t, Rec) for _, t, _ in rec.fields) and r.random() < 0.4:
+            lines = []
+            for f, t, cap in r.sample(rec.fields, len(rec.fields)):
+                lines.append(self.assign_line(self.ref(m.name) + '.' + f, self.e_fitted(sub, t, cap, 1)))
+            return lines
+        locs = [v for v in self.rec_vars(ctx, rec) if v.name.lower() in m.locals and v.mode is None]
+        if locs and r.random() < 0.5:
+            v = r.choice(locs)
+        else:
+            v = self.new_rec_var(ctx, rec, glob=False,
+                                 name=self.new_name(['res', 'm1', 'r2', 'sortie', 'fiche2'], m.locals))
+        if self.chance(0.3):
+            return [self.assign_line(self.ref(m.name), E(self.ref(v.name), rec))]
+        return [self.kw(self.pick({'RETOURNER': 4, 'RETOURNE': 2, 'RENVOYER': 1, 'RENVOIE': 1})) + ' ' + self.ref(v.name)]
+
+    def st_enregistrement(self, ctx):
+        """A statement on whole records: a copy, a function's record or one of its fields,
+        a loop over an array of records, a copy of a whole array of records."""
+        r = self.r
+        if not self.recs:
+            return None
+        rec = r.choice(self.recs)
+        k = self.pick({'copie': 4, 'champ': 3, 'boucle': 3, 'tableaux': 1})
+        if k == 'copie':
+            t = self.rec_target(ctx, rec)
+            if t is None:
+                return None
+            src = self.rec_value(ctx, rec)
+            if src is None or src[0].lower() == t[1].lower():
+                return None
+            for f in t[0].fields:
+                self.note_write(ctx, f)
+            return [self.assign_line(t[1], E(src[0], rec))], 1 + rec.leaves() + src[1]
+        if k == 'champ':
+            funcs = [m for m in self.modules if m.kind == 'FONCTION' and m.done and m.ret is rec and m is not ctx.module]
+            if not funcs:
+                return None
+            c = self.call(ctx, r.choice(funcs), 1)
+            if c is None:
+                return None
+            simple = [x for x in rec.fields if not isinstance(x[1], (Arr, Rec))]
+            if not simple:
+                return None
+            f, ft, cap = r.choice(simple)
+            e = E(c[0] + '.' + f, ft, cap[0] if cap else None, cap[1] if cap else None, P_ATOM, c[1])
+            vs = [v for v in self.visible(ctx).values() if self.writable(v, ctx) and v.typ == ft and v.cap == cap]
+            if vs and r.random() < 0.5:
+                v = r.choice(vs)
+                self.note_write(ctx, v)
+                return [self.assign_line(self.ref(v.name), e)], 1 + c[1]
+            return [self.kw('ECRIRE') + '(' + self.literal(CHAINE).s + ', ' + e.s + ')'], 1 + c[1]
+        arrays = [v for v in self.visible(ctx).values() if v.is_array and v.typ.elem is rec and v.fields is not None
+                  and len(v.typ.dims) == 1]
+        if not arrays:
+            return None
+        a = r.choice(arrays)
+        if k == 'tableaux':
+            others = [b for b in self.visible(ctx).values() if b is not a and b.is_array and b.typ.elem is rec
+                      and b.fields is not None and b.typ.dims == a.typ.dims and self.rec_writable(b, ctx)]
+            if not others:
+                if ctx.module is not None:
+                    return None
+                b = self.new_rec_array(ctx, rec, dims=list(a.typ.dims))
+            else:
+                b = r.choice(others)
+            for f in b.fields:
+                self.note_write(ctx, f)
+            lo, hi = a.typ.dims[0]
+            return [self.ref(b.name) + ' ' + self.arrow_op() + ' ' + self.ref(a.name)], 1 + (hi - lo + 1) * rec.leaves()
+        # POUR i over the cells: a field given a value, a field written, a cell copied
+        lo, hi = a.typ.dims[0]
+        n = hi - lo + 1
+        c = self.counter(ctx)
+        if c in ctx.active or 6 * n + 2 > ctx.budget:
+            return None
+        sub = ctx.sub(allow=0, depth_left=0, reads=None)
+        sub.active.add(c)
+        sub.ranges[c] = (lo, hi)
+        sub.frozen.add(c)
+        ic = E(self.ref(c.name), ENTIER, lo, hi)
+        body = []
+        scal = [f for f in a.fields if f.cellfmt is not None and len(f.cellfmt) == 2]
+        if not scal:
+            return None
+        for _ in range(self.pick({1: 2, 2: 2, 3: 1})):
+            f = r.choice(scal)
+            w = r.random()
+            cell = self.cell_text(f, [ic])
+            if w < 0.4 and f.kind == 'plain' and f not in ctx.frozen:
+                self.note_write(ctx, f)
+                body.append(self.assign_line(cell, self.e_fitted(sub, f.typ.elem, f.cap, 1)))
+            elif w < 0.7 and not rec.has_array:
+                vs = [v for v in self.rec_vars(ctx, rec) if self.rec_writable(v, ctx) and v.mode is None]
+                if not vs:
+                    continue
+                v = r.choice(vs)
+                for x in v.fields:
+                    self.note_write(ctx, x)
+                body.append(self.assign_line(self.ref(v.name), E(self.cell_text(a, [ic]), rec)))
+                g = r.choice([x for x in v.fields if not x.is_array])
+                body.append(self.kw('ECRIRE') + '(' + self.ref(g.name) + ')')
+            else:
+                body.append(self.kw('ECRIRE') + '(' + self.literal(CHAINE).s + ', ' + cell + ')')
+        if not body:
+            return None
+        head = self.pour_header(c, str(lo), str(hi), 1)
+        return self.closed(head, [self.ind + l for l in body], self.pour_end(c)), 2 + n * (len(body) * 3 + rec.leaves())
 
     # ---------------------------------------------------------------- declarations
 
@@ -2297,6 +2729,9 @@ class Generator:
 
     def type_lines(self):
         """The TYPE section of the algorithm: lines."""
+        return self.rec_type_lines() + self.array_type_lines()
+
+    def array_type_lines(self):
         if not self.type_lines_done:
             return []
         semi = lambda: self.pick({'': 3, ';': 1})
@@ -2340,6 +2775,19 @@ class Generator:
         standalone = []
         words = {}
         for v in vars_:
+            if v.field_of is not None:
+                continue
+            if isinstance(v.typ, Rec):
+                for g in groups:
+                    if g[0] == v.typ.name and r.random() < 0.7:
+                        g[2].append(v.name)
+                        break
+                else:
+                    groups.append([v.typ.name, ':', [v.name]])
+                continue
+            if v.is_array and isinstance(v.typ.elem, Rec):
+                groups.append([self.rec_array_text(v.typ, consts), ':', [v.name]])
+                continue
             if top and self.lycee and not v.is_array and v.typ != CARACTERE and self.chance(0.85):
                 words.setdefault(v.typ, []).append(v.name)
                 continue
@@ -2386,7 +2834,7 @@ class Generator:
         decls = []
         for tt, sep, names in groups:
             if (sep == ':' and tt not in self.types.values() and not tt.upper().startswith('TABLEAU')
-                    and self.form('var_egal')):
+                    and tt not in self.rec_names and self.form('var_egal')):
                 sep = '='               # what beginners write, for a, b : entier
             decls.append(', '.join(names) + {'en': ' ' + self.kw('EN') + ' ', ':': ' : ', '=': ' = '}[sep] + tt)
         decls += self.words_lines(words)
@@ -2507,7 +2955,7 @@ class Generator:
         done = set(ctx.only or ())
         for v in items:
             ctx.only = set(done)
-            if v.kind in ('const', 'unset') or (v.mode is not None and v.mode != 'S'):
+            if v.kind in ('const', 'unset') or (v.mode is not None and v.mode != 'S') or v.fields is not None:
                 continue
             if v.is_array and v.mode == 'S' and v.size is not None:
                 continue
@@ -2615,6 +3063,8 @@ class Generator:
             self.used_names.add(p.name.lower())
 
     def param_type_text(self, p):
+        if isinstance(p.typ, Rec):
+            return p.typ.name
         if p.is_array:
             if p.size is not None:
                 st = p.open_style
@@ -2698,7 +3148,8 @@ class Generator:
         # locals: some declared first, some as the body asks for them
         for _ in range(self.pick({0: 3, 1: 3, 2: 2, 3: 1})):
             t = self.pick({ENTIER: 4, REEL: 2, CHAINE: 1, BOOLEEN: 1, CARACTERE: 1})
-            shadow = [g for g in self.globals.values() if g.name.lower() not in m.locals] if r.random() < 0.2 else []
+            shadow = [g for g in self.globals.values() if g.name.lower() not in m.locals and g.fields is None
+                      and g.field_of is None] if r.random() < 0.2 else []
             name = r.choice(shadow).name if shadow else self.new_name(avoid=m.locals)
             if name.lower() in m.locals:
                 continue
@@ -2780,10 +3231,13 @@ class Generator:
         else:
             body, cost = self.block(ctx, nstat, body_budget)
             lines = body
-            if m.kind == 'FONCTION':
+            if m.kind == 'FONCTION' and isinstance(m.ret, Rec):
+                lines += [self.ind + l for l in self.rec_result_lines(m, ctx)]
+            elif m.kind == 'FONCTION':
                 lines.append(self.ind + self.return_line(m, self.e_fitted(ctx.sub(allow=max(0, body_budget - cost - 1)), m.ret, m.rcap)))
             m.cost = cost + 2 + len(m.params)
         ctx.only = set(v for v in self.globals.values()) | set(p for p in m.params if p.mode != 'S')
+        ctx.only |= set(f for p in m.params if p.mode != 'S' and p.fields for f in self.all_fields(p))
         init, icost = self.init_lines(ctx, m.order, False)
         m.cost += icost
         m.body = [self.ind + l for l in init] + side + lines
@@ -2809,7 +3263,9 @@ class Generator:
         head = self.kw(m.kind) + ' ' + m.name + self.params_text(m)
         if not m.params and self.chance(0.0):
             head = self.kw(m.kind) + ' ' + m.name
-        if m.kind == 'FONCTION':
+        if m.kind == 'FONCTION' and isinstance(m.ret, Rec):
+            head += ' : ' + m.ret.name
+        elif m.kind == 'FONCTION':
             en = m.ret != CARACTERE and self.form('fonction_en')
             head += (' ' + self.kw('EN') + ' ' if en else ' : ') + self.type_text(m.ret)
         consts = [v for v in m.order if v.kind == 'const']
@@ -2827,7 +3283,8 @@ class Generator:
         # x prend la valeur 3 after a VAR section M-T-P.Exe takes for a declaration: left out
         first = m.body[0].lower() if m.body else ''
         if not (end.startswith('FIN') and ' ' not in end and end != 'FIN' and not consts
-                and not (vl and 'prend la valeur' in first) and self.form('sans_debut')):
+                and not (vl and 'prend la valeur' in first) and not (vl and '.' in first.split('<')[0].split(':=')[0].split('←')[0])
+                and self.form('sans_debut')):
             lines.append(self.kw('DEBUT'))
         lines += m.body
         lines.append(self.kw(end))
@@ -3175,6 +3632,8 @@ class Generator:
         if r.random() < 0.12:
             self.new_sizeless(ctx0)
         self.starting = False
+        if self.form('enregistrements'):
+            self.make_records(ctx0)
         for _ in range(self.pick({0: 5, 1: 4, 2: 3, 3: 2, 4: 1, 5: 1})):
             self.make_module(r.choice([20, 40, 80, 200]))
         # the body of the algorithm
@@ -3278,7 +3737,8 @@ class Generator:
             mods += self.module_lines(m) + ['']
         for ml in extra['inside']:
             mods += ml + ['']
-        if has_algo and mods and self.form('declarations_apres'):
+        if has_algo and mods and not any(getattr(m, 'uses_rec', False) for m in inside) and \
+                self.form('declarations_apres'):
             lines += mods + decls       # ALGORITHME, the modules, VAR, DEBUT
         else:
             lines += decls + mods

@@ -346,7 +346,8 @@ class TypeSyn:
     name of a type of a TYPE section."""
 
     def __init__(self, scalar=None, elem=None, dims=None, paren=False,
-                 sizeless=False, named=None):
+                 sizeless=False, named=None, fields=None):
+        self.fields = fields      # a record: [(name Tok, TypeSyn)], in their order
         self.scalar = scalar      # 'INT' ... for a scalar
         self.elem = elem          # element: a scalar, or a TypeSyn (named)
         self.dims = dims          # list of (lo, hi) bound syntaxes, or None
@@ -579,8 +580,12 @@ class Parser:
         return nx.k in ('nl', 'eof') or self.is_op(':', tok=nx) or \
             (self.is_name(nx) and self.is_op('=', tok=self.peek(2)))
 
+    def at_record_alone(self):
+        return self.is_kw('STRUCTURE', 'ENREGISTREMENT') and self.is_name(self.peek()) and \
+            self.peek(2).k in ('nl', 'eof')
+
     def at_decl(self):
-        return self.is_kw(*(CONST_WORDS + VAR_WORDS)) or \
+        return self.is_kw(*(CONST_WORDS + VAR_WORDS)) or self.at_record_alone() or \
             (self.is_kw('TABLEAU') and self.is_name(self.peek())) or \
             self.at_type_section()
 
@@ -621,6 +626,12 @@ class Parser:
                 self.parse_tableau_decl(vars_)
                 self.end_line()
                 continue
+            if self.at_record_alone():
+                self.adv()
+                name = self.adv()
+                types.append((name, self.parse_record_body(name)))
+                self.end_line()
+                continue
             if self.at_type_section():
                 self.adv()
                 if self.is_op(':'):
@@ -630,15 +641,55 @@ class Parser:
                     name = self.adv()
                     self.adv()
                     if self.is_kw('ENREGISTREMENT', 'STRUCTURE'):
-                        self.err('les enregistrements (ENREGISTREMENT ... '
-                                 'FINENREGISTREMENT) ne sont pas encore acceptés '
-                                 ': déclarez un tableau par champ')
-                    typ = self.parse_type(False, False)
+                        self.adv()
+                        typ = self.parse_record_body(name)
+                    else:
+                        typ = self.parse_type(False, False)
                     types.append((name, typ))
                     self.end_line()
                     self.skip_seps()
                 continue
             break
+
+    def at_record_end(self):
+        return self.is_kw('FINENREGISTREMENT', 'FINSTRUCTURE', 'FIN')
+
+    def parse_record_body(self, name):
+        """The fields of a record, up to FINENREGISTREMENT, FINSTRUCTURE,
+        FIN ENREGISTREMENT or FIN; one field a line or several joined by « ; »,
+        also all on the line of the record."""
+        fields = []
+        while True:
+            self.skip_seps()
+            if self.at_record_end():
+                t = self.adv()
+                if t.key == 'FIN' and self.is_kw('ENREGISTREMENT', 'STRUCTURE'):
+                    self.adv()
+                break
+            if self.t.k != 'id' or self.t.key == "D'":
+                self.err("FINENREGISTREMENT attendu pour fermer l'enregistrement %s, "
+                         "trouvé « %s »" % (name.v, self.t.v))
+            names = [self.adv()]
+            while self.is_op(','):
+                self.adv()
+                if self.t.k != 'id':
+                    self.err('nom de champ attendu, trouvé « %s »' % self.t.v)
+                names.append(self.adv())
+            if self.is_op(':'):
+                self.adv()
+                typ = self.parse_type(False, False)
+            elif self.is_kw('EN'):
+                self.adv()
+                typ = self.parse_type(True, False)
+            else:
+                self.err('« : » attendu après le nom du champ, trouvé « %s »' % self.t.v)
+            for nm in names:
+                fields.append((nm, typ))
+        if not fields:
+            self.err("l'enregistrement %s n'a aucun champ" % name.v)
+        ts = TypeSyn(fields=fields)
+        ts.rname = name.v
+        return ts
 
     def at_const_def(self):
         if not self.is_name():
@@ -1143,6 +1194,12 @@ class Parser:
         if self.is_op('='):
             self.err('« <- » attendu pour donner une valeur (« = » compare '
                      'deux valeurs)')
+        if self.is_op('.') and self.peek().k == 'id':
+            target = self.parse_postfix(('name', nm))
+            if self.is_assign():
+                e = self.parse_expr()
+                return N('assign', t.line, target=target, expr=e)
+            self.err('« <- » attendu, trouvé « %s »' % self.t.v)
         if self.is_op('['):
             target = self.parse_index_suffix(('name', nm))
             if self.is_assign():
@@ -1154,8 +1211,9 @@ class Parser:
         if self.is_op('('):
             self.adv()
             args = self.parse_args(')')
-            if self.is_op('['):
-                target = self.parse_index_suffix(('call', nm, args))
+            if self.is_op('[') or (self.is_op('.') and self.peek().k == 'id'):
+                target = self.parse_index_suffix(('call', nm, args)) if self.is_op('[') \
+                    else self.parse_postfix(('call', nm, args))
                 if self.is_assign():
                     e = self.parse_expr()
                     return N('assign', t.line, target=target, expr=e)
@@ -1428,8 +1486,8 @@ class Parser:
         if self.is_op('('):
             self.adv()
             args = self.parse_args(')')
-            return ('call', nm, args)
-        return ('name', nm)
+            return self.parse_postfix(('call', nm, args))
+        return self.parse_postfix(('name', nm))
 
     def parse_ecrire(self):
         t = self.adv()
@@ -1575,10 +1633,24 @@ class Parser:
                 e = ('name', t)
             if self.is_op('['):
                 e = self.parse_index_suffix(e)
-            return e
+            return self.parse_postfix(e)
         self.err('expression attendue, trouvé « %s »' % t.v)
 
-    def parse_index_suffix(self, base):
+    def parse_postfix(self, e):
+        """The fields and cells after a name, a cell or a call: e.nom,
+        promo[i].note, d.debut.jour, promo[i].notes[j], Milieu(a, b).x."""
+        while True:
+            if self.is_op('.') and self.peek().k == 'id':
+                self.adv()
+                e = ('field', e, self.adv())
+            elif self.is_op('[') and e[0] == 'field':
+                e = self.parse_index_suffix(e, False)
+            else:
+                return e
+
+    def parse_index_suffix(self, base, more=True):
+        if more:
+            return self.parse_postfix(self.parse_index_suffix(base, False))
         groups = []
         while self.is_op('['):
             self.adv()
@@ -1676,11 +1748,66 @@ class ArrT:
         if self.dims is None:
             return 'TABLEAU DE %s' % TYPE_NAMES[self.elem]
         return 'TABLEAU[%s] DE %s' % (', '.join('%d..%d' % d for d in self.dims),
-                                      TYPE_NAMES[self.elem])
+                                      tname(self.elem))
+
+
+class RecT:
+    """A record type: its name and its fields (spelling, type) in their order;
+    a field is a scalar, an array of fixed size or another record."""
+
+    def __init__(self, name, fields):
+        self.name = name
+        self.fields = fields
+        self.index = {f.lower(): i for i, (f, _) in enumerate(fields)}
+        self._leaves = None
+
+    def leaves(self):
+        """The simple fields and the array fields, nested records opened, in
+        the order of the fields: (path of field numbers, « .dep.jour », type)."""
+        if self._leaves is None:
+            out = []
+            for i, (f, t) in enumerate(self.fields):
+                if isinstance(t, RecT):
+                    for path, suf, lt in t.leaves():
+                        out.append(((i,) + path, '.' + f + suf, lt))
+                else:
+                    out.append(((i,), '.' + f, t))
+            self._leaves = out
+        return self._leaves
+
+    def has_array(self):
+        return any(isinstance(lt, ArrT) for _, _, lt in self.leaves())
+
+    def __str__(self):
+        return self.name
+
+
+def new_rec(rt):
+    return [new_arr(t) if isinstance(t, ArrT) else new_rec(t) if isinstance(t, RecT)
+            else None for _, t in rt.fields]
+
+
+def deep(v):
+    """A copy of a record's value (its arrays and records copied too)."""
+    if isinstance(v, list):
+        return [deep(x) for x in v]
+    if isinstance(v, Arr):
+        return v.copy()
+    return v
+
+
+def leaf_of(rec, path):
+    for i in path:
+        rec = rec[i]
+    return rec
+
+
+def new_val(t):
+    return new_rec(t) if isinstance(t, RecT) else new_arr(t)
 
 
 def tname(t):
-    if isinstance(t, ArrT):
+    if isinstance(t, (ArrT, RecT)):
         return str(t)
     return TYPE_NAMES.get(t, str(t))
 
@@ -1720,8 +1847,11 @@ class Arr:
         self.pins = 0
 
     def copy(self):
+        d = self.data
+        if d and isinstance(d[0], list):
+            d = [deep(x) for x in d]
         return Arr(self.nd, self.lo, self.hi, self.lo2, self.hi2,
-                   None if self.data is None else list(self.data))
+                   None if d is None else list(d))
 
     def names(self, name):
         """The cell names, in row-major order."""
@@ -1731,15 +1861,43 @@ class Arr:
                 for j in range(self.lo2, self.hi2 + 1)]
 
 
+def new_cells(elem, n):
+    if isinstance(elem, RecT):
+        return [new_rec(elem) for _ in range(n)]
+    return [None] * n
+
+
 def new_arr(t):
     if t.sizeless:
         return Arr(1, 0, -1)
     if t.nd == 1:
         (lo, hi), = t.dims
-        return Arr(1, lo, hi, data=[None] * max(0, hi - lo + 1))
+        return Arr(1, lo, hi, data=new_cells(t.elem, max(0, hi - lo + 1)))
     (lo, hi), (lo2, hi2) = t.dims
     return Arr(2, lo, hi, lo2, hi2,
-               data=[None] * max(0, (hi - lo + 1) * (hi2 - lo2 + 1)))
+               data=new_cells(t.elem, max(0, (hi - lo + 1) * (hi2 - lo2 + 1))))
+
+
+def cell_names(a, name):
+    """The names of the cells of a, « t[2] », « t[1, 3] », in row-major order."""
+    return a.names(name)
+
+
+def rec_arr_shown(a, path, lt):
+    """A field of every cell of an array of records, as the entry line of a
+    module shows it."""
+    if a.nd == 2:
+        return '[tableau %d x %d]' % (a.hi - a.lo + 1, a.hi2 - a.lo2 + 1)
+    if isinstance(lt, ArrT):
+        (lo, hi), = lt.dims
+        return '[tableau %d x %d]' % (a.hi - a.lo + 1, hi - lo + 1)
+    d = a.data
+    if not d:
+        return '[]'
+    pieces = [shown(leaf_of(c, path), lt) for c in d[:8]]
+    if len(d) > 8:
+        pieces.append('...')
+    return '[' + ', '.join(pieces) + ']'
 
 
 class Module:
@@ -2069,6 +2227,14 @@ class Compiler:
         if d is None:
             d = self.gtypes.get(key)
             where = self.gscope
+        if d is None and key.endswith('s'):
+            # TABLEAU[1..30] D'Etudiants: a type's plural
+            key = key[:-1]
+            d = types.get(key)
+            where = scope
+            if d is None:
+                d = self.gtypes.get(key)
+                where = self.gscope
         if d is None or key in seen:
             self.err(tok.line, 'type attendu, « %s » n\'est pas un type' % tok.v)
         return self.make_type(d, where, line, param, seen + (key,))
@@ -2078,11 +2244,30 @@ class Compiler:
             return self.named_type(ts.named, scope, line, param, seen)
         if ts.scalar is not None:
             return ts.scalar
+        if ts.fields is not None:
+            rec = getattr(ts, 'made', None)
+            if rec is None:
+                fields = []
+                for tok, fts in ts.fields:
+                    ft = self.make_type(fts, scope, tok.line, False, seen)
+                    if isinstance(ft, ArrT) and (not ft.fixed() or isinstance(ft.elem, RecT)):
+                        self.err(tok.line, "un champ tableau a des bornes constantes et "
+                                 "des cases de type simple")
+                    if tok.v.lower() in [f.lower() for f, _ in fields]:
+                        self.err(tok.line, 'le champ « %s » est déjà déclaré' % tok.v)
+                    fields.append((tok.v, ft))
+                rec = ts.made = RecT(ts.rname, fields)
+            return rec
         elem = ts.elem
         if isinstance(elem, TypeSyn):
             elem = self.make_type(elem, scope, line, False, seen)
             if isinstance(elem, ArrT):
                 self.err(line, "les cases d'un tableau ont un type simple")
+            if isinstance(elem, RecT) and ts.dims is not None and \
+                    any(isinstance(lt, ArrT) and len(ts.dims) + lt.nd > 2
+                        for _, _, lt in elem.leaves()):
+                self.err(line, "un enregistrement n'a pas plus de deux dimensions "
+                         "d'indices en tout")
         if ts.sizeless:
             return ArrT(elem, None, 1, sizeless=True, paren=ts.paren)
         if ts.dims is None:
@@ -2125,7 +2310,7 @@ class Compiler:
             sym = Sym('var', v.name.v, t, slot=self.gslots, glob=True)
             self.gslots += 1
             self.add(self.gscope, v.name, sym)
-            if isinstance(t, ArrT):
+            if isinstance(t, (ArrT, RecT)):
                 self.garrays.append((sym.slot, t))
         declared = [s.typ for s in self.gscope.values()
                     if s.kind == 'var' or (s.kind == 'const' and s.typed)]
@@ -2152,14 +2337,18 @@ class Compiler:
                 sym = Sym('var', v.name.v, t, slot=slot)
                 slot += 1
                 self.add(scope, v.name, sym)
-                if isinstance(t, ArrT):
+                if isinstance(t, (ArrT, RecT)):
                     mod.local_arrays.append((sym.slot, t))
             mod.nslots = slot
             declared.extend(s.typ for s in scope.values()
                             if s.kind != 'const' or s.typed)
-        self.numeric_only = not any(
-            t == 'INT' or (isinstance(t, ArrT) and t.elem == 'INT')
-            for t in declared)
+        def has_int(t):
+            if isinstance(t, ArrT):
+                return has_int(t.elem)
+            if isinstance(t, RecT):
+                return any(has_int(lt) for _, _, lt in t.leaves())
+            return t == 'INT'
+        self.numeric_only = not any(has_int(t) for t in declared)
         for mod in self.modules.values():
             ctx = Ctx(mod)
             self.mtypes = mod.types
@@ -2250,6 +2439,288 @@ class Compiler:
             return a, (i - a.lo) * a.w + (j - a.lo2), i, j
         return loc
 
+    # -- records: fields, cells of arrays of records, records given by functions
+    def chain_of(self, e, ctx):
+        """The root of e (a name or a call) and its steps: ('field', Tok) and
+        ('idx', index groups)."""
+        steps = []
+        while True:
+            if e[0] == 'field':
+                steps.append(('field', e[2]))
+                e = e[1]
+            elif e[0] == 'idx':
+                base, groups = self.index_split(e, ctx, None)
+                steps.append(('idx', groups))
+                e = base
+            else:
+                break
+        if e[0] == 'call' and self.is_paren_array(e[1], ctx):
+            steps.append(('idx', [e[2]]))
+            e = ('name', e[1])
+        steps.reverse()
+        return e, steps
+
+    def rec_root_type(self, root, ctx):
+        if root[0] != 'name':
+            if root[0] == 'call':
+                m = self.modules.get(root[1].v.lower())
+                return m.rtype if m is not None else None
+            return None
+        sym = self.resolve(root[1], ctx)
+        mod = ctx.module
+        if sym is None and mod is not None and mod.is_func and \
+                root[1].v.lower() == mod.name.lower():
+            return mod.rtype
+        return sym.typ if sym is not None else None
+
+    def is_rec_chain(self, e, ctx):
+        """Whether e goes through a record: a field, a cell of an array of
+        records, a record variable or a function's record."""
+        if e[0] not in ('field', 'idx', 'name', 'call'):
+            return False
+        root, steps = self.chain_of(e, ctx)
+        if any(k == 'field' for k, _ in steps):
+            return True
+        t = self.rec_root_type(root, ctx)
+        if isinstance(t, RecT):
+            return root[0] == 'name'
+        return isinstance(t, ArrT) and isinstance(t.elem, RecT) and bool(steps)
+
+    def cdesig(self, e, ctx, line, use='read'):
+        """A place that goes through records: its type, a function pre(L)
+        computing the root and the indices in their order, and at(L, vals)
+        reaching it, (container, key, value, name as the trace writes it)."""
+        root, steps = self.chain_of(e, ctx)
+        mod = ctx.module
+        if root[0] == 'name':
+            tok = root[1]
+            sym = self.resolve(tok, ctx)
+            if sym is None and mod is not None and mod.is_func and \
+                    tok.v.lower() == mod.name.lower():
+                t = mod.rtype
+                if use == 'set':
+                    mod.has_result = True
+                getr = lambda L: L[0]
+                rname = mod.name
+            elif sym is None:
+                self.err(line, 'la variable « %s » n\'est pas déclarée' % tok.v)
+            else:
+                if sym.kind == 'const':
+                    self.err(line, '« %s » est une constante' % sym.name)
+                if sym in ctx.locked and use != 'read':
+                    self.err(line, 'la variable « %s » compte les tours du POUR'
+                             % sym.name)
+                t = sym.typ
+                if not isinstance(t, (ArrT, RecT)):
+                    self.err(line, '« %s » n\'est pas un enregistrement' % sym.name)
+                getr = self.arr_getter(sym)
+                rname = sym.name
+        else:
+            if use != 'read':
+                self.err(line, '« <- » attendu : on ne donne pas de valeur à un appel')
+            tok = root[1]
+            m = self.modules.get(tok.v.lower())
+            if m is None or not isinstance(m.rtype, RecT):
+                self.err(line, '« %s » ne rend pas un enregistrement' % tok.v)
+            getr = self.ccall(m, root[2], ctx, line)
+            t = m.rtype
+            rname = m.name
+        plan = []
+        fns = []
+        char = None
+        cellish = False
+        for n, (k, x) in enumerate(steps):
+            if char is not None:
+                self.err(line, "les crochets ne s'emploient qu'avec un tableau ou une CHAINE")
+            if k == 'field':
+                if not isinstance(t, RecT):
+                    self.err(line, '« %s » n\'est pas un enregistrement : il n\'a pas de '
+                             'champ « %s »' % (rname, x.v))
+                fi = t.index.get(x.v.lower())
+                if fi is None:
+                    self.err(line, "l'enregistrement %s n'a pas de champ « %s »"
+                             % (t.name, x.v))
+                plan.append(('f', fi, '.' + t.fields[fi][0]))
+                t = t.fields[fi][1]
+                continue
+            if isinstance(t, ArrT):
+                idx, rest = self.take_indices(t, x, ctx, line, rname)
+                plan.append(('c', len(idx), None))
+                fns.extend(idx)
+                cellish = True
+                t = t.elem
+            else:
+                rest = x
+            for g in rest:
+                if t != 'STR' or len(g) != 1 or n != len(steps) - 1 or char is not None:
+                    self.err(line, "les crochets ne s'emploient qu'avec un tableau ou "
+                             "une CHAINE")
+                char = self.cint(g[0], ctx, line, 'un indice')
+                t = 'CHAR'
+        if plan and plan[0][0] == 'c' and not isinstance(self.rec_root_type(root, ctx), ArrT):
+            self.err(line, "les crochets ne s'emploient qu'avec un tableau")
+        plan = tuple(plan)
+
+        def pre(L):
+            return [getr(L)] + [f(L) for f in fns]
+
+        def at(L, vals):
+            obj = vals[0]
+            p = 1
+            cont = key = None
+            name = rname
+            for k, a, b in plan:
+                if k == 'f':
+                    cont, key = obj, a
+                    obj = obj[a]
+                    name += b
+                elif a == 1:
+                    i = vals[p]
+                    p += 1
+                    key = reach(obj, i, None, line)
+                    cont = obj.data
+                    obj = cont[key]
+                    name += '[%d]' % i
+                else:
+                    i, j = vals[p], vals[p + 1]
+                    p += 2
+                    key = reach(obj, i, j, line)
+                    cont = obj.data
+                    obj = cont[key]
+                    name += '[%d, %d]' % (i, j)
+            return cont, key, obj, name
+
+        d = LV('field', t, rname, None)
+        d.pre, d.at = pre, at
+        d.cellish = cellish
+        d.char = char
+        d.kind_unset = 'unset-cell' if cellish else 'unset'
+        d.root = root
+        d.steps = steps
+        d.static = not fns
+        # the name of a place without index, fields as their record spells them
+        d.static_name = rname + ''.join(b for k, a, b in plan if k == 'f')
+        return d
+
+    def rec_read(self, e, ctx, line):
+        """The value of a place through records, and its type (a record or an
+        array: the object itself)."""
+        d = self.cdesig(e, ctx, line)
+        pre, at = d.pre, d.at
+        if d.char is not None:
+            fi = d.char
+            kind = d.kind_unset
+
+            def fs(L):
+                v = at(L, pre(L))[2]
+                if v is None:
+                    raise RunError(kind, line)
+                return v
+            return self.char_of(fs, fi, line), 'CHAR'
+        if isinstance(d.typ, (RecT, ArrT)):
+            return (lambda L: at(L, pre(L))[2]), d.typ
+        kind = d.kind_unset
+
+        def f(L):
+            v = at(L, pre(L))[2]
+            if v is None:
+                raise RunError(kind, line)
+            return v
+        return f, d.typ
+
+    def rec_source(self, e, ctx, line, rt):
+        """A whole record given: (function giving its value, the kind of error
+        of a field without value)."""
+        if e[0] == 'call' and not self.is_paren_array(e[1], ctx):
+            m = self.modules.get(e[1].v.lower())
+            if m is None or m.rtype is not rt:
+                self.err(line, 'un enregistrement %s est attendu' % rt.name)
+            return self.ccall(m, e[2], ctx, line), 'unset', None
+        if e[0] == 'name' and self.resolve(e[1], ctx) is None:
+            m = self.modules.get(e[1].v.lower())
+            mod = ctx.module
+            if m is not None and not (mod is m) and m.is_func and not m.params \
+                    and m.rtype is rt:
+                return self.ccall(m, [], ctx, line), 'unset', None
+        if not self.is_rec_chain(e, ctx):
+            self.err(line, 'un enregistrement %s est attendu' % rt.name)
+        d = self.cdesig(e, ctx, line)
+        if d.typ is not rt:
+            self.err(line, 'un enregistrement %s est attendu, trouvé un %s'
+                     % (rt.name, tname(d.typ)))
+        self.whole_cell_check(d, rt, line)
+        pre, at = d.pre, d.at
+        return (lambda L: at(L, pre(L))[2]), d.kind_unset, d
+
+    def whole_cell_check(self, d, rt, line):
+        if d.cellish and rt.has_array():
+            self.err(line, "une case d'un tableau d'enregistrements dont un champ est un "
+                     "tableau ne se copie pas en entier : copiez ses champs")
+        if d.cellish:
+            def calls(x):
+                if isinstance(x, tuple):
+                    if x and x[0] == 'call':
+                        return True
+                    return any(calls(y) for y in x)
+                if isinstance(x, list):
+                    return any(calls(y) for y in x)
+                return False
+            if any(k == 'idx' and calls(g) for k, g in d.steps):
+                self.err(line, "l'indice d'une case copiée en entier n'appelle pas de "
+                         "fonction : rangez-le d'abord dans une variable")
+
+    def copy_fields(self, rt, line, tr):
+        """The copy of a record into another, field by field in their order:
+        copy(dst, src, kind, dname)."""
+        leaves = rt.leaves()
+
+        def copy(dst, src, kind, dname):
+            for path, suf, lt in leaves:
+                sc = leaf_of(src, path[:-1])
+                dc = leaf_of(dst, path[:-1])
+                k = path[-1]
+                v = sc[k]
+                if isinstance(lt, ArrT):
+                    da = dc[k]
+                    da.data[:] = v.data
+                    if tr is not None and tr.live:
+                        for nm, x in zip(da.names(dname + suf), da.data):
+                            if not tr.live:
+                                break
+                            tr.emit(line, '%s <- %s' % (nm, shown(x, lt.elem)))
+                    continue
+                if v is None:
+                    raise RunError(kind, line)
+                dc[k] = v
+                if tr is not None and tr.live:
+                    tr.emit(line, '%s%s <- %s' % (dname, suf, shown(v, lt)))
+        return copy
+
+    def st_rec_assign(self, lv, expr, ctx, line, tr):
+        rt = lv.typ
+        self.whole_cell_check(lv, rt, line)
+        src, kind, _ = self.rec_source(expr, ctx, line, rt)
+        copy = self.copy_fields(rt, line, tr)
+        pre, at = lv.pre, lv.at
+
+        def f(L):
+            vals = pre(L)
+            v = src(L)
+            _, _, dst, name = at(L, vals)
+            copy(dst, v, kind, name)
+        return f
+
+    def rec_clone(self, rt, line):
+        """A record given by value: its copy, each simple field with a value."""
+        leaves = [(path, lt) for path, _, lt in rt.leaves() if not isinstance(lt, ArrT)]
+
+        def clone(v, kind):
+            for path, lt in leaves:
+                if leaf_of(v, path) is None:
+                    raise RunError(kind, line)
+            return deep(v)
+        return clone
+
     # -- expressions
     def cint(self, e, ctx, line, what):
         f, t = self.cexpr(e, ctx, line)
@@ -2286,6 +2757,8 @@ class Compiler:
         if k == 'lit':
             v = e[2]
             return (lambda L: v), e[1]
+        if k == 'field' or (k == 'idx' and self.is_rec_chain(e, ctx)):
+            return self.rec_read(e, ctx, line)
         if k == 'name':
             return self.cname(e[1], ctx, line)
         if k == 'call':
@@ -2317,7 +2790,7 @@ class Compiler:
                                         's' if len(m.params) > 1 else ''))
                 return self.ccall(m, [], ctx, line), m.rtype
             self.err(line, 'la variable « %s » n\'est pas déclarée' % tok.v)
-        if isinstance(sym.typ, ArrT):
+        if isinstance(sym.typ, (ArrT, RecT)):
             return self.arr_getter(sym), sym.typ
         return self.reader(sym, line), sym.typ
 
@@ -2606,6 +3079,9 @@ class Compiler:
     def cunary(self, e, ctx, line):
         op = e[1]
         f, t = self.cexpr(e[2], ctx, line)
+        if isinstance(t, RecT):
+            self.err(line, 'un enregistrement ne se calcule pas en entier : écrivez ses '
+                     'champs')
         if op == 'NON':
             if t != 'BOOL':
                 self.err(line, 'NON s\'applique à une condition (un BOOLEEN), '
@@ -2622,6 +3098,9 @@ class Compiler:
         op = e[1]
         fa, ta = self.cexpr(e[2], ctx, line)
         fb, tb = self.cexpr(e[3], ctx, line)
+        if isinstance(ta, RecT) or isinstance(tb, RecT):
+            self.err(line, 'un enregistrement ne se calcule ni ne se compare en entier : '
+                     'écrivez ses champs (e.nom)')
         if isinstance(ta, ArrT) or isinstance(tb, ArrT):
             self.err(line, 'un tableau ne se calcule pas en entier : écrivez ses '
                      'cases une à une')
@@ -2789,6 +3268,7 @@ class Compiler:
         for p in mod.params:
             shows.append(self.arg_shower(p))
         pinned = [i for i, x in enumerate(pins) if x]
+        rnew = isinstance(rtype, RecT)
 
         def call(L):
             vals = [g(L) for g in getters]
@@ -2809,7 +3289,9 @@ class Compiler:
             for s, v in zip(slots, vals):
                 F[s] = v
             for s, t in arrays:
-                F[s] = new_arr(t)
+                F[s] = new_val(t)
+            if rnew:
+                F[0] = new_rec(rtype)
             if tr is not None and tr.live:
                 tr.emit(mline, '>>> Entrée module %s(%s)' % (
                     name, ', '.join(sh(v) for sh, v in zip(shows, vals))))
@@ -2819,6 +3301,11 @@ class Compiler:
             if held:
                 for a in held:
                     a.pins -= 1
+            if rnew:
+                # the record is in its fields, traced as they received it
+                if tr is not None and tr.live:
+                    tr.emit(mline, '<<< Fin module %s' % name)
+                return F[0]
             if is_func:
                 v = F[0]
                 if r is None:
@@ -2837,6 +3324,21 @@ class Compiler:
     def arg_shower(self, p):
         nm = p.name + ' = '
         t = p.typ
+        if isinstance(t, RecT):
+            leaves = t.leaves()
+
+            def show_rec(v):
+                out = []
+                for path, suf, lt in leaves:
+                    x = leaf_of(v, path)
+                    out.append('%s%s = %s' % (p.name, suf, shown_arr(x, lt.elem)
+                                              if isinstance(lt, ArrT) else shown(x, lt)))
+                return ', '.join(out)
+            return show_rec
+        if isinstance(t, ArrT) and isinstance(t.elem, RecT):
+            leaves = t.elem.leaves()
+            return lambda v: ', '.join('%s%s = %s' % (p.name, suf, rec_arr_shown(v, path, lt))
+                                       for path, suf, lt in leaves)
         if isinstance(t, ArrT):
             el = t.elem
             return lambda v: nm + shown_arr(v, el)
@@ -2846,6 +3348,34 @@ class Compiler:
 
     def carg(self, mod, n, p, a, ctx, line, pins):
         pt = p.typ
+        if isinstance(pt, RecT):
+            pins.append(False)
+            if p.byref:
+                if not self.is_rec_chain(a, ctx):
+                    self.err(line, "l'argument %d de « %s », passé par référence, est un "
+                             "enregistrement %s : donnez une variable" % (n, mod.name, pt))
+                d = self.cdesig(a, ctx, line, 'ref')
+                if d.typ is not pt:
+                    self.err(line, "l'argument %d de « %s » est un %s, trouvé un %s"
+                             % (n, mod.name, pt, tname(d.typ)))
+                pre, at = d.pre, d.at
+                return lambda L: at(L, pre(L))[2]
+            src, kind, _ = self.rec_source(a, ctx, line, pt)
+            clone = self.rec_clone(pt, line)
+            return lambda L: clone(src(L), kind)
+        if isinstance(pt, ArrT) and a[0] in ('field', 'idx') and self.is_rec_chain(a, ctx):
+            # an array field: e.notes
+            pins.append(False)
+            d = self.cdesig(a, ctx, line, 'ref' if p.byref else 'read')
+            at_ = d.typ
+            if not isinstance(at_, ArrT) or at_.elem != pt.elem or at_.nd != pt.nd or \
+                    (pt.dims is not None and at_.dims != pt.dims):
+                self.err(line, "l'argument %d de « %s » est un %s, trouvé un %s"
+                         % (n, mod.name, pt, tname(at_)))
+            pre, at = d.pre, d.at
+            if p.byref:
+                return lambda L: at(L, pre(L))[2]
+            return lambda L: at(L, pre(L))[2].copy()
         if isinstance(pt, ArrT):
             pins.append(False)
             if a[0] != 'name' and a[0] != 'call':
@@ -2901,6 +3431,13 @@ class Compiler:
                 self.err(line, "l'argument %d de « %s », passé par référence, est un "
                          "%s, trouvé un %s" % (n, mod.name, tname(pt), tname(lv.typ)))
             pins.append(lv.kind == 'cell')
+            if lv.kind == 'field':
+                pre, at = lv.pre, lv.at
+
+                def field_ref(L):
+                    c, k, _, _ = at(L, pre(L))
+                    return (c, k)
+                return field_ref
             if lv.kind == 'var':
                 return lv.place
             if lv.kind != 'cell':
@@ -2922,7 +3459,7 @@ class Compiler:
             return cell_ref
         pins.append(False)
         f, t = self.cexpr(a, ctx, line)
-        if isinstance(t, ArrT):
+        if isinstance(t, (ArrT, RecT)):
             self.err(line, "l'argument %d de « %s » est un %s, trouvé un %s"
                      % (n, mod.name, tname(pt), t))
         if t == pt or (pt == 'STR' and t == 'CHAR'):
@@ -2936,6 +3473,25 @@ class Compiler:
     def clvalue(self, target, ctx, line, use):
         """use: 'set' (assignment), 'read' (LIRE) or 'ref' (by-reference
         argument).  Gives an LV."""
+        if self.is_rec_chain(target, ctx):
+            d = self.cdesig(target, ctx, line, use)
+            if d.char is not None:
+                self.err(line, 'donnez une variable ou une case de tableau')
+            if isinstance(d.typ, RecT):
+                if use == 'read':
+                    self.err(line, 'LIRE ne prend pas un enregistrement entier : lisez '
+                             'ses champs un à un (e.nom)')
+                d.kind = 'rec'
+                return d
+            if isinstance(d.typ, ArrT):
+                if use == 'read':
+                    self.err(line, 'lisez ses cases une à une, dans une boucle')
+                if not d.static:
+                    self.err(line, "un champ tableau d'une case d'un tableau "
+                             "d'enregistrements ne se copie pas en entier")
+                pre, at = d.pre, d.at
+                return LV('array', d.typ, d.static_name, None, arr=lambda L: at(L, pre(L))[2])
+            return d
         k = target[0]
         if k == 'name':
             tok = target[1]
@@ -3073,6 +3629,11 @@ class Compiler:
         tr = self.rt.tr if self.trace else None
         if s.expr[0] == 'list':
             return self.st_fill(lv, s.expr[1], ctx, line, tr)
+        if lv.kind == 'rec' or isinstance(lv.typ, RecT):
+            if lv.kind != 'rec':
+                # the function's own name: its record
+                lv = self.cdesig(s.target, ctx, line, 'set')
+            return self.st_rec_assign(lv, s.expr, ctx, line, tr)
         fe, te = self.cexpr(s.expr, ctx, line)
         if lv.kind == 'array':
             if not isinstance(te, ArrT):
@@ -3088,6 +3649,8 @@ class Compiler:
             geta = lv.arr
             name = lv.name
             elem = te.elem
+            if isinstance(elem, RecT):
+                return self.st_rec_array_copy(geta, fe, elem, name, line, tr)
 
             def f(L):
                 src = fe(L)
@@ -3113,6 +3676,33 @@ class Compiler:
                 self.err(line, 'on ne peut pas affecter un %s à la variable %s de '
                          'type %s' % (tname(te), lv.name, tname(t)))
         return self.storer(lv, fe, line, tr)
+
+    def st_rec_array_copy(self, geta, fe, rt, name, line, tr):
+        """t2 <- t1 between arrays of records: field after field, each over
+        all the cells."""
+        leaves = rt.leaves()
+
+        def f(L):
+            src = fe(L)
+            dst = geta(L)
+            names = dst.names(name) if tr is not None else None
+            for path, suf, lt in leaves:
+                head, k = path[:-1], path[-1]
+                for n, (dc, sc) in enumerate(zip(dst.data, src.data)):
+                    d = leaf_of(dc, head)
+                    v = leaf_of(sc, head)[k]
+                    if isinstance(lt, ArrT):
+                        d[k].data[:] = v.data
+                        if tr is not None and tr.live:
+                            for nm, x in zip(d[k].names(names[n] + suf), v.data):
+                                if not tr.live:
+                                    break
+                                tr.emit(line, '%s <- %s' % (nm, shown(x, lt.elem)))
+                        continue
+                    d[k] = v
+                    if tr is not None and tr.live:
+                        tr.emit(line, '%s%s <- %s' % (names[n], suf, shown(v, lt)))
+        return f
 
     def st_fill(self, lv, items, ctx, line, tr):
         """t <- [v1, v2, ...]: the values are computed in their order, then the
@@ -3157,6 +3747,17 @@ class Compiler:
         """Statement that stores the value of fe into lv, and traces it."""
         name = lv.name
         t = lv.typ
+        if lv.kind == 'field':
+            pre, at = lv.pre, lv.at
+
+            def f(L):
+                vals = pre(L)
+                v = fe(L)
+                c, k, _, nm = at(L, vals)
+                c[k] = v
+                if tr is not None and tr.live:
+                    tr.emit(line, '%s <- %s' % (nm, shown(v, t)))
+            return f
         if lv.kind == 'var':
             place = lv.place
             if tr is None:
@@ -3265,6 +3866,17 @@ class Compiler:
             return lambda L: True
         if s.expr is None:
             self.err(line, 'RETOURNER valeur attendu dans une fonction')
+        if isinstance(mod.rtype, RecT):
+            # the record is copied into the function's own, field by field
+            mod.has_result = True
+            src, kind, _ = self.rec_source(s.expr, ctx, line, mod.rtype)
+            copy = self.copy_fields(mod.rtype, line, self.rt.tr if self.trace else None)
+            name = mod.name
+
+            def f(L):
+                copy(L[0], src(L), kind, name)
+                return True
+            return f
         fe, te = self.cexpr(s.expr, ctx, line)
         fe = self.conv(fe, te, mod.rtype, line, 'le résultat de %s' % mod.name)
         mod.has_result = True
@@ -3285,6 +3897,9 @@ class Compiler:
         pieces = []
         for a in s.args:
             f, t = self.cexpr(a, ctx, line)
+            if isinstance(t, RecT):
+                self.err(line, 'un enregistrement ne s\'écrit pas en entier : écrivez ses '
+                         'champs un à un (e.nom)')
             if isinstance(t, ArrT):
                 self.err(line, 'un tableau ne s\'écrit pas en entier : écrivez ses '
                          'cases une à une, dans une boucle')
@@ -3323,7 +3938,7 @@ class Compiler:
         steps = []
         for tg in s.targets:
             lv = self.clvalue(tg, ctx, line, 'read')
-            if lv.kind not in ('var', 'cell'):
+            if lv.kind not in ('var', 'cell', 'field'):
                 self.err(line, 'LIRE range la valeur lue dans une variable ou une '
                          'case de tableau')
             steps.append(self.reader_step(lv, line, rt, tr))
@@ -3348,6 +3963,18 @@ class Compiler:
                 if v is not None:
                     return v
 
+        if lv.kind == 'field':
+            pre, at = lv.pre, lv.at
+
+            def st(L):
+                c, k, _, nm = at(L, pre(L))
+                v = value()
+                c[k] = v
+                text = '%s = %s' % (nm, shown(v, t))
+                data.append(text)
+                if tr is not None and tr.live:
+                    tr.emit(line, 'Lecture : ' + text)
+            return st
         if lv.kind == 'var':
             place = lv.place
 
@@ -3377,6 +4004,8 @@ class Compiler:
 
     def cond(self, e, ctx, line, what):
         f, t = self.cexpr(e, ctx, line)
+        if isinstance(t, RecT):
+            self.err(line, 'un enregistrement ne se compare pas en entier')
         if t != 'BOOL':
             self.err(line, 'la condition du %s doit être un BOOLEEN (VRAI ou FAUX), '
                      'trouvé un %s' % (what, tname(t)))
@@ -3705,6 +4334,8 @@ class Compiler:
         geta = self.arr_getter(sym)
         tr = self.rt.tr if self.trace else None
         name = sym.name
+        elem = sym.typ.elem
+        leaves = elem.leaves() if isinstance(elem, RecT) else None
 
         def f(L):
             n = fn(L)
@@ -3715,8 +4346,18 @@ class Compiler:
                 raise RunError('redim-referenced', line)
             a.lo = 0
             a.hi = n
-            a.data = [None] * (n + 1)
+            a.data = new_cells(elem, n + 1)
             if tr is not None:
+                if leaves:
+                    for path, suf, lt in leaves:
+                        for i in range(n + 1):
+                            if isinstance(lt, ArrT):
+                                for nm in new_arr(lt).names('%s[%d]%s' % (name, i, suf)):
+                                    if tr.live:
+                                        tr.emit(line, '%s <- ?' % nm)
+                            elif tr.live:
+                                tr.emit(line, '%s[%d]%s <- ?' % (name, i, suf))
+                    return
                 for i in range(n + 1):
                     if not tr.live:
                         break
@@ -3838,7 +4479,7 @@ def run(argv):
     G = rt.G
     G.extend([None] * comp.gslots)
     for slot, t in comp.garrays:
-        G[slot] = new_arr(t)
+        G[slot] = new_val(t)
     start = prog.start_line or 1
     name = prog.name
     if tr is not None:
