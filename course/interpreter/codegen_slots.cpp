@@ -156,7 +156,14 @@ int Generator::NameOf(const lang::VarRef& r, bool result) {
   auto it = nameIndex.find(key);
   if (it != nameIndex.end()) return it->second;
   const lang::SymbolInfo& s = Sym(r);
-  NameInfo n{console::ToCp437(s.name), TypeOf(s.type.base), result};
+  std::string shown = s.name;
+  // The record a call of F receives ("F(2).x", one per call written) is
+  // named as F names it: "F.x".
+  if (const size_t open = shown.find('('); s.hidden && open != std::string::npos) {
+    const size_t close = shown.find(')', open);
+    if (close != std::string::npos) shown.erase(open, close - open + 1);
+  }
+  NameInfo n{console::ToCp437(shown), TypeOf(s.type.base), result};
   if (s.recordDims > 0 && s.recordNameLength <= s.name.size()) {
     n.headDims = static_cast<uint8_t>(s.recordDims);
     n.head = static_cast<uint32_t>(console::ToCp437(s.name.substr(0, s.recordNameLength)).size());

@@ -111,7 +111,8 @@ inline void PollStop() {
 }
 
 // A contextual word (A, DE, PAS, E/S...) that the parser read as a keyword:
-// the place of its token and the keyword it took.
+// the place of its token and the keyword it took; kNone: a word of the
+// language that the parser read as a name (the field d.debut).
 struct WordMark {
   int line = 0;
   int column = 0;

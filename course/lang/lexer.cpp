@@ -550,8 +550,10 @@ bool ParsedLines::Next(std::vector<Token>& out) {
     for (; nextMark_ < marks_.size() && marks_[nextMark_].line == t.line &&
            marks_[nextMark_].column == t.column;
          ++nextMark_) {
-      t.kind = TokenKind::kKeyword;
+      // A mark without keyword: a word of the language read as a name.
+      t.kind = marks_[nextMark_].keyword == Keyword::kNone ? TokenKind::kName : TokenKind::kKeyword;
       t.keyword = marks_[nextMark_].keyword;
+      if (t.kind == TokenKind::kName) t.role = BlockRole::kNone;
     }
   }
   return true;

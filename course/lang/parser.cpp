@@ -98,6 +98,7 @@ struct Parser {
     Token at;
   };
   std::vector<PendingType> pendingTypes;
+  bool inRecord = false;  // reading a record's fields: the words of the language are names there
   static constexpr int kPendingType = -2;
   std::optional<Token> missingDebut;        // a module's first statement, written without DEBUT
   bool pascalBlocks = false;                // SI, POUR, TANTQUE take one statement or DEBUT ... FIN
@@ -442,6 +443,16 @@ struct Parser {
     return t.kind == TokenKind::kName && FoldWord(t.text) == folded;
   }
   bool AtWord(const char* folded) { return IsWord(T(), folded); }
+  // A word of the language read as a name (the field d.debut, the procedure
+  // Afficher): so it stays when the lines are lexed again.
+  void MarkName() {
+    Token& t = Current().token;
+    if (t.kind != TokenKind::kKeyword) return;
+    t.kind = TokenKind::kName;
+    t.keyword = Keyword::kNone;
+    t.role = BlockRole::kNone;
+    c.wordMarks.push_back({t.line, t.column, Keyword::kNone});
+  }
   void Mark(Keyword kw) {
     Token& t = Current().token;
     t.kind = TokenKind::kKeyword;
@@ -764,9 +775,9 @@ struct Parser {
     // and Milieu(a, b).x: a field of a record.
     for (;;) {
       const bool named = e.kind == ExprKind::kName || e.kind == ExprKind::kIndex || e.kind == ExprKind::kField;
-      if ((named || (e.kind == ExprKind::kCall && e.hasParens)) && AtSym(Symbol::kDot) &&
-          Ahead(1).kind == TokenKind::kName) {
+      if ((named || (e.kind == ExprKind::kCall && e.hasParens)) && AtFieldName()) {
         Advance();
+        MarkName();
         Expr field;
         field.kind = ExprKind::kField;
         field.line = e.line;
@@ -1076,8 +1087,14 @@ struct Parser {
     depth = outer;
   }
 
+  // A field's line: a word (DEBUT, FIN as well) followed by « : » or « , ».
+  bool AtFieldLine() {
+    const Token& n = Ahead(1);
+    return IsWordToken(T()) && n.kind == TokenKind::kSymbol && (n.symbol == Symbol::kColon || n.symbol == Symbol::kComma);
+  }
+
   bool AtRecordEnd() {
-    if (T().kind == TokenKind::kString) return false;
+    if (T().kind == TokenKind::kString || AtFieldLine()) return false;
     const std::string w = FoldWord(T().text);
     return w == "FINENREGISTREMENT" || w == "FINSTRUCTURE" || AtKw(Keyword::kFin);
   }
@@ -1094,9 +1111,10 @@ struct Parser {
     for (;;) {
       SkipSeparators();
       // A word that no field starts with: the end was forgotten.
-      const bool section = AtKw(Keyword::kFonction) || AtKw(Keyword::kProcedure) || AtKw(Keyword::kVar) ||
-                           AtKw(Keyword::kConst) || AtKw(Keyword::kDebut) || AtKw(Keyword::kAlgorithme) ||
-                           (AtTypeSection() && !AtRecordHeader());
+      const bool section = !AtFieldLine() &&
+                           (AtKw(Keyword::kFonction) || AtKw(Keyword::kProcedure) || AtKw(Keyword::kVar) ||
+                            AtKw(Keyword::kConst) || AtKw(Keyword::kDebut) || AtKw(Keyword::kAlgorithme) ||
+                            (AtTypeSection() && !AtRecordHeader()));
       if (AtEnd() || section) {
         ErrorAt(name, "FINENREGISTREMENT attendu pour fermer l'enregistrement " + ShortName(r.name));
         break;
@@ -1109,13 +1127,16 @@ struct Parser {
         EndStatement();
         break;
       }
+      if (AtFieldLine()) MarkName();  // debut : Date
       if (T().kind != TokenKind::kName) {
         ErrorAt(T(), "champ attendu (nom : CHAINE) ou FINENREGISTREMENT" + Found());
         while (!AtSeparator() && !AtEnd()) Advance();
         continue;
       }
       std::vector<SymbolInfo> names;
+      inRecord = true;
       ParseVarLine(names, SymbolKind::kVariable, false);
+      inRecord = false;
       if (!AtRecordEnd()) {  // ... x, y : ENTIER FINENREGISTREMENT on one line
         EndStatement();
         while (!AtSeparator() && !AtEnd()) Advance();
@@ -1266,9 +1287,21 @@ struct Parser {
       if (!constants && IsWord(n, "PREND") && IsWord(Ahead(2), "LA")) return true;  // x prend la valeur 3
       return n.kind == TokenKind::kSymbol &&
              ((n.symbol == Symbol::kAssign && !constants) || n.symbol == Symbol::kLParen ||
-              n.symbol == Symbol::kLBracket);
+              n.symbol == Symbol::kLBracket || (n.symbol == Symbol::kDot && IsWordToken(Ahead(2))));
     }
     return false;
+  }
+
+  // A word, keyword or not: what follows the point of a field (d.debut, d.fin).
+  static bool IsWordToken(const Token& t) {
+    return t.kind == TokenKind::kName ||
+           (t.kind == TokenKind::kKeyword && !t.text.empty() && IsLetter(t.text.front()) &&
+            t.text.find(U' ') == std::u32string::npos);
+  }
+  // After the point of a field: a word of the language is the field's name.
+  bool AtFieldName() {
+    if (!(AtSym(Symbol::kDot) && IsWordToken(Ahead(1)))) return false;
+    return true;
   }
 
   SymbolInfo NewSymbol(SymbolKind kind, const Token& name) {
@@ -1366,6 +1399,7 @@ struct Parser {
   void ParseVarLine(std::vector<SymbolInfo>& out, SymbolKind kind, bool byReference) {
     std::vector<Token> names;
     for (;;) {
+      if (inRecord && IsWordToken(T())) MarkName();  // debut, fin : Date
       if (T().kind != TokenKind::kName) {
         ErrorAt(T(), std::string(kind == SymbolKind::kParameter ? "nom de paramètre attendu"
                                                                 : "nom de variable attendu") +
@@ -1786,12 +1820,12 @@ struct Parser {
          (Ahead(1).kind == TokenKind::kKeyword && wordModules.count(FoldWord(Ahead(1).text)) > 0))) {
       Mark(Keyword::kAppeler);
       Advance();
-      Current().token.kind = TokenKind::kName;
+      MarkName();
       return ParseNameStatement();
     }
     if (IsWord(t, "REDIM") && Ahead(1).kind == TokenKind::kName) return ParseRedim();
     if (AtWordModuleCall()) {
-      Current().token.kind = TokenKind::kName;
+      MarkName();
       return ParseNameStatement();
     }
     if (t.kind == TokenKind::kName) return ParseNameStatement();
@@ -1850,8 +1884,9 @@ struct Parser {
     // The target: a name, an array cell, a character of a CHAINE, a field
     // of a record (e.nom, promo[i].note).
     for (;;) {
-      if (AtSym(Symbol::kDot) && Ahead(1).kind == TokenKind::kName) {
+      if (AtFieldName()) {
         Advance();
+        MarkName();
         Expr field;
         field.kind = ExprKind::kField;
         field.line = target.line;
@@ -2348,7 +2383,7 @@ struct Parser {
     if (T().kind == TokenKind::kName || AtModuleNamedLikeAWord()) {
       m.name = ToUtf8(T().text);
       if (T().kind == TokenKind::kKeyword) wordModules.insert(FoldWord(T().text));
-      Current().token.kind = TokenKind::kName;
+      MarkName();
       Advance();
     } else {
       ErrorAt(T(), std::string("nom de la ") + kind + " attendu" + Found());
