@@ -355,8 +355,15 @@ TEST(Program, StopSignalsDuringACompilationEndItAtOnce) {
     ::kill(p.pid, c.signal);
     const auto sent = std::chrono::steady_clock::now();
     const ProgramRun r = interp_test::Finish(p);
-    // The whole compilation takes seconds; the stop waits for no phase.
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1500)) << c.how;
+    // The whole compilation takes seconds; the stop waits for no phase (a
+    // build under AddressSanitizer frees and writes three times slower, and
+    // the sanitizer tests run many at once).
+#ifdef VORTELIAN_ASAN
+    constexpr auto kPrompt = std::chrono::milliseconds(3000);
+#else
+    constexpr auto kPrompt = std::chrono::milliseconds(1500);
+#endif
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, kPrompt) << c.how;
     EXPECT_EQ(r.status, 2) << c.how;
     const std::string message = std::string("La compilation a été interrompue ") + c.how;
     EXPECT_EQ(WorkLines(dir + "/Resultats.Vtn"),
