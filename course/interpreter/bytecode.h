@@ -151,6 +151,14 @@ struct NameInfo {
   // with the record's indices after name[0 .. head) ("promo[3].note").
   uint8_t headDims = 0;
   uint32_t head = 0;
+  // For the table of values (a simulation only): where the variable lives.
+  // owner: its module (0 the algorithm, whose variables are the globals);
+  // slot: in that module's frame; reference: a VAR / S / E/S parameter,
+  // whose slot holds the caller's variable.
+  int owner = 0;
+  int slot = -1;
+  bool reference = false;
+  bool array = false;
 };
 
 // A cell as the trace, the data file and the messages name it: "t[3]",
@@ -229,6 +237,11 @@ struct ModuleCode {
   std::vector<uint16_t> copyStrings;   // CHAINE parameters by value: copied on entry
   std::vector<uint16_t> copyArrays;    // TABLEAU parameters by value
   bool owns = false;                   // some slot is created on entry and released on return
+  // A simulation only: the NameInfo of each variable and parameter, by slot
+  // (-1: a temporary, a constant), so that the table of values can name the
+  // variable an address given by reference belongs to.
+  std::vector<int> slotNames;
+  int resultName = -1;                 // a function, in a simulation: the NameInfo of its result
 };
 
 struct Program {

@@ -80,6 +80,20 @@ void Generator::StartModule(const lang::Module* m, int index) {
       mc->init[slot] = UnsetSlot(vt);
     }
   }
+  if (trace) {
+    mc->slotNames.assign(static_cast<size_t>(locals), -1);
+    for (size_t k = 0; k < symbols.size(); ++k) {
+      const lang::SymbolInfo& sym = symbols[k];
+      if (sym.slot < 0 || sym.slot >= locals || sym.kind == lang::SymbolKind::kConstant ||
+          sym.kind == lang::SymbolKind::kResult)
+        continue;
+      lang::VarRef r;
+      r.symbol = static_cast<int>(k);
+      r.slot = sym.slot;
+      r.global = !m;
+      mc->slotNames[static_cast<size_t>(sym.slot)] = NameOf(r);
+    }
+  }
   if (m) {
     mc->name = console::ToCp437(m->name);
     mc->line = m->line;
@@ -174,6 +188,7 @@ void Generator::CompileModule(size_t i) {
     }
     if (trace) Emit(kTResult, m.resultSlot, 0, 0, modIndex);
     if (trace) Emit(kTLeave, 0, 0, 0, modIndex);
+    if (trace) mc->resultName = NameOf(r, true);
     Emit(vt == VType::kStr ? kRetS : kRet, m.resultSlot);
   } else {
     if (m.resultFields > 0 && !m.namesResult && !known.unreachable) {

@@ -168,6 +168,10 @@ int Generator::NameOf(const lang::VarRef& r, bool result) {
     n.headDims = static_cast<uint8_t>(s.recordDims);
     n.head = static_cast<uint32_t>(console::ToCp437(s.name.substr(0, s.recordNameLength)).size());
   }
+  n.owner = owner < 0 ? 0 : owner;
+  n.slot = r.slot;
+  n.reference = s.kind == lang::SymbolKind::kParameter && s.byReference;
+  n.array = s.type.IsArray();
   out.names.push_back(std::move(n));
   const int index = static_cast<int>(out.names.size() - 1);
   nameIndex.emplace(key, index);

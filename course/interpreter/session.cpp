@@ -16,6 +16,7 @@
 #include "course/interpreter/codegen.h"
 #include "course/interpreter/terminal_io.h"
 #include "course/interpreter/trace_writer.h"
+#include "course/interpreter/value_changes.h"
 #include "course/interpreter/value_format.h"
 #include "course/interpreter/vm.h"
 #include "course/lang/front_end.h"
@@ -65,6 +66,14 @@ void Line(WorkFile& f, const std::string& utf8) {
   if (f.open) console::WriteTextLine(f.writer, console::ToCp437(utf8));
 }
 
+// A simulation without a trace changes no value: "Valeurs.Vtn" is emptied,
+// so that no earlier run's stands beside the new trace.
+void NoValues(std::vector<std::string>& problems) {
+  WorkFile values{kValuesFile, {}};
+  Create(values, problems);
+  Close(values, problems);
+}
+
 void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
 
 void Finish(ScreenOutput& screen, LineInput& input, const SessionConsole& con, const std::vector<std::string>& problems) {
@@ -91,6 +100,7 @@ int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutpu
     if (Create(trace, problems))
       console::WriteTextLine(trace.writer, console::ToCp437("000Pas de trace : la compilation a échoué (voir Fcompil.Vtn)."));
     Close(trace, problems);
+    NoValues(problems);
   }
   Close(data, problems);
   Close(results, problems);
@@ -144,6 +154,7 @@ int CompileStopped(lang::Compilation& c, const std::string& message, const Argum
     if (Create(trace, problems))
       console::WriteTextLine(trace.writer, console::ToCp437("000Pas de trace : " + message + "."));
     Close(trace, problems);
+    NoValues(problems);
   }
   Close(data, problems);
   Close(results, problems);
@@ -205,12 +216,19 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   WorkFile data{kDataFile, {}};
   WorkFile results{kResultsFile, {}};
   WorkFile traceFile{kTraceFile, {}};
+  WorkFile valuesFile{kValuesFile, {}};
   Create(data, problems);
   Create(results, problems);
-  if (args.simulate) Create(traceFile, problems);
+  if (args.simulate) {
+    Create(traceFile, problems);
+    Create(valuesFile, problems);
+  }
 
   TraceWriter trace;
   trace.file = traced && traceFile.open ? &traceFile.writer : nullptr;
+  ValueChanges values;
+  values.file = valuesFile.open ? &valuesFile.writer : nullptr;
+  if (trace.file && values.file) trace.values = &values;
   trace.everyIteration = args.everyIteration;
   trace.limit = args.loopLimit;
   if (args.simulate && !traced && traceFile.open) {
@@ -228,6 +246,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
     Close(data, problems);
     Close(results, problems);
     Close(traceFile, problems);
+    Close(valuesFile, problems);
     Say(screen, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
     Finish(screen, input, con, problems);
     return kExitRunError;
@@ -259,6 +278,8 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
     outcome.fault.line = firstLine;
   }
 
+  // What the silent end of the trace changed shows on its last line.
+  if (trace.values) ValuesEnd(values, trace, program);
   const bool stopped = outcome.fault.kind != Fault::kNone;
   if (stopped) {
     const std::string message = FaultMessage(program, outcome.fault);
@@ -277,6 +298,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   Close(data, problems);
   Close(results, problems);
   Close(traceFile, problems);
+  Close(valuesFile, problems);
   Say(screen, "");
   Say(screen, "Fin de l'exécution");
   Finish(screen, input, con, problems);

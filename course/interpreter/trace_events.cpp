@@ -48,6 +48,8 @@ std::string ArrayShown(const Array* a) {
 
 }  // namespace
 
+std::string ShownValue(VType type, Slot v) { return Shown(type, v); }
+
 void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value) {
   if (TraceQuiet(t)) return;
   const NameInfo& n = p.names[name];

@@ -11,6 +11,10 @@ namespace interp {
 
 inline bool TraceQuiet(const TraceWriter& t) { return !t.file || t.muted || t.cut; }
 
+// A value as the trace shows it (CP437): 12, 2.5, "abc", 'c', VRAI, ? for
+// none.
+std::string ShownValue(VType type, Slot v);
+
 // "s <- 15", "nom <- \"Ali\"".
 void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value);
 // "t[3] <- 7", "m[2, 3] <- 7", also a character of a CHAINE: "s[2] <- 'a'".

@@ -25,8 +25,11 @@ inline constexpr const char* kWhileExitMarker = "+++ Sortie boucle \"TANTQUE\"";
 inline constexpr const char* kRepeatExitMarker = "+++ Sortie boucle \"REPETER\"";
 inline constexpr const char* kModuleEndMarker = "<<< Fin module";
 
+struct ValueChanges;
+
 struct TraceWriter {
   console::TextWriter* file = nullptr;   // nullptr: nothing is written
+  ValueChanges* values = nullptr;        // "Valeurs.Vtn", beside it
   bool everyIteration = true;            // OUI
   int64_t limit = 3;                     // iterations traced per loop run with NON
   size_t maxLines = kMaxTraceLines;

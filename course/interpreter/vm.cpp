@@ -11,6 +11,7 @@
 
 #include "console/cp437.h"
 #include "course/interpreter/trace_events.h"
+#include "course/interpreter/value_changes.h"
 #include "course/interpreter/value_format.h"
 #include "course/interpreter/value_input.h"
 #include "course/lang/words.h"
@@ -253,6 +254,14 @@ struct Machine {
     text += " = " + ToFileText(value);
     if (ctx.data) console::WriteTextLine(*ctx.data, text);
     if (ctx.trace) TraceRead(*ctx.trace, LineOf(pc), text);
+    if (ctx.trace && ctx.trace->values) {
+      if (site.indices > 0) {
+        const int64_t index[2] = {R[site.index[0]].i, site.indices == 2 ? R[site.index[1]].i : 0};
+        ValuesCell(*ctx.trace->values, *ctx.trace, prog, site.name, site.indices, index, n.type, shown);
+      } else {
+        ValuesAssign(*ctx.trace->values, *ctx.trace, prog, site.name, shown);
+      }
+    }
     return true;
   }
 
@@ -396,6 +405,7 @@ struct Machine {
     if (main.slots > 0) std::memcpy(globals, main.init.data(), main.slots * sizeof(Slot));
     fp = frames;
     *fp = Frame{&main, nullptr, globals, 0};
+    if (trace->values) ValuesStart(*trace->values, prog, globals);
     return true;
   }
 
@@ -1302,11 +1312,14 @@ L_kError:
 
 L_kTSet:
   TraceAssign(*m.trace, prog, m.LineOf(pc), pc->d, R[pc->a]);
+  if (m.trace->values) ValuesAssign(*m.trace->values, *m.trace, prog, pc->d, R[pc->a]);
   NEXT();
 L_kTSetEl: {
   const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
   TraceAssignCell(*m.trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
                   R[pc->a]);
+  if (m.trace->values)
+    ValuesCell(*m.trace->values, *m.trace, prog, pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type, R[pc->a]);
   NEXT();
 }
 L_kRedim: {
@@ -1338,6 +1351,7 @@ L_kRedim: {
 }
 L_kTCells:
   TraceArrayCells(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
+  if (m.trace->values) ValuesCells(*m.trace->values, *m.trace, prog, pc->d, A(R[pc->a]));
   NEXT();
 L_kTLoop:
   TraceLoopStart(*m.trace, pc->d);
@@ -1347,15 +1361,19 @@ L_kTIter:
   NEXT();
 L_kTLoopEnd:
   TraceLoopEnd(*m.trace, prog.loops[pc->d]);
+  if (m.trace->values) ValuesFlush(*m.trace->values, *m.trace, prog);
   NEXT();
 L_kTEnter:
   TraceEnter(*m.trace, prog, m.mods[pc->d], R);
+  if (m.trace->values) ValuesEnter(*m.trace->values, *m.trace, prog, pc->d, R);
   NEXT();
 L_kTLeave:
   TraceLeave(*m.trace, m.mods[pc->d]);
+  if (m.trace->values) ValuesLeave(*m.trace->values, *m.trace, prog);
   NEXT();
 L_kTResult:
   TraceResult(*m.trace, m.mods[pc->d], m.LineOf(pc), R[pc->a]);
+  if (m.trace->values) ValuesResult(*m.trace->values, *m.trace, prog, pc->d, R[pc->a]);
   NEXT();
 L_kTCond:
   TraceCondition(*m.trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));

@@ -1,7 +1,7 @@
 // The corpus: each NAME.alg is run by the real M-T-P.Exe in a scratch folder,
 // with NAME.in as its standard input and the arguments of NAME.args (else
 // "S OUI 3"), and the work files it leaves must equal NAME.Fcompil.Vtn,
-// NAME.Donnees.Vtn, NAME.Resultats.Vtn and NAME.Simulation.Vtn byte for byte
+// NAME.Donnees.Vtn, NAME.Resultats.Vtn, NAME.Simulation.Vtn and NAME.Valeurs.Vtn byte for byte
 // (a missing expected file: the program must not leave that file).
 //
 // INTERP_REGENERATE=1 writes what the program left as the expected files
@@ -38,7 +38,7 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-const char* const kWorkFiles[] = {"Fcompil.Vtn", "Donnees.Vtn", "Resultats.Vtn", "Simulation.Vtn"};
+const char* const kWorkFiles[] = {"Fcompil.Vtn", "Donnees.Vtn", "Resultats.Vtn", "Simulation.Vtn", "Valeurs.Vtn"};
 
 class Corpus : public ::testing::TestWithParam<std::string> {};
 

@@ -1,0 +1,314 @@
+// What each line of the trace changed, for the table of values. A change
+// is kept as its target (a variable, or a cell of one) and its value; its
+// column's text is made only when it is written, so that the silent
+// iterations of NON cost a look-up each.
+#include "course/interpreter/value_changes.h"
+
+#include "course/interpreter/trace_events.h"
+#include "course/interpreter/trace_writer.h"
+#include "course/interpreter/value_format.h"
+
+namespace interp {
+
+namespace {
+
+using Target = ValueChanges::Target;
+using Activation = ValueChanges::Activation;
+
+std::string ColumnText(const Program& p, const Target& t) {
+  const NameInfo& n = p.names[static_cast<size_t>(t.name)];
+  if (n.result) return n.name;  // a function's result: the function's name
+  std::string prefix = n.owner > 0 ? p.modules[static_cast<size_t>(n.owner)].name + "." : std::string();
+  return prefix + (t.indices == 0 ? n.name : CellName(n, t.indices, t.index));
+}
+
+void Write(ValueChanges& v, const Program& p, size_t line, const Target& target, const std::string& value) {
+  std::string text = std::to_string(line);
+  text += '\t';
+  text += ColumnText(p, target);
+  text += '\t';
+  text += value;
+  console::WriteTextLine(*v.file, text);
+}
+
+std::string PendingText(const ValueChanges::Pending& c) {
+  if (c.isText) return c.text;
+  if (c.type != VType::kStr) return ShownValue(c.type, c.value);
+  Str s;
+  s.text.assign(c.chars.begin(), c.chars.end());
+  s.set = c.value.i != 0;
+  Slot slot;
+  slot.p = &s;
+  return ShownValue(VType::kStr, slot);
+}
+
+void Flush(ValueChanges& v, const TraceWriter& t, const Program& p) {
+  for (const ValueChanges::Pending& c : v.pending) Write(v, p, t.lines, c.target, PendingText(c));
+  v.pending.clear();
+  v.pendingAt.clear();
+}
+
+ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
+  // A silent loop changes a few variables again and again: a look along
+  // them, before the map that a long list needs.
+  constexpr size_t kFew = 16;
+  if (v.pending.size() <= kFew) {
+    for (ValueChanges::Pending& c : v.pending)
+      if (c.target == target) return c;
+    if (v.pending.size() < kFew) {
+      v.pending.emplace_back();
+      v.pending.back().target = target;
+      return v.pending.back();
+    }
+    for (size_t i = 0; i < v.pending.size(); ++i) v.pendingAt.emplace(v.pending[i].target, i);
+  }
+  auto [it, fresh] = v.pendingAt.emplace(target, v.pending.size());
+  if (fresh) {
+    v.pending.emplace_back();
+    v.pending.back().target = target;
+  }
+  return v.pending[it->second];
+}
+
+// target received value (of type).
+void Change(ValueChanges& v, const TraceWriter& t, const Program& p, const Target& target, VType type, Slot value) {
+  if (t.muted) {
+    ValueChanges::Pending& c = PendingFor(v, target);
+    c.isText = false;
+    c.type = type;
+    c.value = value;
+    if (type == VType::kStr) {
+      const Str* s = static_cast<const Str*>(value.p);
+      if (s)
+        c.chars.assign(s->text.begin(), s->text.end());
+      else
+        c.chars.clear();
+      c.value.i = s && s->set ? 1 : 0;
+    }
+    return;
+  }
+  if (!v.pending.empty()) Flush(v, t, p);
+  Write(v, p, t.lines, target, ShownValue(type, value));
+}
+
+// target now shows text ("" for nothing).
+void ChangeText(ValueChanges& v, const TraceWriter& t, const Program& p, const Target& target, const std::string& text) {
+  if (t.muted) {
+    ValueChanges::Pending& c = PendingFor(v, target);
+    c.isText = true;
+    c.text = text;
+    return;
+  }
+  if (!v.pending.empty()) Flush(v, t, p);
+  Write(v, p, t.lines, target, text);
+}
+
+bool Quiet(const ValueChanges& v, const TraceWriter& t) { return !v.file || t.cut || v.stack.empty(); }
+
+// A column of the module on top, changed by its call: kept to be shown
+// again, or emptied, when a call of the same module ends above it.
+void Touch(ValueChanges& v, const Program& p, const Target& target, int64_t offset) {
+  Activation& a = v.stack.back();
+  const NameInfo& n = p.names[static_cast<size_t>(target.name)];
+  if (a.module == 0 || n.owner != a.module || n.result) return;
+  if (a.seen.insert(target).second) a.touched.push_back({target, n.slot, offset});
+}
+
+std::string CellShown(const Array* a, size_t offset) {
+  if (!a || offset >= a->size) return "";
+  Slot s;
+  if (a->strs)
+    s.p = &a->strs[offset];
+  else
+    s = a->slots[offset];
+  return ShownValue(a->cell, s);
+}
+
+std::string ValueAt(const Program& p, const Activation& a, const ValueChanges::Touch& touch) {
+  const NameInfo& n = p.names[static_cast<size_t>(touch.target.name)];
+  const Slot s = a.base[touch.slot];
+  if (touch.offset < 0) return ShownValue(n.type, s);
+  return CellShown(static_cast<const Array*>(s.p), static_cast<size_t>(touch.offset));
+}
+
+// The call below the top of the same module, if any.
+Activation* Below(ValueChanges& v, int module, size_t from) {
+  if (module <= 0 || v.running[static_cast<size_t>(module)] == 0) return nullptr;
+  for (size_t k = from; k-- > 0;)
+    if (v.stack[k].module == module) return &v.stack[k];
+  return nullptr;
+}
+
+bool CellOf(const Array* a, const void* ptr, int name, Target& b) {
+  if (!a) return false;
+  size_t offset = 0;
+  if (a->strs) {
+    const Str* s = static_cast<const Str*>(ptr);
+    if (s < a->strs || s >= a->strs + a->size) return false;
+    offset = static_cast<size_t>(s - a->strs);
+  } else {
+    const Slot* s = static_cast<const Slot*>(ptr);
+    if (s < a->slots || s >= a->slots + a->size) return false;
+    offset = static_cast<size_t>(s - a->slots);
+  }
+  const size_t columns = a->dims == 2 ? static_cast<size_t>(a->count[1]) : 1;
+  b.name = name;
+  b.indices = a->dims;
+  b.index[0] = a->low[0] + static_cast<int64_t>(offset / columns);
+  b.index[1] = a->dims == 2 ? a->low[1] + static_cast<int64_t>(offset % columns) : 0;
+  return true;
+}
+
+// The caller's variable (or cell) that ptr, given by reference, is: one of
+// the caller's own, one it was given by reference itself, or a global.
+Target Locate(const ValueChanges& v, const Program& p, const Activation& scope, const void* ptr) {
+  const ModuleCode& mc = p.modules[static_cast<size_t>(scope.module)];
+  for (size_t slot = 0; slot < mc.slotNames.size(); ++slot) {
+    const int name = mc.slotNames[slot];
+    if (name < 0) continue;
+    const NameInfo& n = p.names[static_cast<size_t>(name)];
+    const Slot held = scope.base[slot];
+    Target b;
+    if (n.reference) {
+      if (slot >= scope.bindings.size() || scope.bindings[slot].name < 0) continue;
+      if (held.p == ptr) return scope.bindings[slot];
+      if (n.array && CellOf(static_cast<const Array*>(held.p), ptr, scope.bindings[slot].name, b)) return b;
+      continue;
+    }
+    if (n.array) {
+      if (held.p == ptr) return Target{name};
+      if (CellOf(static_cast<const Array*>(held.p), ptr, name, b)) return b;
+    } else if (n.type == VType::kStr ? held.p == ptr : &scope.base[slot] == ptr) {
+      return Target{name};
+    }
+  }
+  if (scope.module != 0) return Locate(v, p, v.stack.front(), ptr);
+  return Target{};
+}
+
+// What a change of the variable name (or of its cell) lands on: the
+// caller's variable for a parameter by reference; -1 when it stands for
+// nothing known.
+Target Resolve(const ValueChanges& v, const Program& p, int name, int indices, const int64_t index[2]) {
+  const NameInfo& n = p.names[static_cast<size_t>(name)];
+  Target t{name, indices, {indices > 0 ? index[0] : 0, indices > 1 ? index[1] : 0}};
+  if (!n.reference) return t;
+  const Activation& a = v.stack.back();
+  if (n.slot < 0 || static_cast<size_t>(n.slot) >= a.bindings.size()) return Target{};
+  const Target& b = a.bindings[static_cast<size_t>(n.slot)];
+  if (b.name < 0) return Target{};
+  if (indices == 0) return b;
+  t.name = b.name;  // a cell of an array given by reference
+  return t;
+}
+
+}  // namespace
+
+void ValuesStart(ValueChanges& v, const Program& p, Slot* globals) {
+  v.stack.clear();
+  v.running.assign(p.modules.size(), 0);
+  Activation a;
+  a.base = globals;
+  v.stack.push_back(std::move(a));
+}
+
+void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value) {
+  if (Quiet(v, t)) return;
+  const Target target = Resolve(v, p, name, 0, nullptr);
+  if (target.name < 0) return;
+  if (target.name == name) Touch(v, p, target, -1);
+  Change(v, t, p, target, p.names[static_cast<size_t>(name)].type, value);
+}
+
+void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
+                const int64_t index[2], VType type, Slot value) {
+  if (Quiet(v, t)) return;
+  const Target target = Resolve(v, p, name, indices, index);
+  if (target.name < 0) return;
+  const NameInfo& n = p.names[static_cast<size_t>(name)];
+  if (target.name == name && v.stack.back().module != 0 && n.owner == v.stack.back().module) {
+    // Where the cell lives, to show it again when a call above ends.
+    const Array* a = static_cast<const Array*>(v.stack.back().base[n.slot].p);
+    if (a) {
+      int64_t offset = index[0] - a->low[0];
+      if (a->dims == 2) offset = offset * a->count[1] + (index[1] - a->low[1]);
+      Touch(v, p, target, offset);
+    }
+  }
+  Change(v, t, p, target, type, value);
+}
+
+void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int name, const Array* a) {
+  if (!a) return;
+  const size_t columns = a->dims == 2 ? static_cast<size_t>(a->count[1]) : 1;
+  for (size_t i = 0; i < a->size && !Quiet(v, t); ++i) {
+    const int64_t index[2] = {a->low[0] + static_cast<int64_t>(i / columns),
+                              a->dims == 2 ? a->low[1] + static_cast<int64_t>(i % columns) : 0};
+    Slot s;
+    if (a->strs)
+      s.p = &a->strs[i];
+    else
+      s = a->slots[i];
+    ValuesCell(v, t, p, name, a->dims, index, a->cell, s);
+  }
+}
+
+void ValuesEnter(ValueChanges& v, const TraceWriter& t, const Program& p, int module, Slot* frame) {
+  if (v.stack.empty()) return;
+  ValuesFlush(v, t, p);
+  const ModuleCode& mc = p.modules[static_cast<size_t>(module)];
+  // A recursion: the columns the call below shows are not this call's.
+  if (!Quiet(v, t))
+    if (Activation* below = Below(v, module, v.stack.size()))
+      for (const ValueChanges::Touch& touch : below->touched) ChangeText(v, t, p, touch.target, "");
+  Activation a;
+  a.module = module;
+  a.base = frame;
+  a.bindings.resize(static_cast<size_t>(mc.paramCount));
+  for (int i = 0; i < mc.paramCount; ++i)
+    if (mc.params[static_cast<size_t>(i)].kind == ParamKind::kReference)
+      a.bindings[static_cast<size_t>(i)] = Locate(v, p, v.stack.back(), frame[i].p);
+  v.stack.push_back(std::move(a));
+  ++v.running[static_cast<size_t>(module)];
+  if (Quiet(v, t)) return;
+  for (int i = 0; i < mc.paramCount; ++i) {
+    const ParamInfo& param = mc.params[static_cast<size_t>(i)];
+    if (param.kind == ParamKind::kReference || param.array || param.hidden) continue;
+    const Target target{param.name};
+    Touch(v, p, target, -1);
+    Change(v, t, p, target, p.names[static_cast<size_t>(param.name)].type, frame[i]);
+  }
+}
+
+void ValuesLeave(ValueChanges& v, const TraceWriter& t, const Program& p) {
+  if (v.stack.size() <= 1) return;
+  ValuesFlush(v, t, p);
+  const Activation a = std::move(v.stack.back());
+  v.stack.pop_back();
+  --v.running[static_cast<size_t>(a.module)];
+  if (Quiet(v, t)) return;
+  Activation* below = Below(v, a.module, v.stack.size());
+  for (const ValueChanges::Touch& touch : a.touched)
+    if (!below || !below->seen.count(touch.target)) ChangeText(v, t, p, touch.target, "");
+  if (below)
+    for (const ValueChanges::Touch& touch : below->touched)
+      ChangeText(v, t, p, touch.target, ValueAt(p, *below, touch));
+}
+
+void ValuesResult(ValueChanges& v, const TraceWriter& t, const Program& p, int module, Slot value) {
+  if (Quiet(v, t)) return;
+  // The result's column is the function's name: a NameInfo of its own.
+  const ModuleCode& mc = p.modules[static_cast<size_t>(module)];
+  if (mc.resultName < 0) return;
+  Change(v, t, p, Target{mc.resultName}, mc.result, value);
+}
+
+void ValuesFlush(ValueChanges& v, const TraceWriter& t, const Program& p) {
+  if (v.file && !v.pending.empty() && !t.muted && !t.cut) Flush(v, t, p);
+}
+
+void ValuesEnd(ValueChanges& v, const TraceWriter& t, const Program& p) {
+  if (v.file && !v.pending.empty() && !t.cut) Flush(v, t, p);
+}
+
+}  // namespace interp

@@ -1,0 +1,106 @@
+// "Valeurs.Vtn", written beside the trace in a simulation: what each line of
+// the trace changed, as the table of values shows it. One line per change,
+// in the order of the run:
+//
+//     N<TAB>column<TAB>value
+//
+// N: the line of "Simulation.Vtn" (1 for its first line) at which the change
+// shows; a change made while the trace is silent (the iterations past the
+// limit of NON) shows at the next line written, only its last value kept.
+// column: the variable, cell or field as the program names it: "n", "t[3]",
+// "m[1, 2]", "e.nom", "promo[2].note" for the algorithm's own; "Fact.n",
+// "Remplir.v[1]" for a module's own variables and its parameters by value.
+// A parameter VAR, S or E/S is no column of its own: its change is on the
+// column of the caller's variable or cell it stands for ("a", "t[2]",
+// "Tri.u[1]"), however many calls passed it on. A function's result is the
+// column of the function's name ("Fact").
+// value: as the trace writes it ("12", "2.5", "\"abc\"", "'c'", "VRAI", "?"
+// for no value); empty: the column shows nothing. A call of a module that is
+// already running (a recursion) empties the columns its caller shows before
+// its parameters arrive; when a call ends, the columns it changed show the
+// values of the call below it of the same module again, or nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "console/textfile.h"
+#include "course/interpreter/bytecode.h"
+
+namespace interp {
+
+inline constexpr const char* kValuesFile = "Valeurs.Vtn";
+
+struct TraceWriter;
+
+struct ValueChanges {
+  console::TextWriter* file = nullptr;
+  // A column: a variable (NameInfo name), or a cell of one.
+  struct Target {
+    int name = -1;
+    int indices = 0;
+    int64_t index[2] = {0, 0};
+    friend bool operator==(const Target&, const Target&) = default;
+  };
+  struct TargetHash {
+    size_t operator()(const Target& t) const {
+      return std::hash<int64_t>()((static_cast<int64_t>(t.name) << 34) ^ (t.index[0] << 17) ^ t.index[1] ^ t.indices);
+    }
+  };
+  // A column of a module's own, changed by a call of it: where its value
+  // lives in the call's frame (offset: a cell of the array in slot, -1: the
+  // variable itself).
+  struct Touch {
+    Target target;
+    int slot = 0;
+    int64_t offset = -1;
+  };
+  struct Activation {
+    int module = 0;
+    Slot* base = nullptr;
+    std::vector<Target> bindings;  // by parameter slot: what a VAR / S / E/S parameter stands for
+    std::vector<Touch> touched;
+    std::unordered_set<Target, TargetHash> seen;
+  };
+  std::vector<Activation> stack;  // 0: the algorithm
+  std::vector<int> running;       // per module: its calls on the stack
+  // Changes made while the trace was silent, the last value of each: a raw
+  // value, or a text already (text set).
+  struct Pending {
+    Target target;
+    VType type = VType::kInt;
+    Slot value;
+    std::u32string chars;          // a CHAINE's value
+    bool isText = false;
+    std::string text;
+  };
+  std::vector<Pending> pending;
+  std::unordered_map<Target, size_t, TargetHash> pendingAt;
+};
+
+// The algorithm starts: its frame is the globals.
+void ValuesStart(ValueChanges& v, const Program& p, Slot* globals);
+// A variable named name received value (a parameter by reference: the
+// caller's variable did).
+void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value);
+// A cell of the array named name received value.
+void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
+                const int64_t index[2], VType type, Slot value);
+// Every cell of the array named name (a whole copy, a REDIM).
+void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int name, const Array* a);
+// Module module starts, its parameters in frame; the callee of the call on top.
+void ValuesEnter(ValueChanges& v, const TraceWriter& t, const Program& p, int module, Slot* frame);
+// The module on top ends.
+void ValuesLeave(ValueChanges& v, const TraceWriter& t, const Program& p);
+// Function module gives value.
+void ValuesResult(ValueChanges& v, const TraceWriter& t, const Program& p, int module, Slot value);
+// A line was written that changed nothing (the end of a loop): what was
+// changed while the trace was silent shows there.
+void ValuesFlush(ValueChanges& v, const TraceWriter& t, const Program& p);
+// The run is over: what the silent end of the trace changed.
+void ValuesEnd(ValueChanges& v, const TraceWriter& t, const Program& p);
+
+}  // namespace interp
