@@ -11,7 +11,7 @@
 #include "console/textfile.h"
 #include "modes/window_keys.h"
 #include "screen/bands.h"
-#include "trace/value_table.h"
+#include "trace/value_store.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/window_table.h"
@@ -31,6 +31,9 @@ using modes::WindowKey;
 constexpr std::string_view kTraceFile = "Simulation.Vtn";
 constexpr std::string_view kReplayFile = "Sim.Vtn";
 constexpr std::string_view kReplayTitle = "Simulation";
+// What each trace line changed, as M-T-P.Exe worked it out beside the trace.
+constexpr std::string_view kValuesFile = "Valeurs.Vtn";
+constexpr size_t kValuesLineChars = 400;
 constexpr size_t kTraceLineChars = 255;
 constexpr size_t kStepChars = 3;  // the step number in front of every line
 constexpr uint8_t kAlgorithm = 1;
@@ -91,17 +94,91 @@ struct AppendedFile {
 };
 
 AppendedFile Replayed;  // "Sim.Vtn"
-AppendedFile Rows;      // the table's rows, in a scratch file of our own
-ValueTable Table;
+
+// The table of values (F4): rows made from the changes when window 4 shows
+// them, never stored as rows. Read from "Valeurs.Vtn" the first time F4 is
+// pressed in a replay.
+constexpr char kChangedMark = '\x10';  // ► before a value its row changed
+constexpr char kSeparator = '\xB3';    // │ after the line number
+constexpr char kHeaderRule = '\xCD';   // ═, the frame the header is written on
+constexpr char kHeaderTee = '\xD1';    // ╤ over the separator
+constexpr std::string_view kLineHeader = "Ligne";
+// The line number's field: as wide as its name, which the frame writes from
+// the interior's third cell on.
+constexpr size_t kLineField = 7;
+
+ValueStore Values;
+bool ValuesRead = false;
 bool TableShown = false;  // F4: window 4 shows the table
+size_t FirstColumn = 0;   // the table's first column shown (Right, Left)
+int32_t ShownLine = 0;    // the trace line the table shows the state after
+// The algorithm line of each trace line replayed, by trace line (from 1).
+std::vector<int32_t> LineOfTrace;
+
+void ReadValues() {
+  if (ValuesRead) return;
+  ValuesRead = true;
+  ResetStore(Values);
+  console::TextReader in;
+  if (!console::OpenText(in, kValuesFile)) return;
+  while (console::MoreLines(in)) AddValuesLine(Values, console::ReadTextLine(in, kValuesLineChars));
+  console::CloseText(in);
+}
+
+// The cells of column c: its marker, its width (three at least), a blank.
+constexpr size_t kNarrowestValue = 3;
+size_t CellWidth(size_t c) { return std::max(WidthAt(Values, c, ShownLine), kNarrowestValue) + 2; }
+
+std::string TableRow(int32_t row) {
+  const int32_t line = Values.lines[static_cast<size_t>(row - 1)];
+  const int32_t number = line >= 1 && static_cast<size_t>(line) <= LineOfTrace.size()
+                             ? LineOfTrace[static_cast<size_t>(line - 1)]
+                             : 0;
+  std::string text = std::to_string(std::max(number, 0));
+  if (text.size() < kLineField) text.insert(0, kLineField - text.size(), ' ');
+  text += kSeparator;
+  const size_t columns = ColumnsAt(Values, ShownLine);
+  for (size_t c = FirstColumn; c < columns && text.size() < static_cast<size_t>(windows::kLineChars); ++c) {
+    const size_t width = CellWidth(c);
+    std::string cell(1, ChangedAt(Values, c, line) ? kChangedMark : ' ');
+    cell += CellText(ValueAt(Values, c, line), width - 2);
+    cell.resize(width, ' ');
+    text += cell;
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The names above the rows, in the frame: "Ligne", the tee over the
+// separator, each name over its column, from the first column shown.
+std::string TableHeader() {
+  std::string header(kLineHeader);
+  header += kHeaderTee;
+  const size_t columns = ColumnsAt(Values, ShownLine);
+  for (size_t c = FirstColumn; c < columns && header.size() < static_cast<size_t>(windows::kWideTitleChars); ++c) {
+    std::string cell(1, kHeaderRule);
+    cell += Values.columns[c].name;
+    cell.resize(CellWidth(c), kHeaderRule);
+    header += cell;
+  }
+  return header;
+}
+
+// Window 4's lines while the table is shown: a row for each trace line up
+// to ShownLine that changed a value.
+struct TableLines : windows::LineSource {
+  int32_t Count() const override { return static_cast<int32_t>(RowsAt(Values, ShownLine)); }
+  std::string Line(int32_t row) const override {
+    return row >= 1 && row <= Count() ? TableRow(row) : std::string();
+  }
+};
+const TableLines Rows;
 
 // What the screen showed after each step replayed so far, so that Shift-F9
 // can go back and F9 forward again without replaying anything.
 struct Moment {
   int32_t line;      // the algorithm line under window 1's bar
   int32_t replayed;  // lines of "Sim.Vtn"
-  int32_t rows;      // rows of the table
-  size_t columns;    // columns of the table
 };
 std::vector<Moment> Moments;
 size_t Shown = 0;  // moments on the screen: Moments.size() at the front
@@ -113,46 +190,45 @@ void ReadPending() {
 
 bool TraceAtEnd() { return !console::MoreLines(Trace); }
 
-// The table's file, open while a key copies lines, as "Sim.Vtn" is.
-console::TextWriter RowsOut;
-std::vector<std::string> NewRows;
-
-void AddRows() {
-  for (const std::string& r : NewRows) Rows.Add(RowsOut, r);
-  NewRows.clear();
-}
-
-// A trace line to "Sim.Vtn", without its step number, and into the table.
+// A trace line to "Sim.Vtn", without its step number.
 void Append(console::TextWriter& out, std::string_view line) {
   const std::string_view text = line.size() > kStepChars ? line.substr(kStepChars) : "";
   Replayed.Add(out, text);
-  FeedTable(Table, StepNumberOf(line), text, NewRows);
-  if (!NewRows.empty()) AddRows();
-}
-
-// The table's rows of the step just replayed, once it is over.
-void EndStep() {
-  EndTableStep(Table, NewRows);
-  if (NewRows.empty()) return;
-  console::AppendText(RowsOut, Rows.name);
-  AddRows();
-  console::CloseWriter(RowsOut);
+  LineOfTrace.push_back(StepNumberOf(line));
 }
 
 // Window 4 as a reload of its file and End leave it: the lines of the moment
-// in view at the bottom. The table's header is the title in its frame.
+// in view at the bottom; the table's last rows fill it, under its header in
+// the frame.
 void ShowWindowFour(const Moment& m) {
+  windows::WindowRecord& four = windows::WindowTable[kReplay];
   if (!TableShown) {
+    four.source = nullptr;
     windows::ShowFileEnd(kReplay, kReplayFile, kReplayTitle, m.replayed, Replayed.LastOf(m.replayed));
     return;
   }
-  windows::ShowFileEnd(kReplay, Rows.name, TableHeader(Table, m.columns), m.rows, Rows.LastOf(m.rows));
+  ReadValues();
+  ShownLine = m.replayed;
+  FirstColumn = std::min(FirstColumn, ColumnsAt(Values, ShownLine) > 0 ? ColumnsAt(Values, ShownLine) - 1 : 0);
+  four.source = &Rows;
+  windows::ShowSourceEnd(kReplay, TableHeader());
+  windows::RedrawWindow(kReplay, four.active);
+}
+
+// Right and Left move the table by a column, header included.
+void MoveTable(int by) {
+  const size_t columns = ColumnsAt(Values, ShownLine);
+  if (by > 0 && FirstColumn + 1 < columns) ++FirstColumn;
+  else if (by < 0 && FirstColumn > 0) --FirstColumn;
+  else if (by == 0) FirstColumn = 0;
+  else return;
+  windows::RefreshSlice(kReplay, TableHeader());
   windows::RedrawWindow(kReplay, windows::WindowTable[kReplay].active);
 }
 
 // A step replayed for the first time: the screen as after it.
 void Record(int32_t line) {
-  Moments.push_back(Moment{line, Replayed.lines, Rows.lines, Table.columns.size()});
+  Moments.push_back(Moment{line, Replayed.lines});
   Shown = Moments.size();
   ShowWindowFour(Moments.back());
 }
@@ -170,7 +246,6 @@ void OneStep() {
   const int32_t line = StepNumber;
   windows::ShowLine(line, kAlgorithm);
   CopyStep();
-  EndStep();
   Record(line);
   StepNumber = NextNumber;
 }
@@ -211,7 +286,6 @@ void ToMarker(Marker marker) {
     ShowMoment(Moments.back());
   }
   CopyToMarker(marker);
-  EndStep();
   windows::ShowLine(StepNumber, kAlgorithm);
   Record(StepNumber);
   if (!TraceEnded) {
@@ -223,9 +297,10 @@ void ToMarker(Marker marker) {
 
 void ToggleTable() {
   TableShown = !TableShown;
-  const Moment m = Shown == 0 ? Moment{1, 0, 0, 0} : Moments[Shown - 1];
+  const Moment m = Shown == 0 ? Moment{1, 0} : Moments[Shown - 1];
   if (Shown == 0 && !TableShown) {
     // Before the first step window 4 is as the replay began.
+    windows::WindowTable[kReplay].source = nullptr;
     windows::LoadWindowFile(kReplay, kReplayFile, kReplayTitle, false);
   } else {
     ShowWindowFour(m);
@@ -291,20 +366,17 @@ bool IsMarker(std::string_view line, Marker marker) {
 void CopyStep() {
   console::TextWriter out;
   console::AppendText(out, kReplayFile);
-  console::AppendText(RowsOut, Rows.name);
   while (NextNumber == StepNumber && !TraceAtEnd()) {
     Append(out, PendingLine);
     ReadPending();
   }
   console::CloseWriter(out);
-  console::CloseWriter(RowsOut);
   TraceEnded = TraceAtEnd();
 }
 
 void CopyToMarker(Marker marker) {
   console::TextWriter out;
   console::AppendText(out, kReplayFile);
-  console::AppendText(RowsOut, Rows.name);
   bool found = false;
   while (!found && !TraceAtEnd()) {
     Append(out, PendingLine);
@@ -316,7 +388,6 @@ void CopyToMarker(Marker marker) {
     StepNumber = NextNumber;
   }
   console::CloseWriter(out);
-  console::CloseWriter(RowsOut);
   TraceEnded = TraceAtEnd();
 }
 
@@ -328,13 +399,13 @@ void StepTrace() {
   TraceEnded = false;
 
   Replayed.Start(std::string(kReplayFile));
-  // The table's rows go to a scratch file of our own, never into the course
-  // folder; without one the table is kept in memory as far as it goes.
-  // It goes on every way out of the replay, and on a signal that ends us.
-  const console::PrivateFileGuard rowsFile(console::CreatePrivateFile("vortelian-suivi"));
-  Rows.Start(rowsFile.path);
-  ResetTable(Table);
+  ResetStore(Values);
+  ValuesRead = false;
+  LineOfTrace.clear();
+  FirstColumn = 0;
+  ShownLine = 0;
   TableShown = false;
+  windows::WindowTable[kReplay].source = nullptr;
   Moments.clear();
   Shown = 0;
   console::TextWriter created;
@@ -369,6 +440,15 @@ void StepTrace() {
       case console::kScanF4: ToggleTable(); break;
       case console::kScanCtrlF9: ToMarker(Marker::LoopExit); break;
       case console::kScanCtrlF7: ToMarker(Marker::ModuleEnd); break;
+      case console::kScanRight:
+      case console::kScanLeft:
+      case console::kScanCtrlHome:
+        // On the table, a column at a time, its header with it.
+        if (TableShown && windows::ActiveWindow == kReplay && Shown > 0) {
+          MoveTable(scan == console::kScanRight ? 1 : scan == console::kScanLeft ? -1 : 0);
+          continue;
+        }
+        [[fallthrough]];
       default:
         // F10 inside the colour or window mode does nothing during a replay:
         // the menu could start another simulation under this one.

@@ -47,6 +47,39 @@ int32_t FileLineCount(console::TextReader& file) {
   return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
 }
 
+// Where the operations read a window's lines: its file, through ScrollFile,
+// or the lines of its source.
+struct Lines {
+  const WindowRecord& w;
+  int32_t next = 1;
+  bool Open() {
+    next = 1;
+    return w.source || console::OpenText(ScrollFile, w.fileName);
+  }
+  void Skip(int32_t n) {
+    if (w.source)
+      next += n;
+    else
+      console::SkipLines(ScrollFile, n);
+  }
+  bool More() { return w.source ? next <= w.source->Count() : console::MoreLines(ScrollFile); }
+  std::string Read() {
+    if (!w.source) return console::ReadTextLine(ScrollFile, kLineChars);
+    std::string line = w.source->Line(next++);
+    if (line.size() > static_cast<size_t>(kLineChars)) line.resize(kLineChars);
+    return line;
+  }
+  int32_t Count() { return w.source ? w.source->Count() : FileLineCount(ScrollFile); }
+  void Close() {
+    if (!w.source) console::CloseText(ScrollFile);
+  }
+};
+
+void Store(uint8_t n, Lines& from, int32_t slot) {
+  WindowTable[n].buffer->lines[slot] = from.Read();
+  TreatReadLine(n, slot);
+}
+
 // Another module may have changed the height under the bar; the steps below
 // count on the bar lying inside the interior and the view not above slot 1.
 void KeepViewInside(WindowRecord& w) {
@@ -66,29 +99,30 @@ bool RebuildSlice(uint8_t n, int32_t skip) {
   // What the window showed, given back if the file fails half-way.
   std::array<std::string, kBufferLines + 1> held;
   held.swap(lines);
+  Lines from{w};
   for (int attempt = 0;; ++attempt) {
-    if (!console::OpenText(ScrollFile, w.fileName)) break;
-    console::SkipLines(ScrollFile, skip);
+    if (!from.Open()) break;
+    from.Skip(skip);
     int32_t count = 0;
-    while (count < kBufferLines && console::MoreLines(ScrollFile)) {
+    while (count < kBufferLines && from.More()) {
       ++count;
-      ReadBufferLine(n, ScrollFile, count);
+      Store(n, from, count);
     }
     if (skip == 0 || count >= kSlide) {
       for (int32_t slot = count + 1; slot <= kBufferLines; ++slot) lines[slot].clear();
       w.lineCount = count;
       w.lastLineRead = skip + count;
-      w.atEnd = !console::MoreLines(ScrollFile);
-      console::CloseText(ScrollFile);
+      w.atEnd = !from.More();
+      from.Close();
       return true;
     }
     int32_t fileLines = skip + count;
-    console::CloseText(ScrollFile);
+    from.Close();
     if (count == 0) {
       // The skip ran off the end: how far the file goes takes one more read.
-      if (!console::OpenText(ScrollFile, w.fileName)) break;
-      fileLines = FileLineCount(ScrollFile);
-      console::CloseText(ScrollFile);
+      if (!from.Open()) break;
+      fileLines = from.Count();
+      from.Close();
     }
     // A file that keeps changing under us gets its first lines.
     skip = attempt == 0 ? SliceStart(fileLines) : 0;
@@ -121,23 +155,24 @@ bool SlideForward(uint8_t n) {
   if (!w || w->lineCount != kBufferLines) return false;
   // Opened before anything moves, so that a file gone since the last read
   // leaves the slice as it is.
-  if (!console::OpenText(ScrollFile, w->fileName)) return false;
+  Lines from{*w};
+  if (!from.Open()) return false;
   auto& lines = w->buffer->lines;
   for (int32_t i = 1; i <= kSlide; ++i) lines[i] = std::move(lines[i + kSlide]);
   // A file that shrank below the slice runs out here: the slice then ends
   // with the 50 lines it held.
-  console::SkipLines(ScrollFile, w->lastLineRead);
+  from.Skip(w->lastLineRead);
   w->lineCount = kSlide;
   int32_t slot = kSlide + 1;
-  for (; slot <= kBufferLines && console::MoreLines(ScrollFile); ++slot) {
+  for (; slot <= kBufferLines && from.More(); ++slot) {
     ++w->lastLineRead;
     ++w->lineCount;
-    ReadBufferLine(n, ScrollFile, slot);
+    Store(n, from, slot);
   }
   for (; slot <= kBufferLines; ++slot) lines[slot].clear();
-  w->atEnd = !console::MoreLines(ScrollFile);
+  w->atEnd = !from.More();
   w->topLine -= kSlide;
-  console::CloseText(ScrollFile);
+  from.Close();
   return true;
 }
 
@@ -148,8 +183,9 @@ bool SlideBack(uint8_t n) {
   // A slice away from the file's start begins at a line 50m + 1 and holds at
   // least 50 lines; anything else is not a slice that can move back.
   if (before < kSlide || w->lineCount < kSlide) return false;
-  if (!console::OpenText(ScrollFile, w->fileName)) return false;
-  console::SkipLines(ScrollFile, before - kSlide);
+  Lines from{*w};
+  if (!from.Open()) return false;
+  from.Skip(before - kSlide);
   auto& lines = w->buffer->lines;
   // Slots 51-100 that the move overwrites, given back when the 50 lines
   // before the slice are no longer all there.
@@ -159,23 +195,23 @@ bool SlideBack(uint8_t n) {
     lines[i + kSlide] = std::move(lines[i]);
   }
   int32_t count = 0;
-  while (count < kSlide && console::MoreLines(ScrollFile)) {
+  while (count < kSlide && from.More()) {
     ++count;
-    ReadBufferLine(n, ScrollFile, count);
+    Store(n, from, count);
   }
   if (count < kSlide) {
     for (int32_t i = 1; i <= kSlide; ++i) {
       lines[i] = std::move(lines[i + kSlide]);
       lines[i + kSlide] = std::move(dropped[i - 1]);
     }
-    console::CloseText(ScrollFile);
+    from.Close();
     return false;
   }
   w->lastLineRead = w->lastLineRead - w->lineCount + kSlide;
   w->lineCount = kSlide + count;
-  w->atEnd = !console::MoreLines(ScrollFile);
+  w->atEnd = !from.More();
   w->topLine += kSlide;
-  console::CloseText(ScrollFile);
+  from.Close();
   return true;
 }
 
@@ -335,12 +371,13 @@ void ScrollEnd(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;
   const int32_t height = Height(*w);
-  if (!console::OpenText(ScrollFile, w->fileName)) {
+  Lines from{*w};
+  if (!from.Open()) {
     RedrawAsItWas(n);
     return;
   }
-  const int32_t lines = FileLineCount(ScrollFile);
-  console::CloseText(ScrollFile);
+  const int32_t lines = from.Count();
+  from.Close();
   if (!RebuildSlice(n, SliceStart(lines))) {
     RedrawAsItWas(n);
     return;
@@ -385,6 +422,30 @@ void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
   w.lineNumber = w.lastLineRead;
   w.topLine = Max(Height(w) * (w.lineCount / Height(w)), 1);
   ScrollPageDown(n, false);
+}
+
+void ShowSourceEnd(uint8_t n, std::string_view title) {
+  WindowRecord* w = Scrollable(n);
+  if (!w || !w->source) return;
+  w->title = std::string(title.substr(0, kWideTitleChars));
+  w->firstColumn = 1;
+  const int32_t count = w->source->Count();
+  if (!RebuildSlice(n, SliceStart(count))) return;
+  // The last rows fill the window, the bar on the last of them.
+  const int32_t height = Height(*w);
+  w->topLine = Max(1, w->lineCount - height + 1);
+  w->barRow = Max(1, Min(height, w->lineCount - w->topLine + 1));
+  w->lineNumber = Max(1, w->lastLineRead);
+}
+
+void RefreshSlice(uint8_t n, std::string_view title) {
+  WindowRecord* w = Scrollable(n);
+  if (!w) return;
+  w->title = std::string(title.substr(0, kWideTitleChars));
+  if (!RebuildSlice(n, LinesBefore(*w))) return;
+  KeepViewInside(*w);
+  DrawInterior(n);
+  DrawLineCounter(n);
 }
 
 void ShowLine(int32_t line, uint8_t n) {

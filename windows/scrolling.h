@@ -47,6 +47,14 @@ void ShowLine(int32_t line, uint8_t n);
 void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
                  int32_t lineCount, const std::deque<std::string>& lastLines);
 
+// Window n, whose lines come from its source, on the source's last lines:
+// as many as fill it, the bar on the last; its title becomes `title` (which
+// may be wide). Drawn by the caller.
+void ShowSourceEnd(uint8_t n, std::string_view title);
+// The lines held read again where they are (a source whose lines changed
+// their text), the view and the bar kept; the title becomes `title`.
+void RefreshSlice(uint8_t n, std::string_view title);
+
 // The steps the operations share.
 
 // Reads the next line of an open file into buffer slot `slot` of window n

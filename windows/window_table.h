@@ -28,6 +28,15 @@ struct ColourSet {
   uint8_t barre = 0;
 };
 
+// Lines a window shows in place of a file's, each made when it is read (the
+// table of values of a replay: its rows exist as the changes they show, not
+// as a file). Line numbers are 1-based; a line is CP437, as a file's.
+struct LineSource {
+  virtual ~LineSource() = default;
+  virtual int32_t Count() const = 0;
+  virtual std::string Line(int32_t line) const = 0;
+};
+
 // A movable slice of at most 100 lines of the window's file.
 struct TextBuffer {
   std::array<std::string, kBufferLines + 1> lines;  // 1-based; [0] unused
@@ -51,6 +60,9 @@ struct WindowRecord {
   int32_t firstColumn = 1;
   int32_t barRow = 1;
   ColourSet colours;
+  // Set: the window's lines come from it, not from fileName (its owner
+  // clears it before the window shows a file again).
+  const LineSource* source = nullptr;
 };
 
 // Index 0 is unused so that window n is WindowTable[n].

@@ -36,7 +36,7 @@ keys M-t
 wait_for '^F9:Pas' 5 || fail "no replay"
 keys F9 F9 F9 F9
 keys F4
-wait_for '^╔4 ═╤═n' 5 || fail "F4: no header of the table in window 4's frame"
+wait_for '^╔4 Ligne╤═n' 5 || fail "F4: no header of the table in window 4's frame"
 screen | grep -qE '^║ +[0-9]+│ 3 +►0' || fail "F4: no row with s set to 0 and marked"
 # Window 4's counter is the table's row count: one row for each step that
 # changed a value.
@@ -63,7 +63,7 @@ ls "$TMPDIR" | grep -q "vortelian-suivi" && fail "the table's scratch file is le
 quit_with o
 diff "$WORK/before" "$WORK/after" || fail "stty settings changed"
 
-# A replay ended by a signal takes its scratch file with it too.
+# A replay ended by a signal leaves the terminal as it was, and no file.
 rm -f "$WORK/rc" "$WORK/after"
 type_line "clear; PATH=$BIN:\$PATH $VORTELIAN; stty -g > $WORK/after"
 pass_splash
@@ -79,12 +79,11 @@ wait_for '╔1 suivi.ALG' 5 || fail "window 1 not active after the second simula
 keys M-t
 wait_for '^F9:Pas' 5 || fail "no second replay"
 keys F9 F4
-wait_for '^╔4 ═╤' 5 || fail "F4: no table in the second replay"
-ls "$TMPDIR" | grep -q "vortelian-suivi" || fail "no scratch file during the replay: the check below shows nothing"
+wait_for '^╔4 Ligne╤' 5 || fail "F4: no table in the second replay"
 shell_pid=$(tm display-message -p -t "$SESSION" '#{pane_pid}')
 pid=$(pgrep -P "$shell_pid" vortelian) || fail "no vortelian process"
 kill -TERM "$pid"
 wait_file "$WORK/after" 10 || fail "vortelian did not end on SIGTERM"
-ls "$TMPDIR" | grep -q "vortelian-suivi" && fail "SIGTERM left the table's scratch file behind"
+ls "$TMPDIR" | grep -q "vortelian-suivi" && fail "SIGTERM left a scratch file behind"
 diff "$WORK/before" "$WORK/after" || fail "stty settings changed after SIGTERM"
 echo "ok"

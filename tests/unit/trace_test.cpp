@@ -18,7 +18,6 @@
 #include "test_support.h"
 #include "trace/stepper.h"
 #include "trace/trace_command.h"
-#include "trace/value_table.h"
 #include "windows/loading.h"
 #include "windows/scrolling.h"
 #include "windows/switching.h"
@@ -396,84 +395,6 @@ TEST_F(Trace, WindowFourInStepIsWhatAReloadAndEndWouldShow) {
 
 // ---------------------------------------------------------------- the table
 
-namespace {
-
-// The rows a trace gives, fed line by line as the replay copies it.
-std::vector<std::string> TableRows(const std::vector<std::string>& trace, trace::ValueTable& t) {
-  std::vector<std::string> rows;
-  trace::ResetTable(t);
-  // As the line reader gives the trace: in CP437.
-  for (const std::string& utf8 : trace) {
-    const std::string line = console::ToCp437(utf8);
-    trace::FeedTable(t, trace::StepNumberOf(line), line.substr(3), rows);
-  }
-  trace::EndTableStep(t, rows);
-  for (std::string& r : rows) r = console::Cp437ToUtf8(r);
-  return rows;
-}
-
-}  // namespace
-
-TEST(ValueTable, ReadsAssignmentsCellsAndARecursiveFunction) {
-  trace::ValueTable t;
-  const std::vector<std::string> rows = TableRows(
-      {
-          "001Début de l'algorithme Essai",
-          "004Lecture : n = 3",
-          "005s <- 0",
-          "006POUR : i = 1",  // a condition line: no row of its own
-          "007t[1] <- 10",
-          "007s <- 10",
-          "009Écriture : s <- 10 vaut ceci",  // what was written is no assignment
-          "012>>> Entrée module Fact(n = 2, v = [1, 2])",
-          "013n <- 5",  // the parameter, not the algorithm's n
-          "012>>> Entrée module Fact(n = 1, v = [1, 2])",
-          "014Fact retourne 1",
-          "012<<< Fin module Fact",
-          "014Fact retourne 2",
-          "012<<< Fin module Fact",
-          "015n <- 4",
-      },
-      t);
-  // The outer call's n is 2 again once the inner one has ended.
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "  4│►3",
-                      "  5│ 3    ►0",
-                      "  7│ 3    ►10   ►10",
-                      " 12│ 3     10    10   ►2      ►[1, 2]",
-                      " 13│ 3     10    10   ►5       [1, 2]",
-                      " 12│ 3     10    10   ►1      ►[1, 2]",
-                      " 14│ 3     10    10    1       [1, 2] ►1",
-                      " 14│ 3     10    10    5       [1, 2] ►2",
-                      " 15│►4     10    10                    2",
-                  }));
-  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, t.columns.size())),
-            "═╤═n═════s═════t[1]══Fact.n══Fact.v══Fact═");
-  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, 2)), "═╤═n═════s════");
-}
-
-TEST(ValueTable, FieldsOfRecordsAreColumnsOfTheirOwn) {
-  trace::ValueTable t;
-  const std::vector<std::string> rows = TableRows(
-      {
-          "001Début de l'algorithme Essai",
-          "005e.nom <- \"Ada\"",
-          "006promo[3].note <- 12.5",
-          "007c.eleves[2].nom <- \"Bob\"",
-          "008Lecture : p.x = 4",
-          "009Écriture : a.b <- 3",  // written, not assigned
-      },
-      t);
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "  5│►\"Ada\"",
-                      "  6│ \"Ada\" ►12.5",
-                      "  7│ \"Ada\"  12.5          ►\"Bob\"",
-                      "  8│ \"Ada\"  12.5           \"Bob\"          ►4",
-                  }));
-  EXPECT_EQ(console::Cp437ToUtf8(trace::TableHeader(t, t.columns.size())),
-            "═╤═e.nom══promo[3].note══c.eleves[2].no══p.x══");
-}
-
 // A step under a window on top (window 1 zoomed over window 4, the
 // presentation window brought back over both) leaves the screen as a full
 // repaint does.
@@ -492,40 +413,66 @@ TEST_F(Trace, AStepUnderAWindowOnTopLeavesTheScreenAsAFullRepaint) {
   }
 }
 
-// The names of the table's scratch files in the temporary folder.
-std::set<std::string> ScratchFiles() {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
-    const std::string name = e.path().filename().string();
-    if (name.starts_with("vortelian-suivi")) names.insert(name);
-  }
-  return names;
-}
-
+// The table of values, hand-computed: what M-T-P.Exe's Valeurs.Vtn says each
+// trace line changed, under a header in the frame that names the line
+// number's column and every other over its cells.
 TEST_F(Trace, F4ShowsTheTableAndFollowsTheReplay) {
   WriteFile("Simulation.Vtn", Lines({"002Lecture : n = 3", "003s <- 0", "004i <- 1", "005s <- 1",
                                      "004i <- 2", "005s <- 3", "006fin"}));
-  const std::set<std::string> before = ScratchFiles();
+  WriteFile("Valeurs.Vtn", Lines({"1\tn\t3", "2\ts\t0", "3\ti\t1", "4\ts\t1", "5\ti\t2", "6\ts\t3"}));
   ReplayUntilKeysRunOut("<F9><F4><F9><F9>");
-  // A replay left by an exception takes its scratch file with it too.
-  EXPECT_EQ(ScratchFiles(), before);
   const windows::WindowRecord& w = WindowTable[4];
-  // The header in the frame, each name over its column.
-  EXPECT_EQ(RowText(ScreenRow(11), 1, 20), "╔4 ═╤═n═════s═════i═");
-  EXPECT_EQ(Trimmed(RowText(ScreenRow(12), 2, 40)), "  2│►3");
-  EXPECT_EQ(Trimmed(RowText(ScreenRow(13), 2, 40)), "  3│ 3    ►0");
-  EXPECT_EQ(Trimmed(RowText(ScreenRow(14), 2, 40)), "  4│ 3     0    ►1");
+  EXPECT_EQ(RowText(ScreenRow(11), 1, 26), "╔4 Ligne╤═n════s════i═════");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(12), 2, 40)), "      2│►3");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(13), 2, 40)), "      3│ 3   ►0");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(14), 2, 40)), "      4│ 3    0   ►1");
   EXPECT_EQ(w.lineNumber, 3) << "the last row under the bar";
   EXPECT_EQ(ReadFile("Sim.Vtn"), "Lecture : n = 3\r\ns <- 0\r\ni <- 1\r\n") << "Sim.Vtn as always";
   // And back to the lines: the trace as Sim.Vtn holds it.
   ReplayUntilKeysRunOut("<F9><F4><F4>");
   EXPECT_EQ(RowText(ScreenRow(11), 1, 14), "╔4 Simulation═");
   EXPECT_EQ(RowText(ScreenRow(12), 2, 16), "Lecture : n = 3");
-  // The scratch file of the rows is gone with the replay, and nothing of it
-  // is in the course folder.
+  // Nothing of the table is left in the course folder.
   Replay("<F4><F9><Esc><Esc>");
   for (const auto& e : std::filesystem::directory_iterator("."))
     EXPECT_EQ(e.path().filename().string().find("suivi"), std::string::npos) << e.path();
+}
+
+// The swap through E/S parameters lands on the caller's columns; a local of
+// the procedure is shown while its call runs; a value wider than the limit
+// is cut with a mark; Right moves the table and its header by a column; the
+// window is filled with the last rows.
+TEST_F(Trace, TheTableOfASwapWideValuesAndItsColumns) {
+  std::vector<std::string> trace = {"010a <- 5", "011b <- 99999", "003>>> Entrée module Echanger(x = 5, y = 99999)",
+                                    "005z <- 5", "006x <- 99999", "007y <- 5", "003<<< Fin module Echanger",
+                                    "012s <- \"" + std::string(30, 'a') + "\""};
+  std::vector<std::string> values = {"1\ta\t5",        "2\tb\t99999", "4\tEchanger.z\t5", "5\ta\t99999",
+                                     "6\tb\t5",        "7\tEchanger.z\t", "8\ts\t\"" + std::string(30, 'a') + "\""};
+  for (int k = 0; k < 12; ++k) {
+    trace.push_back("013i <- " + std::to_string(k));
+    values.push_back(std::to_string(9 + k) + "\ti\t" + std::to_string(k));
+  }
+  trace.push_back("013+++ Sortie boucle \"POUR\"");
+  trace.push_back("014Écriture : 13");
+  trace.push_back("015fin");
+  WriteFile("Simulation.Vtn", Lines(trace));
+  WriteFile("Valeurs.Vtn", Lines(values));
+  ReplayUntilKeysRunOut("<F4><C-F9>");
+  // Thirteen rows changed something by now: the window's eleven rows show
+  // the last eleven, the bar on the last.
+  const windows::WindowRecord& w = WindowTable[4];
+  EXPECT_EQ(w.lineNumber, 19);
+  EXPECT_EQ(RowText(ScreenRow(11), 1, 60), "╔4 Ligne╤═a══════b══════Echanger.z══s═════════════════════i═");
+  // The call is over: its local's column is blank; the text is cut, marked.
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(12), 2, 66)), "     13│ 99999  5                  \"aaaaaaaaaaaaaaaaaa> ►1");
+  EXPECT_NE(RowText(ScreenRow(22), 2, 66).find("►11"), std::string::npos);
+  ReplayUntilKeysRunOut("<F4><C-F9><Right>");
+  EXPECT_EQ(RowText(ScreenRow(11), 1, 26), "╔4 Ligne╤═b══════Echanger.");
+  EXPECT_EQ(RowText(ScreenRow(12), 2, 30).find("     13│ 5  "), 0u);
+  ReplayUntilKeysRunOut("<F4><F9><F9><F9><F9><F9>");
+  // During the call: its local, and the caller's a changed through x.
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(14), 2, 60)), "      5│ 5      99999 ►5");
+  EXPECT_EQ(Trimmed(RowText(ScreenRow(15), 2, 60)), "      6│►99999  99999  5");
 }
 
 TEST_F(Trace, ShiftF9GoesBackAndF9ForwardThroughWhatWasReplayed) {
