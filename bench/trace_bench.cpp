@@ -78,6 +78,19 @@ std::string TraceText() {
   return t;
 }
 
+// What M-T-P.Exe writes beside that trace for the table of values: each
+// assignment's line and value.
+std::string ValuesText() {
+  std::string t;
+  for (int i = 1; i <= kFirstLoop; ++i) t += std::to_string(2 * i + 1) + "\ti\t" + std::to_string(i) + "\r\n";
+  const int afterLoop = 2 * kFirstLoop + 2;
+  for (int j = 1; j <= kSecondLoop; ++j) {
+    t += std::to_string(afterLoop + 2 * j - 1) + "\tj\t" + std::to_string(j) + "\r\n";
+    t += std::to_string(afterLoop + 2 * j) + "\ts\t" + std::to_string(j * (j + 1) / 2) + "\r\n";
+  }
+  return t;
+}
+
 long LinesOf(const char* name) {
   std::FILE* f = std::fopen(name, "rb");
   if (!f) return -1;
@@ -124,7 +137,8 @@ int main() {
   console::StartScripted();
   console::PushKey(console::kKeySpace);
   shell::StartUp();
-  if (!WriteBytes(kAlgorithm, kAlgorithmText) || !WriteBytes("Simulation.Vtn", TraceText())) {
+  if (!WriteBytes(kAlgorithm, kAlgorithmText) || !WriteBytes("Simulation.Vtn", TraceText()) ||
+      !WriteBytes("Valeurs.Vtn", ValuesText())) {
     std::fprintf(stderr, "bench_trace: cannot write in %s\n", dir.path().c_str());
     return 1;
   }

@@ -1,6 +1,8 @@
 #include "trace/stepper.h"
 
+#include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -164,12 +166,42 @@ std::string TableHeader() {
   return header;
 }
 
+// The layout the rows are drawn with: the first column shown, and the width
+// of each column a row can hold. Rows already made stay right while it is the
+// same, which it is from one step to the next unless a value grew.
+std::vector<size_t> TableLayout() {
+  std::vector<size_t> layout{FirstColumn};
+  const size_t columns = ColumnsAt(Values, ShownLine);
+  size_t chars = kLineField + 1;
+  for (size_t c = FirstColumn; c < columns && chars < static_cast<size_t>(windows::kLineChars); ++c) {
+    layout.push_back(CellWidth(c));
+    chars += layout.back();
+  }
+  return layout;
+}
+
 // Window 4's lines while the table is shown: a row for each trace line up
-// to ShownLine that changed a value.
+// to ShownLine that changed a value, made when the window reads it and kept
+// while the layout holds, so that a step makes its new rows only.
 struct TableLines : windows::LineSource {
+  mutable std::vector<size_t> layout;
+  mutable std::unordered_map<int32_t, std::string> made;
+  void Follow() const {
+    std::vector<size_t> now = TableLayout();
+    // A few pages' worth of rows kept at most.
+    if (now != layout || made.size() > 4 * static_cast<size_t>(windows::kBufferLines)) made.clear();
+    layout = std::move(now);
+  }
+  void Forget() const {
+    layout.clear();
+    made.clear();
+  }
   int32_t Count() const override { return static_cast<int32_t>(RowsAt(Values, ShownLine)); }
   std::string Line(int32_t row) const override {
-    return row >= 1 && row <= Count() ? TableRow(row) : std::string();
+    if (row < 1 || row > Count()) return std::string();
+    auto it = made.find(row);
+    if (it == made.end()) it = made.emplace(row, TableRow(row)).first;
+    return it->second;
   }
 };
 const TableLines Rows;
@@ -211,6 +243,7 @@ void ShowWindowFour(const Moment& m) {
   ShownLine = m.replayed;
   FirstColumn = std::min(FirstColumn, ColumnsAt(Values, ShownLine) > 0 ? ColumnsAt(Values, ShownLine) - 1 : 0);
   four.source = &Rows;
+  Rows.Follow();
   windows::ShowSourceEnd(kReplay, TableHeader());
   windows::RedrawWindow(kReplay, four.active);
 }
@@ -222,6 +255,7 @@ void MoveTable(int by) {
   else if (by < 0 && FirstColumn > 0) --FirstColumn;
   else if (by == 0) FirstColumn = 0;
   else return;
+  Rows.Follow();
   windows::RefreshSlice(kReplay, TableHeader());
   windows::RedrawWindow(kReplay, windows::WindowTable[kReplay].active);
 }
@@ -400,6 +434,7 @@ void StepTrace() {
 
   Replayed.Start(std::string(kReplayFile));
   ResetStore(Values);
+  Rows.Forget();
   ValuesRead = false;
   LineOfTrace.clear();
   FirstColumn = 0;
