@@ -93,7 +93,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s VORTELIAN COURSE [KEYS]\n", argv[0]);
     return 2;
   }
-  const std::string program = argv[1];
+  // The child starts in a scratch folder of its own: a path given relative
+  // to here is made whole first, and one that names no program is refused
+  // rather than measured as a program that never drew anything.
+  std::string program = argv[1];
+  if (program.find('/') != std::string::npos) {
+    char* whole = realpath(program.c_str(), nullptr);
+    if (!whole || access(whole, X_OK) != 0) {
+      std::fprintf(stderr, "bench_terminal: %s: no such program\n", argv[1]);
+      std::free(whole);
+      return 2;
+    }
+    program = whole;
+    std::free(whole);
+  }
   const std::string course = argv[2];
   const int keyCount = argc > 3 ? std::atoi(argv[3]) : 400;
   const std::vector<std::string> baseEnv = {"TERM=xterm-256color", "ESCDELAY=10"};
@@ -133,6 +146,10 @@ int main(int argc, char** argv) {
   int status = 0;
   waitpid(c.pid, &status, 0);
   close(c.fd);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    std::fprintf(stderr, "bench_terminal: %s could not be started\n", program.c_str());
+    return 2;
+  }
 
   unsigned long long written = 0, changed = 0, flushes = 0;
   std::ifstream stats(statsFile);
