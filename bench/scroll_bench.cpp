@@ -1,9 +1,11 @@
 // Scrolling a file of a million lines (about 50 MB), against `wc -l` on the
 // same file: End, Home, and PgDn and PgUp across a slide near the end. End
-// reads the file twice (it counts the lines, then skips to the last slice and
-// fills it), wc once: a ratio near 2 means the line reader skips as fast as
-// wc counts. The peak memory of the process is given before and after, to show
-// that it does not grow with the file.
+// reads the file once, as wc does (it counts the lines, noting where its last
+// buffers' lines start, and reads the last slice from there: goal 1.2 at
+// most); the pages near the end seek to the lines End noted instead of
+// reading from the file's start (goal 0.1 at most). The peak memory of the
+// process is given before and after, to show that it does not grow with the
+// file.
 #include <sys/resource.h>
 #include <unistd.h>
 

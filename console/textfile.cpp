@@ -173,6 +173,7 @@ struct LineScan {
 // Refills the buffer; false at the physical end, at byte 26 or on a read
 // error, all of which end the file for good.
 bool Fill(TextReader& r) {
+  r.base += static_cast<int64_t>(r.len);
   r.pos = r.len = 0;
   if (r.drained || !r.file) return false;
   size_t want = r.buf.size();
@@ -199,6 +200,7 @@ bool Fill(TextReader& r) {
 void StartReader(TextReader& r, std::FILE* f) {
   r.file = f;
   r.left = -1;
+  r.base = 0;
   r.buf.assign(kReadBuffer, 0);
   r.pos = r.len = 0;
   r.drained = false;
@@ -405,17 +407,70 @@ long SkipLinesWithout(TextReader& r, std::string_view text) {
   return skipped;
 }
 
+// The line ends in [p, end): sixteen bytes at a time, each lane counting in
+// a byte of its own for up to 255 blocks before they are added up (a plain
+// std::count widens every byte to 64 bits first).
+long CountLineEnds(const char* p, const char* end) {
+  typedef unsigned char Bytes __attribute__((vector_size(16)));
+  long total = 0;
+  while (end - p >= 16) {
+    Bytes sums = {};
+    const Bytes newline = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
+                           '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
+    for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
+      Bytes chunk;
+      std::memcpy(&chunk, p, sizeof chunk);
+      sums -= reinterpret_cast<Bytes>(chunk == newline);  // -1 where equal
+    }
+    for (int i = 0; i < 16; ++i) total += sums[i];
+  }
+  for (; p < end; ++p) total += *p == '\n';
+  return total;
+}
+
 long CountLines(TextReader& r) {
   long lines = 0;
   bool partial = false;
   while (r.pos < r.len || Fill(r)) {
     const char* p = r.buf.data() + r.pos;
     const char* end = r.buf.data() + r.len;
-    lines += std::count(p, end, '\n');
+    lines += CountLineEnds(p, end);
     partial = end[-1] != '\n';
     r.pos = r.len;
   }
   return lines + (partial ? 1 : 0);
+}
+
+long CountLinesNoting(TextReader& r, size_t keep, std::vector<std::pair<long, int64_t>>& starts) {
+  starts.clear();
+  starts.emplace_back(0, TextOffset(r));
+  long lines = 0;
+  bool partial = false;
+  while (r.pos < r.len || Fill(r)) {
+    const char* p = r.buf.data() + r.pos;
+    const char* end = r.buf.data() + r.len;
+    // Where the buffer's first whole line starts: one look per buffer.
+    if (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p)); lf && lines > 0) {
+      starts.emplace_back(lines + 1, r.base + (static_cast<const char*>(lf) + 1 - r.buf.data()));
+      if (starts.size() > keep) starts.erase(starts.begin());
+    }
+    lines += CountLineEnds(p, end);
+    partial = end[-1] != '\n';
+    r.pos = r.len;
+  }
+  return lines + (partial ? 1 : 0);
+}
+
+int64_t TextOffset(const TextReader& r) { return r.base + static_cast<int64_t>(r.pos); }
+
+bool SeekText(TextReader& r, int64_t offset) {
+  if (!r.file || r.left >= 0 || offset < 0) return false;
+  if (::fseeko(r.file, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+  r.base = offset;
+  r.pos = r.len = 0;
+  r.drained = false;
+  r.ended = false;
+  return true;
 }
 
 void FreezeTextSize(TextReader& r) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace console {
@@ -42,6 +43,8 @@ struct TextReader {
   bool decided = false;
   // Bytes still to fetch from the file, -1 for as many as it has (FreezeTextSize).
   int64_t left = -1;
+  // Bytes of the file before buf[0]: where a line starts, for SeekText.
+  int64_t base = 0;
 };
 
 // The folders of the texts that come with the shell ("Guide12.Txt",
@@ -65,6 +68,16 @@ std::string ReadTextLine(TextReader& r, size_t maxChars);
 long SkipLines(TextReader& r, long n);
 // Reads to the end and returns the number of lines that were left.
 long CountLines(TextReader& r);
+// The same, noting on the way where some lines start, one for each buffer
+// read: (n, offset) says that the line after the first n of what was left
+// starts at byte `offset` of the file. The last `keep` of them, oldest first
+// (the first, (0, where the count began), only while there are few).
+long CountLinesNoting(TextReader& r, size_t keep, std::vector<std::pair<long, int64_t>>& starts);
+// The byte offset the next line read starts at.
+int64_t TextOffset(const TextReader& r);
+// Reads on from byte `offset` of the file (a line's start that CountLinesNoting
+// or TextOffset gave). False for a stream that cannot seek or a size frozen.
+bool SeekText(TextReader& r, int64_t offset);
 // Skips, and counts, the lines that cannot hold `text` once read by the
 // reading rules, stopping at the start of the first line that may (or that
 // runs past what is buffered): that line is for ReadTextLine to read and

@@ -51,6 +51,7 @@ void LoadWindowFile(uint8_t n, std::string_view fileName, std::string_view title
   }
   w.fileName = std::string(fileName.substr(0, kFileNameChars));
   w.source = nullptr;  // a file's lines from now on
+  w.marks.clear();
   w.lastLineRead = 0;
   w.topLine = w.barRow = w.firstColumn = w.lineNumber = 1;
   w.title = std::string(title.substr(0, kNameChars));

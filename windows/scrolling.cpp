@@ -1,9 +1,12 @@
 #include "windows/scrolling.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/crt.h"
 #include "console/textfile.h"
@@ -62,6 +65,25 @@ struct Lines {
     else
       console::SkipLines(ScrollFile, n);
   }
+  // To the start of line n + 1: from the nearest line End noted before it,
+  // when the file is still the one it counted.
+  void SkipTo(int32_t n) {
+    if (!w.source && !w.marks.empty() && n > 0 && Unchanged()) {
+      const std::pair<long, int64_t>* at = nullptr;
+      for (const auto& m : w.marks)
+        if (m.first <= n) at = &m;
+      if (at && at->first > 0 && console::SeekText(ScrollFile, at->second)) {
+        console::SkipLines(ScrollFile, n - at->first);
+        return;
+      }
+    }
+    Skip(n);
+  }
+  bool Unchanged() const {
+    struct stat st;
+    if (!ScrollFile.file || ::fstat(::fileno(ScrollFile.file), &st) != 0) return false;
+    return st.st_size == w.markedSize && static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec == w.markedTime;
+  }
   bool More() { return w.source ? next <= w.source->Count() : console::MoreLines(ScrollFile); }
   std::string Read() {
     if (!w.source) return console::ReadTextLine(ScrollFile, kLineChars);
@@ -93,26 +115,39 @@ void KeepViewInside(WindowRecord& w) {
 // lines instead: away from the file's start a slice then always holds at
 // least 50 lines, which SlideBack relies on. False, with the buffer as it
 // was, when the file cannot be opened.
-bool RebuildSlice(uint8_t n, int32_t skip) {
+// Reads the slice that starts at line skip + 1, where `from` stands, into
+// the buffer. False, the buffer as it was, when it is not a slice (away from
+// the file's start, fewer than 50 lines: the file shrank); `count` says how
+// many lines there were.
+bool FillSlice(uint8_t n, Lines& from, int32_t skip, int32_t& count) {
   WindowRecord& w = WindowTable[n];
   auto& lines = w.buffer->lines;
-  // What the window showed, given back if the file fails half-way.
   std::array<std::string, kBufferLines + 1> held;
   held.swap(lines);
+  count = 0;
+  while (count < kBufferLines && from.More()) {
+    ++count;
+    Store(n, from, count);
+  }
+  if (skip != 0 && count < kSlide) {
+    lines.swap(held);
+    return false;
+  }
+  for (int32_t slot = count + 1; slot <= kBufferLines; ++slot) lines[slot].clear();
+  w.lineCount = count;
+  w.lastLineRead = skip + count;
+  w.atEnd = !from.More();
+  return true;
+}
+
+bool RebuildSlice(uint8_t n, int32_t skip) {
+  WindowRecord& w = WindowTable[n];
   Lines from{w};
   for (int attempt = 0;; ++attempt) {
     if (!from.Open()) break;
-    from.Skip(skip);
+    from.SkipTo(skip);
     int32_t count = 0;
-    while (count < kBufferLines && from.More()) {
-      ++count;
-      Store(n, from, count);
-    }
-    if (skip == 0 || count >= kSlide) {
-      for (int32_t slot = count + 1; slot <= kBufferLines; ++slot) lines[slot].clear();
-      w.lineCount = count;
-      w.lastLineRead = skip + count;
-      w.atEnd = !from.More();
+    if (FillSlice(n, from, skip, count)) {
       from.Close();
       return true;
     }
@@ -127,8 +162,41 @@ bool RebuildSlice(uint8_t n, int32_t skip) {
     // A file that keeps changing under us gets its first lines.
     skip = attempt == 0 ? SliceStart(fileLines) : 0;
   }
-  lines.swap(held);
   return false;
+}
+
+// End's slice in one reading of the file: counted to its end, noting where
+// the lines of its last buffers start, then read from the one before the
+// slice. False when that cannot be (the slice starts before what was noted,
+// the file changed under the count): RebuildSlice then reads it again.
+bool EndSlice(uint8_t n) {
+  WindowRecord& w = WindowTable[n];
+  if (w.source) return false;
+  Lines from{w};
+  if (!from.Open()) return false;
+  // Buffers enough for a slice of long lines.
+  constexpr size_t kNoted = 16;
+  std::vector<std::pair<long, int64_t>> starts;
+  struct stat st;
+  const bool known = ::fstat(::fileno(ScrollFile.file), &st) == 0;
+  const long total = console::CountLinesNoting(ScrollFile, kNoted, starts);
+  w.marks.clear();
+  if (known) {
+    w.marks = starts;
+    w.markedSize = st.st_size;
+    w.markedTime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  }
+  const int32_t lines = total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
+  const int32_t skip = SliceStart(lines);
+  const std::pair<long, int64_t>* at = nullptr;
+  for (const auto& s : starts)
+    if (s.first <= skip) at = &s;
+  int32_t count = 0;
+  const bool read = at && console::SeekText(ScrollFile, at->second) &&
+                    console::SkipLines(ScrollFile, skip - at->first) == skip - at->first &&
+                    FillSlice(n, from, skip, count) && w.lastLineRead == lines;
+  from.Close();
+  return read;
 }
 
 // What an operation draws when it could not read the file: the window as it
@@ -161,7 +229,7 @@ bool SlideForward(uint8_t n) {
   for (int32_t i = 1; i <= kSlide; ++i) lines[i] = std::move(lines[i + kSlide]);
   // A file that shrank below the slice runs out here: the slice then ends
   // with the 50 lines it held.
-  from.Skip(w->lastLineRead);
+  from.SkipTo(w->lastLineRead);
   w->lineCount = kSlide;
   int32_t slot = kSlide + 1;
   for (; slot <= kBufferLines && from.More(); ++slot) {
@@ -185,7 +253,7 @@ bool SlideBack(uint8_t n) {
   if (before < kSlide || w->lineCount < kSlide) return false;
   Lines from{*w};
   if (!from.Open()) return false;
-  from.Skip(before - kSlide);
+  from.SkipTo(before - kSlide);
   auto& lines = w->buffer->lines;
   // Slots 51-100 that the move overwrites, given back when the 50 lines
   // before the slice are no longer all there.
@@ -371,16 +439,18 @@ void ScrollEnd(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   if (!w) return;
   const int32_t height = Height(*w);
-  Lines from{*w};
-  if (!from.Open()) {
-    RedrawAsItWas(n);
-    return;
-  }
-  const int32_t lines = from.Count();
-  from.Close();
-  if (!RebuildSlice(n, SliceStart(lines))) {
-    RedrawAsItWas(n);
-    return;
+  if (!EndSlice(n)) {
+    Lines from{*w};
+    if (!from.Open()) {
+      RedrawAsItWas(n);
+      return;
+    }
+    const int32_t lines = from.Count();
+    from.Close();
+    if (!RebuildSlice(n, SliceStart(lines))) {
+      RedrawAsItWas(n);
+      return;
+    }
   }
   // The count, unless the file changed between the two reads: then the last
   // line the second read found, which is where the bar goes.
@@ -400,6 +470,7 @@ void ShowFileEnd(uint8_t n, std::string_view fileName, std::string_view title,
   }
   // What LoadWindowFile resets.
   w.fileName = std::string(fileName.substr(0, kFileNameChars));
+  w.marks.clear();
   w.title = std::string(title.substr(0, kWideTitleChars));
   w.topLine = w.barRow = w.firstColumn = w.lineNumber = 1;
   // The slice that ScrollEnd reads: End's start, here from the lines held.

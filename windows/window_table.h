@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace windows {
 
@@ -63,6 +65,13 @@ struct WindowRecord {
   // Set: the window's lines come from it, not from fileName (its owner
   // clears it before the window shows a file again).
   const LineSource* source = nullptr;
+  // Where some lines of the file start, as End noted them while it counted:
+  // (lines before it, byte offset). Good while the file keeps the size and
+  // time it had then, so that a slide near the end seeks instead of reading
+  // from the start.
+  std::vector<std::pair<long, int64_t>> marks;
+  int64_t markedSize = -1;
+  int64_t markedTime = 0;
 };
 
 // Index 0 is unused so that window n is WindowTable[n].

@@ -1,5 +1,6 @@
 // Scrolling: the bar, pages, slides of the slice, Home, End and ShowLine, read
 // back from the scripted screen and the window record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -405,6 +406,42 @@ TEST_F(Scrolling, EndShowsTheLastPageOfTheSlotGrid) {
     EXPECT_EQ(Counter(), CounterText(c.lines));
     EXPECT_TRUE(Consistent(true));
   }
+}
+
+// End notes where the lines of the file's last buffers start, and the pages
+// near the end go back and forth from them instead of reading the file from
+// its start; once the file has changed, they read it again as before.
+TEST_F(Scrolling, PagesNearTheEndAfterEndShowTheRightLinesAndAChangedFileIsReadAgain) {
+  const auto lines = [](int count, const char* word) {
+    std::string s;
+    for (int i = 1; i <= count; ++i) s += std::string(word) + " " + std::to_string(i) + std::string(static_cast<size_t>(i % 37), '.') + "\r\n";
+    return s;
+  };
+  Open(kFile, lines(20000, "ligne"), 10);
+  ScrollEnd(kWin);
+  EXPECT_FALSE(W().marks.empty());
+  Repeat(30, ScrollPageUp);  // 300 lines up: slides back across the noted starts
+  EXPECT_EQ(W().lineNumber, 19700);
+  EXPECT_EQ(Shown(1).substr(0, 11), "ligne 19700");
+  EXPECT_TRUE(Consistent(true, false));
+  Repeat(30, PageDown);
+  EXPECT_EQ(Shown(1).substr(0, 11), "ligne 20000");
+  EXPECT_TRUE(Consistent(true, false));
+  // The same size, another text and time: the noted starts no longer hold.
+  // One byte more on the first line, one less on the last: every line
+  // between starts a byte further on.
+  std::string other = lines(20000, "autre");
+  other.insert(7, "X");
+  other.erase(other.size() - 3, 1);
+  ASSERT_EQ(other.size(), lines(20000, "ligne").size());
+  WriteFile(kFile, other);
+  struct stat st;
+  ASSERT_EQ(::stat(kFile, &st), 0);
+  const timespec later[2] = {{st.st_atim.tv_sec, 0}, {st.st_mtim.tv_sec + 5, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, kFile, later, 0), 0);
+  Repeat(30, ScrollPageUp);
+  EXPECT_EQ(Shown(1).substr(0, 11), "autre 19700");
+  EXPECT_TRUE(Consistent(true, false));
 }
 
 TEST_F(Scrolling, HomeReadsTheFileAgainAndKeepsTheColumn) {

@@ -189,6 +189,45 @@ TEST(TextFileReader, SkipLinesDropsWholeLines) {
   CloseText(r);
 }
 
+// Counting while noting where lines start, then going back to one of them:
+// what End does in one reading. Every noted start is the start of the line it
+// names, on lines of every length, across buffers, with a last line without
+// its end; the counts agree with CountLines.
+TEST(TextFileReader, NotedLineStartsLeadBackToTheirLines) {
+  TempDir dir;
+  const std::string path = dir / "noted.txt";
+  std::string text;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 30000; ++i) {
+    lines.push_back("l" + std::to_string(i) + std::string(static_cast<size_t>((i * 7919) % 97), 'x'));
+    text += lines.back() + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  lines.push_back("last");
+  text += "last";
+  WriteBytes(path, text);
+  TextReader r;
+  ASSERT_TRUE(OpenText(r, path));
+  std::vector<std::pair<long, int64_t>> starts;
+  EXPECT_EQ(CountLinesNoting(r, 4, starts), static_cast<long>(lines.size()));
+  ASSERT_EQ(starts.size(), 4u);
+  for (const auto& [before, offset] : starts) {
+    ASSERT_TRUE(SeekText(r, offset));
+    EXPECT_EQ(ReadTextLine(r, 200), lines[static_cast<size_t>(before)]) << before;
+    EXPECT_EQ(TextOffset(r), offset + static_cast<int64_t>(lines[static_cast<size_t>(before)].size()) +
+                                 (before % 3 == 0 ? 2 : 1));
+  }
+  CloseText(r);
+  // A small file keeps its first line's start, at 0.
+  WriteBytes(path, "a\nb\n");
+  ASSERT_TRUE(OpenText(r, path));
+  EXPECT_EQ(CountLinesNoting(r, 4, starts), 2);
+  ASSERT_FALSE(starts.empty());
+  EXPECT_EQ(starts.front(), (std::pair<long, int64_t>{0, 0}));
+  ASSERT_TRUE(SeekText(r, 2));
+  EXPECT_EQ(ReadTextLine(r, 10), "b");
+  CloseText(r);
+}
+
 TEST(TextFileReader, OpenFailsCleanlyOnWhatIsNotAReadableFile) {
   TempDir dir;
   TextReader r;
