@@ -127,9 +127,9 @@ int main() {
   if (!wcRuns.empty()) {
     const double wc = Median(wcRuns);
     std::printf("wc -l on the same file:      %8.2f ms\n", wc);
-    std::printf("End / wc -l:                 %8.2f\n", end / wc);
+    std::printf("End / wc -l:                 %8.2f (goal at most 1.2)\n", end / wc);
     std::printf("Home / wc -l:                %8.2f\n", home / wc);
-    std::printf("pages / wc -l:               %8.2f\n", pages / wc);
+    std::printf("pages / wc -l:               %8.2f (goal at most 0.1)\n", pages / wc);
     const double grep = Median(grepRuns);
     std::printf("grep -n on the same file:    %8.2f ms\n", grep);
     std::printf("Alt-R / grep -n:             %8.2f\n", search / grep);
