@@ -535,6 +535,14 @@ bool WriteTextRaw(TextWriter& w, std::string_view bytes) {
 }
 
 bool WriteTextLine(TextWriter& w, std::string_view cp437) {
+  // A short line and its end in one write.
+  char line[256];
+  if (cp437.size() + 2 <= sizeof line) {
+    std::memcpy(line, cp437.data(), cp437.size());
+    line[cp437.size()] = '\r';
+    line[cp437.size() + 1] = '\n';
+    return WriteTextRaw(w, std::string_view(line, cp437.size() + 2));
+  }
   WriteTextRaw(w, cp437);
   return WriteTextRaw(w, "\r\n");
 }

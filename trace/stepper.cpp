@@ -64,26 +64,43 @@ console::TextReader Trace;
 struct AppendedFile {
   std::string name;
   int32_t lines = 0;
-  std::deque<std::string> last;
+  // The last lines appended, in a ring: as written, and as the line reader
+  // gives them back once a window has asked for them (a Ctrl-F9 over a long
+  // loop converts only the lines it ends on).
+  struct Held {
+    std::string written;
+    std::string read;
+    bool converted = false;
+  };
+  mutable std::vector<Held> ring = std::vector<Held>(static_cast<size_t>(windows::kBufferLines));
 
   void Start(std::string fileName) {
     name = std::move(fileName);
     lines = 0;
-    last.clear();
   }
   void Add(console::TextWriter& out, std::string_view text) {
     console::WriteTextLine(out, text);
+    Held& h = ring[static_cast<size_t>(lines) % ring.size()];
+    h.written.assign(text);
+    h.converted = false;
     ++lines;
-    last.push_back(console::TextLineAsRead(text, windows::kLineChars));
-    if (last.size() > static_cast<size_t>(windows::kBufferLines)) last.pop_front();
   }
   // The last lines of its first `count` lines: from memory when they are
   // held, otherwise read again from the file (stepping back).
   std::deque<std::string> LastOf(int32_t count) const {
-    const int32_t held = static_cast<int32_t>(last.size());
-    if (count >= lines - held && count <= lines)
-      return std::deque<std::string>(last.begin(), last.end() - (lines - count));
+    const int32_t held = std::min(lines, static_cast<int32_t>(ring.size()));
     std::deque<std::string> tail;
+    if (count >= lines - held && count <= lines) {
+      for (int32_t k = lines - held; k < count; ++k) {
+        Held& h = ring[static_cast<size_t>(k) % ring.size()];
+        if (!h.converted) {
+          h.read = console::TextLineAsRead(h.written, windows::kLineChars);
+          h.converted = true;
+        }
+        tail.push_back(h.read);
+      }
+      return tail;
+    }
     console::TextReader file;
     if (!console::OpenText(file, name)) return tail;
     const int32_t first = count > windows::kBufferLines ? count - windows::kBufferLines : 0;
@@ -392,9 +409,11 @@ int StepNumberOf(std::string_view line) {
 }
 
 bool IsMarker(std::string_view line, Marker marker) {
-  if (marker == Marker::ModuleEnd) return line.find("<<< Fin module") != std::string_view::npos;
-  return line.find("+++ Sortie boucle \"POUR\"") != std::string_view::npos ||
-         line.find("+++ Sortie boucle \"TANTQUE\"") != std::string_view::npos;
+  // A marker is the whole text of its line, after the step number: what an
+  // ECRIRE wrote ("Écriture : +++ Sortie...") is none.
+  const std::string_view text = line.substr(std::min(line.size(), kStepChars));
+  if (marker == Marker::ModuleEnd) return text.starts_with("<<< Fin module");
+  return text.starts_with("+++ Sortie boucle \"POUR\"") || text.starts_with("+++ Sortie boucle \"TANTQUE\"");
 }
 
 void CopyStep() {
