@@ -179,6 +179,7 @@ TEST_F(Trace, ToTheMarkers) {
       "004+++ Sortie boucle \"POUR\"",
       "007TANTQUE : condition vraie",
       "008+++ sortie boucle \"tantque\"",  // lower case: no marker
+      "009Ecriture : +++ Sortie boucle \"TANTQUE\"",  // written by the algorithm: no marker
       "008n <- 2",
       "007+++ Sortie boucle \"TANTQUE\"",
       "010>>> Entree module F(n = 2)",
