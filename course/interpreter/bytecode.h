@@ -39,6 +39,7 @@ namespace interp {
   X(kLdrR)                                                                   \
   X(kStr)       /* *b = a */                                                 \
   X(kAdd) X(kSub) X(kMul) X(kIDiv) X(kIMod) X(kNeg)                          \
+  X(kIModK)     /* a = b MOD the constant divisor Program::divisors[d] */    \
   X(kRAdd) X(kRSub) X(kRMul) X(kRDiv) X(kRNeg) X(kI2R)                       \
   X(kEq) X(kNe) X(kLt) X(kLe) X(kGt) X(kGe)                                  \
   X(kREq) X(kRNe) X(kRLt) X(kRLe) X(kRGt) X(kRGe)                            \
@@ -119,6 +120,33 @@ namespace interp {
   X(kTLeave)    /* module d ends */                                          \
   X(kTResult)   /* function d returns a */                                  \
   X(kTCond)     /* a condition was evaluated: d is a ConditionText */
+
+// A divisor known when compiling, not 0: the remainder by a multiplication
+// instead of a division (m = ceil(2^(63 + l) / |d|), 2^(l-1) < |d| <= 2^l,
+// exact for every dividend below 2^63 in magnitude). MOD goes toward zero:
+// the remainder has the dividend's sign.
+struct ConstantDivisor {
+  uint64_t magnitude = 1;
+  uint64_t magic = 0;
+  int shift = 63;
+};
+inline ConstantDivisor MakeConstantDivisor(int64_t d) {
+  ConstantDivisor k;
+  k.magnitude = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
+  int l = 0;
+  while (l < 64 && (uint64_t{1} << l) < k.magnitude) ++l;
+  const unsigned __int128 power = static_cast<unsigned __int128>(1) << (63 + l);
+  k.magic = static_cast<uint64_t>(power / k.magnitude + (power % k.magnitude != 0 ? 1 : 0));
+  k.shift = 63 + l;
+  return k;
+}
+inline int64_t ConstantRemainder(const ConstantDivisor& k, int64_t n) {
+  const uint64_t x = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  const uint64_t q = (x >> 63) ? x / k.magnitude
+                               : static_cast<uint64_t>((static_cast<unsigned __int128>(x) * k.magic) >> k.shift);
+  const uint64_t r = x - q * k.magnitude;
+  return n < 0 ? -static_cast<int64_t>(r) : static_cast<int64_t>(r);
+}
 
 enum Op : uint16_t {
 #define INTERP_OP_ENUM(name) name,
@@ -252,6 +280,7 @@ struct Program {
   std::vector<ReadSite> reads;
   std::vector<LoopInfo> loops;
   std::vector<BoundsCheck> boundsChecks;
+  std::vector<ConstantDivisor> divisors;  // kIModK
   std::vector<std::string> errors;     // kError messages (UTF-8)
   std::deque<Str> strings;             // CHAINE constants; slots point into it
   int endLine = 0;                     // the algorithm's FIN

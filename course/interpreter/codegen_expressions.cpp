@@ -294,6 +294,15 @@ int Generator::Binary(const lang::Expr& e, int dst) {
     Emit(kSCat, t, l, r);
     return t;
   }
+  if (op == BinaryOp::kMod && b.kind == ExprKind::kLiteral && b.value.type == BaseType::kEntier &&
+      b.value.integer != 0) {
+    // By a constant: a multiplication, not a division.
+    const int l = Value(a);
+    const int t = dst >= 0 ? dst : ScalarTemp();
+    out.divisors.push_back(MakeConstantDivisor(b.value.integer));
+    Emit(kIModK, t, l, 0, static_cast<int32_t>(out.divisors.size() - 1));
+    return t;
+  }
   const int l = Left(a, b);
   const int r = Value(b);
   const int t = dst >= 0 ? dst : ScalarTemp();

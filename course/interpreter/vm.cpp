@@ -669,6 +669,9 @@ L_kIMod: {
   R[pc->a].i = R[pc->b].i % divisor;
   NEXT();
 }
+L_kIModK:
+  R[pc->a].i = ConstantRemainder(prog.divisors[pc->d], R[pc->b].i);
+  NEXT();
 L_kNeg:
   R[pc->a].i = -R[pc->b].i;
   NEXT();

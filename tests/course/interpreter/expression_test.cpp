@@ -700,3 +700,31 @@ TEST(Expressions, AnArrayNamedLikeABuiltInLeavesTheFunctionItsParenthesis) {
   EXPECT_EQ(r.message, "");
   EXPECT_EQ(r.results, std::vector<std::string>{"2 5 3 3 7 7"});
 }
+
+// MOD by a divisor known when compiling takes a multiplication: the same
+// remainder as the division for every dividend and divisor, both signs, the
+// ends of the ENTIER range, powers of two and their neighbours.
+TEST(Operators, ModByAConstantIsTheRemainderOfTheDivision) {
+  std::vector<int64_t> divisors = {1, -1, 2, -2, 3, 7, -7, 10, 60, 1000, 1023, 1024, 1025, 65535,
+                                   (int64_t{1} << 32) + 1, INT64_MAX, -INT64_MAX, INT64_MIN};
+  std::vector<int64_t> dividends = {0, 1, -1, 6, 7, 8, -6, -7, -8, 123456789, -987654321, INT64_MAX, -INT64_MAX,
+                                    INT64_MAX - 1, (int64_t{1} << 62) + 3};
+  uint64_t state = 20261225;
+  for (int i = 0; i < 2000; ++i) {
+    dividends.push_back(static_cast<int64_t>(interp::NextRandom(state)));
+    if (i % 20 == 0) divisors.push_back(static_cast<int64_t>(interp::NextRandom(state) >> (i % 60)));
+  }
+  for (const int64_t d : divisors) {
+    if (d == 0) continue;
+    const interp::ConstantDivisor k = interp::MakeConstantDivisor(d);
+    for (const int64_t n : dividends) {
+      if (n == INT64_MIN) continue;  // no ENTIER holds it
+      const int64_t want = d == INT64_MIN ? (n == INT64_MIN ? 0 : n) : (d == -1 ? 0 : n % d);
+      ASSERT_EQ(interp::ConstantRemainder(k, n), want) << n << " MOD " << d;
+    }
+  }
+  // And through the interpreter, in an expression.
+  const InProcess r = RunText(Algorithm("VAR i, s : ENTIER", "s <- 0\nPOUR i <- -20 A 20\n s <- s + i MOD 7 + i MOD -3\nFINPOUR\nECRIRE(s, ' ', -17 MOD 5, ' ', 17 MOD -5)"));
+  ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
+  EXPECT_EQ(r.results, std::vector<std::string>{"0 -2 2"});
+}
