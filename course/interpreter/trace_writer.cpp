@@ -14,9 +14,9 @@ void Emit(TraceWriter& t, int line, std::string_view text) {
   if (!t.file) return;
   if (line < 0) line = 0;
   if (line > 999) line = 999;
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", line);
-  std::string out = number;
+  const char number[3] = {static_cast<char>('0' + line / 100), static_cast<char>('0' + line / 10 % 10),
+                          static_cast<char>('0' + line % 10)};
+  std::string out(number, 3);
   if (text.size() > kMaxTraceText) {
     out.append(text.substr(0, kMaxTraceText - 3));
     out += "...";

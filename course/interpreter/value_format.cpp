@@ -1,6 +1,8 @@
 // Writing values and turning texts into the bytes of a file or the terminal.
 #include "course/interpreter/value_format.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +31,8 @@ bool Breaks(char32_t c) { return c == 0 || c == '\n' || c == '\r' || c == 26; }
 
 std::string FormatInteger(int64_t v) {
   char buf[24];
-  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-  return buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  return std::string(buf, end);
 }
 
 std::string FormatReal(double v) {
