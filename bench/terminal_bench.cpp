@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,13 +79,32 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-std::string Scratch(const std::string& course) {
-  char pattern[] = "/tmp/vortelian-bench-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
-  const std::string cmd = "cp -r '" + course + "'/. '" + dir + "'";
-  if (std::system(cmd.c_str()) != 0) std::exit(1);
-  return dir;
-}
+// A copy of the course folder for one run, gone with it whatever way the run
+// ends (an error, a child that does not quit).
+struct Scratch {
+  std::string dir;
+  explicit Scratch(const std::string& course) {
+    char pattern[] = "/tmp/vortelian-bench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    dir = pattern;
+    std::error_code ec;
+    std::filesystem::copy(course, dir, std::filesystem::copy_options::recursive, ec);
+    if (ec) {
+      std::fprintf(stderr, "bench_terminal: cannot copy %s: %s\n", course.c_str(), ec.message().c_str());
+      std::filesystem::remove_all(dir, ec);
+      std::exit(1);
+    }
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+};
 
 }  // namespace
 
@@ -112,7 +132,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> baseEnv = {"TERM=xterm-256color", "ESCDELAY=10"};
 
   // 1. Output of a scripted session.
-  const std::string dir = Scratch(course);
+  const Scratch session(course);
+  const std::string& dir = session.dir;
   const std::string statsFile = dir + "/stats.txt";
   std::vector<std::string> env = baseEnv;
   env.push_back("VORTELIAN_STATS=" + statsFile);
@@ -123,11 +144,11 @@ int main(int argc, char** argv) {
   Drain(c.fd, out, 300);
   // The keys of a working session: moving the bar, paging, switching,
   // and the quit box opened and refused, which repaints every window.
-  const char* session[] = {"\x1b[B", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[5~", "\x1b[17~",
+  const char* keys[] = {"\x1b[B", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[5~", "\x1b[17~",
                            "\x1b[C", "\x1b[D", "\x1b[17;2~", "\x1b[F", "\x1b[H"};
   int sent = 0;
   while (sent < keyCount) {
-    for (const char* k : session) {
+    for (const char* k : keys) {
       Send(c.fd, k);
       Drain(c.fd, out, 5);
       ++sent;
@@ -141,10 +162,19 @@ int main(int argc, char** argv) {
   Send(c.fd, "\x1b");
   Drain(c.fd, out, 40);
   Send(c.fd, "O");
-  while (Drain(c.fd, out, 3000)) {
+  // The answer ends the program; one that is still there after seconds is
+  // stopped and reported, not waited for.
+  const auto quitSent = Clock::now();
+  while (Drain(c.fd, out, 3000) && Clock::now() - quitSent < std::chrono::seconds(10)) {
   }
   int status = 0;
-  waitpid(c.pid, &status, 0);
+  if (waitpid(c.pid, &status, WNOHANG) == 0) {
+    kill(c.pid, SIGKILL);
+    waitpid(c.pid, &status, 0);
+    close(c.fd);
+    std::fprintf(stderr, "bench_terminal: the session did not end after its quit keys\n");
+    return 1;
+  }
   close(c.fd);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
     std::fprintf(stderr, "bench_terminal: %s could not be started\n", program.c_str());
@@ -167,16 +197,15 @@ int main(int argc, char** argv) {
   if (changed > 0)
     std::printf("  ratio written / changed cells   %.3f\n",
                 static_cast<double>(out.size()) / static_cast<double>(changed));
-  std::system(("rm -rf '" + dir + "'").c_str());
 
   // 2. Start-up to the first frame, against `true`.
   const int runs = 15;
   std::vector<double> vortelian, peer;
   const std::string firstFrame = "\xe2\x95\x97";  // the corner of the first box
   for (int i = 0; i < runs; ++i) {
-    const std::string d = Scratch(course);
+    const Scratch run(course);
     const auto t0 = Clock::now();
-    Child v = Spawn({program}, d, baseEnv);
+    Child v = Spawn({program}, run.dir, baseEnv);
     std::string seen;
     while (seen.find(firstFrame) == std::string::npos && Drain(v.fd, seen, 2000)) {
     }
@@ -187,7 +216,6 @@ int main(int argc, char** argv) {
     }
     waitpid(v.pid, nullptr, 0);
     close(v.fd);
-    std::system(("rm -rf '" + d + "'").c_str());
 
     const auto t1 = Clock::now();
     Child t = Spawn({"true"}, "", baseEnv);
