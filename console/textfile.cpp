@@ -429,16 +429,8 @@ long CountLineEnds(const char* p, const char* end) {
 }
 
 long CountLines(TextReader& r) {
-  long lines = 0;
-  bool partial = false;
-  while (r.pos < r.len || Fill(r)) {
-    const char* p = r.buf.data() + r.pos;
-    const char* end = r.buf.data() + r.len;
-    lines += CountLineEnds(p, end);
-    partial = end[-1] != '\n';
-    r.pos = r.len;
-  }
-  return lines + (partial ? 1 : 0);
+  std::vector<std::pair<long, int64_t>> none;
+  return CountLinesNoting(r, 0, none);
 }
 
 long CountLinesNoting(TextReader& r, size_t keep, std::vector<std::pair<long, int64_t>>& starts) {

@@ -208,14 +208,6 @@ void RedrawAsItWas(uint8_t n) {
 
 }  // namespace
 
-void ReadBufferLine(uint8_t n, console::TextReader& file, int32_t slot) {
-  if (n < 1 || n > kWindowSlots || slot < 1 || slot > kBufferLines) return;
-  WindowRecord& w = WindowTable[n];
-  if (!w.buffer) return;
-  w.buffer->lines[slot] = console::ReadTextLine(file, kLineChars);
-  TreatReadLine(n, slot);
-}
-
 bool SlideForward(uint8_t n) {
   WindowRecord* w = Scrollable(n);
   // Only a full buffer can have lines after it; the move keeps its slots

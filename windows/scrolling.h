@@ -57,9 +57,6 @@ void RefreshSlice(uint8_t n, std::string_view title);
 
 // The steps the operations share.
 
-// Reads the next line of an open file into buffer slot `slot` of window n
-// with the window's treatment (120 characters, tabs, the trace prefix).
-void ReadBufferLine(uint8_t n, console::TextReader& file, int32_t slot);
 // Moves the slice 50 lines on and reads what follows it. False, with nothing
 // changed, when the file cannot be opened or the buffer is not full.
 bool SlideForward(uint8_t n);

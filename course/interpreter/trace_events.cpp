@@ -64,17 +64,11 @@ void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int i
 
 void TraceArrayCells(TraceWriter& t, const Program& p, int line, int name, const Array* a) {
   if (!a) return;
-  const size_t columns = a->dims == 2 ? static_cast<size_t>(a->count[1]) : 1;
   for (size_t i = 0; i < a->size; ++i) {
     if (TraceQuiet(t)) return;
-    int64_t index[2] = {a->low[0] + static_cast<int64_t>(i / columns), 0};
-    if (a->dims == 2) index[1] = a->low[1] + static_cast<int64_t>(i % columns);
-    Slot v;
-    if (a->strs)
-      v.p = &a->strs[i];
-    else
-      v = a->slots[i];
-    TraceAssignCell(t, p, line, name, a->dims, index, a->cell, v);
+    int64_t index[2];
+    CellIndices(*a, i, index);
+    TraceAssignCell(t, p, line, name, a->dims, index, a->cell, CellSlot(*a, i));
   }
 }
 

@@ -116,12 +116,7 @@ void Touch(ValueChanges& v, const Program& p, const Target& target, int64_t offs
 
 std::string CellShown(const Array* a, size_t offset) {
   if (!a || offset >= a->size) return "";
-  Slot s;
-  if (a->strs)
-    s.p = &a->strs[offset];
-  else
-    s = a->slots[offset];
-  return ShownValue(a->cell, s);
+  return ShownValue(a->cell, CellSlot(*a, offset));
 }
 
 std::string ValueAt(const Program& p, const Activation& a, const ValueChanges::Touch& touch) {
@@ -151,11 +146,9 @@ bool CellOf(const Array* a, const void* ptr, int name, Target& b) {
     if (s < a->slots || s >= a->slots + a->size) return false;
     offset = static_cast<size_t>(s - a->slots);
   }
-  const size_t columns = a->dims == 2 ? static_cast<size_t>(a->count[1]) : 1;
   b.name = name;
   b.indices = a->dims;
-  b.index[0] = a->low[0] + static_cast<int64_t>(offset / columns);
-  b.index[1] = a->dims == 2 ? a->low[1] + static_cast<int64_t>(offset % columns) : 0;
+  CellIndices(*a, offset, b.index);
   return true;
 }
 
@@ -240,16 +233,10 @@ void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int nam
 
 void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int name, const Array* a) {
   if (!a) return;
-  const size_t columns = a->dims == 2 ? static_cast<size_t>(a->count[1]) : 1;
   for (size_t i = 0; i < a->size && !Quiet(v, t); ++i) {
-    const int64_t index[2] = {a->low[0] + static_cast<int64_t>(i / columns),
-                              a->dims == 2 ? a->low[1] + static_cast<int64_t>(i % columns) : 0};
-    Slot s;
-    if (a->strs)
-      s.p = &a->strs[i];
-    else
-      s = a->slots[i];
-    ValuesCell(v, t, p, name, a->dims, index, a->cell, s);
+    int64_t index[2];
+    CellIndices(*a, i, index);
+    ValuesCell(v, t, p, name, a->dims, index, a->cell, CellSlot(*a, i));
   }
 }
 

@@ -89,6 +89,22 @@ inline Slot UnsetSlot(VType t) {
 
 inline bool IsUnset(VType t, Slot s) { return t == VType::kReal ? s.r != s.r : s.i == kUnsetInt; }
 
+// The indices of the cell `offset` cells into array a, row after row.
+inline void CellIndices(const Array& a, size_t offset, int64_t index[2]) {
+  const size_t columns = a.dims == 2 ? static_cast<size_t>(a.count[1]) : 1;
+  index[0] = a.low[0] + static_cast<int64_t>(offset / columns);
+  index[1] = a.dims == 2 ? a.low[1] + static_cast<int64_t>(offset % columns) : 0;
+}
+// Its value as a slot (a CHAINE cell: the address of its Str).
+inline Slot CellSlot(const Array& a, size_t offset) {
+  Slot s;
+  if (a.strs)
+    s.p = &a.strs[offset];
+  else
+    s = a.slots[offset];
+  return s;
+}
+
 // Arrays alive at once may hold at most this many cells (a CHAINE cell counts
 // as four, and its characters two to a cell): a deep recursion copying a
 // large array stops with a message.

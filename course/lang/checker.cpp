@@ -41,11 +41,6 @@ void Wrap(Expr& e, Conversion conv, BaseType to) {
 
 std::string Quoted(const std::string& name) { return "« " + ShortName(name) + " »"; }
 
-std::string Plural(size_t n, const char* word) {
-  if (n == 0) return std::string("aucun ") + word;
-  return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
-}
-
 enum class Where { kNone, kLocal, kGlobal, kModule, kBuiltin };
 
 struct Found {

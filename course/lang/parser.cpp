@@ -776,17 +776,7 @@ struct Parser {
     for (;;) {
       const bool named = e.kind == ExprKind::kName || e.kind == ExprKind::kIndex || e.kind == ExprKind::kField;
       if ((named || (e.kind == ExprKind::kCall && e.hasParens)) && AtFieldName()) {
-        Advance();
-        MarkName();
-        Expr field;
-        field.kind = ExprKind::kField;
-        field.line = e.line;
-        field.column = e.column;
-        field.name = Spelling(T().text);
-        Advance();
-        field.operands.push_back(std::move(e));
-        e = Limit(std::move(field));
-        c.program.hasFields = true;
+        e = ParseField(std::move(e));
         continue;
       }
       if (!((named || (text && e.kind == ExprKind::kLiteral)) && AtSym(Symbol::kLBracket))) break;
@@ -1298,10 +1288,22 @@ struct Parser {
            (t.kind == TokenKind::kKeyword && !t.text.empty() && IsLetter(t.text.front()) &&
             t.text.find(U' ') == std::u32string::npos);
   }
-  // After the point of a field: a word of the language is the field's name.
-  bool AtFieldName() {
-    if (!(AtSym(Symbol::kDot) && IsWordToken(Ahead(1)))) return false;
-    return true;
+  // A point and a word: a field. After the point a word of the language is
+  // the field's name.
+  bool AtFieldName() { return AtSym(Symbol::kDot) && IsWordToken(Ahead(1)); }
+  // The field after base, the point current: base.nom.
+  Expr ParseField(Expr base) {
+    Advance();  // .
+    MarkName();
+    Expr field;
+    field.kind = ExprKind::kField;
+    field.line = base.line;
+    field.column = base.column;
+    field.name = Spelling(T().text);
+    Advance();
+    field.operands.push_back(std::move(base));
+    c.program.hasFields = true;
+    return Limit(std::move(field));
   }
 
   SymbolInfo NewSymbol(SymbolKind kind, const Token& name) {
@@ -1885,17 +1887,7 @@ struct Parser {
     // of a record (e.nom, promo[i].note).
     for (;;) {
       if (AtFieldName()) {
-        Advance();
-        MarkName();
-        Expr field;
-        field.kind = ExprKind::kField;
-        field.line = target.line;
-        field.column = target.column;
-        field.name = Spelling(T().text);
-        Advance();
-        field.operands.push_back(std::move(target));
-        target = Limit(std::move(field));
-        c.program.hasFields = true;
+        target = ParseField(std::move(target));
         continue;
       }
       if (!AtSym(Symbol::kLBracket)) break;

@@ -733,11 +733,8 @@ class Lowering {
                              Q(callee.name);
     const size_t want = info.params.size();
     if (call.operands.size() != want) {
-      const auto plural = [](size_t n, const char* word) {
-        return n == 0 ? std::string("aucun ") + word : std::to_string(n) + " " + word + (n > 1 ? "s" : "");
-      };
-      Error(call, what + (want == 0 ? std::string(" n'attend aucun argument") : " attend " + plural(want, "argument")) +
-                      ", " + plural(call.operands.size(), "donné"));
+      Error(call, what + (want == 0 ? std::string(" n'attend aucun argument") : " attend " + Plural(want, "argument")) +
+                      ", " + Plural(call.operands.size(), "donné"));
       return false;
     }
     CompactVector<Expr> out;

@@ -301,6 +301,11 @@ std::string Describe(const Token& t) {
   return "« " + ToUtf8(shown) + " »";
 }
 
+std::string Plural(size_t n, const char* word) {
+  if (n == 0) return std::string("aucun ") + word;
+  return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
+}
+
 std::string ShortName(std::string_view utf8Name) {
   size_t chars = 0;
   for (size_t i = 0; i < utf8Name.size(); ++i) {

@@ -44,5 +44,7 @@ std::string WithArticle(const Type& t);
 std::string BaseName(BaseType b);
 // A name as a message shows it: cut after 40 characters ("…" added).
 std::string ShortName(std::string_view utf8Name);
+// "aucun argument", "1 argument", "3 arguments": a count in the messages.
+std::string Plural(size_t n, const char* word);
 
 }  // namespace lang
