@@ -25,6 +25,8 @@ python=$(python3 -c 'import sys; print(sys.executable)')
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELIAN_TESTS=OFF >/dev/null
 cmake --build "$build" --target mtp -j"$(nproc)" >/dev/null
+# Absolute: the runs happen in a scratch folder.
+build=$(cd "$build" && pwd)
 mtp="$build/bin/M-T-P.Exe"
 
 scratch=$(mktemp -d)
