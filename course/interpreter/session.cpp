@@ -243,6 +243,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   if (!compiled) {
     Line(results, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
     if (trace.file) TraceAlways(trace, firstLine, console::ToCp437("Pas de trace : " + tooLarge + "."));
+    TraceFlushOut(trace);
     Close(data, problems);
     Close(results, problems);
     Close(traceFile, problems);
@@ -295,6 +296,8 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
                 console::ToCp437(stopped ? "Fin de la simulation : l'exécution a été arrêtée."
                                          : "Fin de l'algorithme ") +
                     (stopped ? "" : algorithm));
+  TraceFlushOut(trace);
+  ValuesFlushOut(values);
   Close(data, problems);
   Close(results, problems);
   Close(traceFile, problems);

@@ -15,16 +15,12 @@ constexpr size_t kCellsShown = 8;
 // shown takes one byte at least: a longer CHAINE is shown by its beginning
 // only, which the line's cut makes the same line, so that tracing a string
 // costs its first characters instead of all of them.
+void AppendTraced(std::string& out, VType type, Slot v) { AppendFileShown(out, type, v, kMaxTraceText); }
+
 std::string Shown(VType type, Slot v) {
-  std::u32string text;
-  const auto* s = static_cast<const Str*>(v.p);
-  if (type == VType::kStr && s && s->set && s->text.size() > kMaxTraceText) {
-    text.push_back('"');
-    text.append(std::u32string_view(s->text).substr(0, kMaxTraceText));
-  } else {
-    AppendShown(text, type, v);
-  }
-  return ToFileText(text);
+  std::string out;
+  AppendTraced(out, type, v);
+  return out;
 }
 
 std::string ArrayShown(const Array* a) {
@@ -53,13 +49,21 @@ std::string ShownValue(VType type, Slot v) { return Shown(type, v); }
 void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value) {
   if (TraceQuiet(t)) return;
   const NameInfo& n = p.names[name];
-  TraceText(t, line, n.name + " <- " + Shown(n.type, value));
+  std::string& text = t.text;
+  text.assign(n.name);
+  text += " <- ";
+  AppendTraced(text, n.type, value);
+  TraceText(t, line, text);
 }
 
 void TraceAssignCell(TraceWriter& t, const Program& p, int line, int name, int indices, const int64_t index[2],
                      VType type, Slot value) {
   if (TraceQuiet(t)) return;
-  TraceText(t, line, CellName(p.names[name], indices, index) + " <- " + Shown(type, value));
+  std::string& text = t.text;
+  text = CellName(p.names[name], indices, index);
+  text += " <- ";
+  AppendTraced(text, type, value);
+  TraceText(t, line, text);
 }
 
 void TraceArrayCells(TraceWriter& t, const Program& p, int line, int name, const Array* a) {

@@ -14,17 +14,19 @@ void Emit(TraceWriter& t, int line, std::string_view text) {
   if (!t.file) return;
   if (line < 0) line = 0;
   if (line > 999) line = 999;
-  const char number[3] = {static_cast<char>('0' + line / 100), static_cast<char>('0' + line / 10 % 10),
-                          static_cast<char>('0' + line % 10)};
-  std::string out(number, 3);
+  std::string& out = t.out;
+  out.push_back(static_cast<char>('0' + line / 100));
+  out.push_back(static_cast<char>('0' + line / 10 % 10));
+  out.push_back(static_cast<char>('0' + line % 10));
   if (text.size() > kMaxTraceText) {
     out.append(text.substr(0, kMaxTraceText - 3));
     out += "...";
   } else {
     out.append(text);
   }
-  console::WriteTextLine(*t.file, out);
+  out += "\r\n";
   ++t.lines;
+  if (out.size() >= kTraceChunk) TraceFlushOut(t);
 }
 
 const char* MarkerOf(LoopKind kind) {
@@ -40,6 +42,11 @@ const char* MarkerOf(LoopKind kind) {
 }
 
 }  // namespace
+
+void TraceFlushOut(TraceWriter& t) {
+  if (t.file && !t.out.empty()) console::WriteTextRaw(*t.file, t.out);
+  t.out.clear();
+}
 
 void TraceText(TraceWriter& t, int line, std::string_view text) {
   if (t.muted || t.cut) return;

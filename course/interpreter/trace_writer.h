@@ -42,7 +42,15 @@ struct TraceWriter {
     bool mutedHere = false;              // this run silenced the trace
   };
   std::vector<LoopRun> runs;
+  std::string text;                      // the line being made, its room kept from line to line
+  std::string out;                       // lines not yet handed to the file
 };
+
+// The lines go to the file in writes of about this size.
+constexpr size_t kTraceChunk = 64 * 1024;
+
+// Hands the lines kept to the file: before it is closed.
+void TraceFlushOut(TraceWriter& t);
 
 // A trace line (CP437 text), unless muted or past the cap.
 void TraceText(TraceWriter& t, int line, std::string_view text);

@@ -4,6 +4,8 @@
 // iterations of NON cost a look-up each.
 #include "course/interpreter/value_changes.h"
 
+#include <charconv>
+
 #include "course/interpreter/trace_events.h"
 #include "course/interpreter/trace_writer.h"
 #include "course/interpreter/value_format.h"
@@ -22,13 +24,39 @@ std::string ColumnText(const Program& p, const Target& t) {
   return prefix + (t.indices == 0 ? n.name : CellName(n, t.indices, t.index));
 }
 
+// "N<TAB>column<TAB>", the start of a line of the file, after the lines
+// kept. The column of a whole variable is made once.
+void StartLine(ValueChanges& v, const Program& p, size_t line, const Target& target) {
+  std::string& text = v.out;
+  char number[24];
+  text.append(number, std::to_chars(number, number + sizeof number, line).ptr);
+  text += '\t';
+  if (target.indices == 0) {
+    const size_t name = static_cast<size_t>(target.name);
+    if (v.columns.size() <= name) v.columns.resize(p.names.size());
+    if (v.columns[name].empty()) v.columns[name] = ColumnText(p, target);
+    text += v.columns[name];
+  } else {
+    text += ColumnText(p, target);
+  }
+  text += '\t';
+}
+
+void EndLine(ValueChanges& v) {
+  v.out += "\r\n";
+  if (v.out.size() >= kTraceChunk) ValuesFlushOut(v);
+}
+
 void Write(ValueChanges& v, const Program& p, size_t line, const Target& target, const std::string& value) {
-  std::string text = std::to_string(line);
-  text += '\t';
-  text += ColumnText(p, target);
-  text += '\t';
-  text += value;
-  console::WriteTextLine(*v.file, text);
+  StartLine(v, p, line, target);
+  v.out += value;
+  EndLine(v);
+}
+
+void WriteShown(ValueChanges& v, const Program& p, size_t line, const Target& target, VType type, Slot value) {
+  StartLine(v, p, line, target);
+  AppendFileShown(v.out, type, value, kMaxTraceText);
+  EndLine(v);
 }
 
 std::string PendingText(const ValueChanges::Pending& c) {
@@ -42,7 +70,13 @@ std::string PendingText(const ValueChanges::Pending& c) {
   return ShownValue(VType::kStr, slot);
 }
 
+void ForgetQuick(ValueChanges& v) {
+  for (int name : v.quickNames) v.quick[static_cast<size_t>(name)] = 0;
+  v.quickNames.clear();
+}
+
 void Flush(ValueChanges& v, const TraceWriter& t, const Program& p) {
+  ForgetQuick(v);
   for (const ValueChanges::Pending& c : v.pending) Write(v, p, t.lines, c.target, PendingText(c));
   v.pending.clear();
   v.pendingAt.clear();
@@ -70,8 +104,10 @@ ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
   return v.pending[it->second];
 }
 
-// target received value (of type).
-void Change(ValueChanges& v, const TraceWriter& t, const Program& p, const Target& target, VType type, Slot value) {
+// target received value (of type). While the trace is silent: where the
+// change is kept, else nullptr.
+ValueChanges::Pending* Change(ValueChanges& v, const TraceWriter& t, const Program& p, const Target& target,
+                              VType type, Slot value) {
   if (t.muted) {
     ValueChanges::Pending& c = PendingFor(v, target);
     c.isText = false;
@@ -85,10 +121,11 @@ void Change(ValueChanges& v, const TraceWriter& t, const Program& p, const Targe
         c.chars.clear();
       c.value.i = s && s->set ? 1 : 0;
     }
-    return;
+    return &c;
   }
   if (!v.pending.empty()) Flush(v, t, p);
-  Write(v, p, t.lines, target, ShownValue(type, value));
+  WriteShown(v, p, t.lines, target, type, value);
+  return nullptr;
 }
 
 // target now shows text ("" for nothing).
@@ -210,7 +247,14 @@ void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int n
   const Target target = Resolve(v, p, name, 0, nullptr);
   if (target.name < 0) return;
   if (target.name == name) Touch(v, p, target, -1);
-  Change(v, t, p, target, p.names[static_cast<size_t>(name)].type, value);
+  const NameInfo& n = p.names[static_cast<size_t>(name)];
+  ValueChanges::Pending* kept = Change(v, t, p, target, n.type, value);
+  // Its next changes in this silence only replace the value.
+  if (kept && target.name == name && n.type != VType::kStr) {
+    if (v.quick.size() < p.names.size()) v.quick.resize(p.names.size());
+    v.quick[static_cast<size_t>(name)] = static_cast<uint32_t>(kept - v.pending.data()) + 1;
+    v.quickNames.push_back(name);
+  }
 }
 
 void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
@@ -242,6 +286,7 @@ void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int na
 
 void ValuesEnter(ValueChanges& v, const TraceWriter& t, const Program& p, int module, Slot* frame) {
   if (v.stack.empty()) return;
+  ForgetQuick(v);  // what a call changes is noted for that call
   ValuesFlush(v, t, p);
   const ModuleCode& mc = p.modules[static_cast<size_t>(module)];
   // A recursion: the columns the call below shows are not this call's.
@@ -269,6 +314,7 @@ void ValuesEnter(ValueChanges& v, const TraceWriter& t, const Program& p, int mo
 
 void ValuesLeave(ValueChanges& v, const TraceWriter& t, const Program& p) {
   if (v.stack.size() <= 1) return;
+  ForgetQuick(v);
   ValuesFlush(v, t, p);
   const Activation a = std::move(v.stack.back());
   v.stack.pop_back();
@@ -292,6 +338,11 @@ void ValuesResult(ValueChanges& v, const TraceWriter& t, const Program& p, int m
 
 void ValuesFlush(ValueChanges& v, const TraceWriter& t, const Program& p) {
   if (v.file && !v.pending.empty() && !t.muted && !t.cut) Flush(v, t, p);
+}
+
+void ValuesFlushOut(ValueChanges& v) {
+  if (v.file && !v.out.empty()) console::WriteTextRaw(*v.file, v.out);
+  v.out.clear();
 }
 
 void ValuesEnd(ValueChanges& v, const TraceWriter& t, const Program& p) {

@@ -79,7 +79,26 @@ struct ValueChanges {
   };
   std::vector<Pending> pending;
   std::unordered_map<Target, size_t, TargetHash> pendingAt;
+  // By name: 1 + where in pending a whole variable's change sits, while the
+  // trace is silent in one call; 0: not known (see QuickChange).
+  std::vector<uint32_t> quick;
+  std::vector<int> quickNames;       // the names quick knows
+  std::string out;                   // lines not yet handed to the file
+  std::vector<std::string> columns;  // by name: the column of the whole variable, once made
 };
+
+// A change of the variable name while the trace is silent, when one made
+// earlier in the same silence and the same call has its place among the
+// pending changes already: only the value is kept. False: not known, the
+// change goes through ValuesAssign.
+inline bool QuickChange(ValueChanges& v, int name, Slot value) {
+  const size_t k = static_cast<size_t>(name);
+  if (k >= v.quick.size() || v.quick[k] == 0) return false;
+  ValueChanges::Pending& c = v.pending[v.quick[k] - 1];
+  c.isText = false;
+  c.value = value;
+  return true;
+}
 
 // The algorithm starts: its frame is the globals.
 void ValuesStart(ValueChanges& v, const Program& p, Slot* globals);
@@ -100,6 +119,8 @@ void ValuesResult(ValueChanges& v, const TraceWriter& t, const Program& p, int m
 // A line was written that changed nothing (the end of a loop): what was
 // changed while the trace was silent shows there.
 void ValuesFlush(ValueChanges& v, const TraceWriter& t, const Program& p);
+// Hands the lines kept to the file: before it is closed.
+void ValuesFlushOut(ValueChanges& v);
 // The run is over: what the silent end of the trace changed.
 void ValuesEnd(ValueChanges& v, const TraceWriter& t, const Program& p);
 

@@ -136,6 +136,61 @@ std::string ToFileText(std::u32string_view text) {
   return out;
 }
 
+namespace {
+
+void AppendFileChar(std::string& out, char32_t c) {
+  if (c >= 0x20 && c < 0x7F) {
+    out.push_back(static_cast<char>(c));
+  } else if (Breaks(c)) {
+    out.push_back('?');
+  } else {
+    console::AppendCp437(out, c);
+  }
+}
+
+}  // namespace
+
+void AppendFileShown(std::string& out, VType type, Slot v, size_t maxChars) {
+  if (type == VType::kStr) {
+    const auto* s = static_cast<const Str*>(v.p);
+    if (!s || !s->set) {
+      out.push_back('?');
+      return;
+    }
+    out.push_back('"');
+    const bool cut = s->text.size() > maxChars;
+    const size_t n = cut ? maxChars : s->text.size();
+    for (size_t i = 0; i < n; ++i) AppendFileChar(out, s->text[i]);
+    if (!cut) out.push_back('"');
+    return;
+  }
+  if (IsUnset(type, v)) {
+    out.push_back('?');
+    return;
+  }
+  switch (type) {
+    case VType::kInt: {
+      char buf[24];
+      const auto end = std::to_chars(buf, buf + sizeof buf, v.i).ptr;
+      out.append(buf, end);
+      break;
+    }
+    case VType::kReal:
+      out += FormatReal(v.r);
+      break;
+    case VType::kBool:
+      out += FormatBoolean(v.i != 0);
+      break;
+    case VType::kChar:
+      out.push_back('\'');
+      AppendFileChar(out, static_cast<char32_t>(v.i));
+      out.push_back('\'');
+      break;
+    case VType::kStr:
+      break;
+  }
+}
+
 void AppendScreenText(std::string& out, std::u32string_view text) {
   for (char32_t c : text) {
     if (Breaks(c))

@@ -40,6 +40,11 @@ Text AsciiText(std::string_view ascii);
 // end it early, so they become "?" too; other control characters keep the
 // byte that the shell draws as a glyph.
 std::string ToFileText(std::u32string_view text);
+// The trace form of a value straight into those bytes: the same as
+// ToFileText of AppendShown, without a text of code points between. A
+// CHAINE longer than maxChars shows its opening quote and its first
+// maxChars characters only.
+void AppendFileShown(std::string& out, VType type, Slot v, size_t maxChars);
 // The same line for the terminal, in UTF-8: control characters as the glyph
 // the shell draws for them (nothing a student writes can drive the
 // terminal), the four characters above as "?", tab kept.

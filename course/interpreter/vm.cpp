@@ -1313,11 +1313,17 @@ L_kError:
   m.fault.integer = pc->d;
   goto stopped;
 
-L_kTSet:
-  TraceAssign(*m.trace, prog, m.LineOf(pc), pc->d, R[pc->a]);
-  if (m.trace->values) ValuesAssign(*m.trace->values, *m.trace, prog, pc->d, R[pc->a]);
+  // Past the trace's cap nothing more is written, and a silent iteration
+  // writes nothing but its changes of values: the cheap cases first.
+L_kTSet: {
+  TraceWriter& t = *m.trace;
+  if (t.cut || (t.muted && (!t.values || QuickChange(*t.values, pc->d, R[pc->a])))) NEXT();
+  TraceAssign(t, prog, m.LineOf(pc), pc->d, R[pc->a]);
+  if (t.values) ValuesAssign(*t.values, t, prog, pc->d, R[pc->a]);
   NEXT();
+}
 L_kTSetEl: {
+  if (m.trace->cut) NEXT();
   const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
   TraceAssignCell(*m.trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
                   R[pc->a]);
@@ -1353,6 +1359,7 @@ L_kRedim: {
   NEXT();
 }
 L_kTCells:
+  if (m.trace->cut) NEXT();
   TraceArrayCells(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
   if (m.trace->values) ValuesCells(*m.trace->values, *m.trace, prog, pc->d, A(R[pc->a]));
   NEXT();
@@ -1360,6 +1367,7 @@ L_kTLoop:
   TraceLoopStart(*m.trace, pc->d);
   NEXT();
 L_kTIter:
+  if (m.trace->cut || m.trace->muted) NEXT();
   TraceIteration(*m.trace, prog.loops[pc->d]);
   NEXT();
 L_kTLoopEnd:
@@ -1375,10 +1383,12 @@ L_kTLeave:
   if (m.trace->values) ValuesLeave(*m.trace->values, *m.trace, prog);
   NEXT();
 L_kTResult:
+  if (m.trace->cut) NEXT();
   TraceResult(*m.trace, m.mods[pc->d], m.LineOf(pc), R[pc->a]);
   if (m.trace->values) ValuesResult(*m.trace->values, *m.trace, prog, pc->d, R[pc->a]);
   NEXT();
 L_kTCond:
+  if (m.trace->cut || m.trace->muted) NEXT();
   TraceCondition(*m.trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));
   NEXT();
 
@@ -1419,7 +1429,9 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   const Insn* const entry = m.code + m.mods[0].entry;
   Stop stop{entry, 0, false};
   if (m.EnterMain(entry, stop.budget)) stop = Execute(m, entry, stop.budget);
-  return m.Finish(stop);
+  RunOutcome outcome = m.Finish(stop);
+  if (ctx.trace) TraceFlushOut(*ctx.trace);
+  return outcome;
 }
 
 }  // namespace interp
