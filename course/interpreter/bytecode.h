@@ -56,6 +56,7 @@ namespace interp {
   X(kJREqB) X(kJRNeB) X(kJRLtB) X(kJRLeB) X(kJRGtB) X(kJRGeB)                \
   X(kForUp)     /* a += c while a <= b: J W */                               \
   X(kForDown)   /* a += c while a >= b: J W */                               \
+  X(kForInc)    /* a += 1 while a <= b: J W (PAS 1, the usual loop) */       \
   X(kSCat)      /* a = b + c */                                              \
   X(kC2S)       /* a = CHAINE of character b */                              \
   X(kSLen)      /* a = length of b */                                        \
@@ -122,28 +123,35 @@ namespace interp {
   X(kTCond)     /* a condition was evaluated: d is a ConditionText */
 
 // A divisor known when compiling, not 0: the remainder by a multiplication
-// instead of a division (m = ceil(2^(63 + l) / |d|), 2^(l-1) < |d| <= 2^l,
-// exact for every dividend below 2^63 in magnitude). MOD goes toward zero:
-// the remainder has the dividend's sign.
+// instead of a division. For |d| >= 2, with 2^(l-1) < |d| <= 2^l and
+// m = ceil(2^(63 + l) / |d|), the quotient of every dividend below 2^63 in
+// magnitude is the high half of its product by m shifted by l - 1; |d| = 1
+// divides (every remainder is 0). MOD goes toward zero: the remainder has
+// the dividend's sign.
 struct ConstantDivisor {
   uint64_t magnitude = 1;
   uint64_t magic = 0;
-  int shift = 63;
+  uint64_t multiplyBelow = 0;  // dividends in magnitude below this take the multiplication
+  int highShift = 0;
 };
 inline ConstantDivisor MakeConstantDivisor(int64_t d) {
   ConstantDivisor k;
   k.magnitude = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
+  if (k.magnitude < 2) return k;
   int l = 0;
   while (l < 64 && (uint64_t{1} << l) < k.magnitude) ++l;
   const unsigned __int128 power = static_cast<unsigned __int128>(1) << (63 + l);
   k.magic = static_cast<uint64_t>(power / k.magnitude + (power % k.magnitude != 0 ? 1 : 0));
-  k.shift = 63 + l;
+  k.highShift = l - 1;
+  k.multiplyBelow = uint64_t{1} << 63;
   return k;
 }
 inline int64_t ConstantRemainder(const ConstantDivisor& k, int64_t n) {
   const uint64_t x = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  const uint64_t q = (x >> 63) ? x / k.magnitude
-                               : static_cast<uint64_t>((static_cast<unsigned __int128>(x) * k.magic) >> k.shift);
+  const uint64_t q =
+      __builtin_expect(x < k.multiplyBelow, 1)
+          ? static_cast<uint64_t>((static_cast<unsigned __int128>(x) * k.magic) >> 64) >> k.highShift
+          : x / k.magnitude;
   const uint64_t r = x - q * k.magnitude;
   return n < 0 ? -static_cast<int64_t>(r) : static_cast<int64_t>(r);
 }

@@ -323,7 +323,7 @@ void Generator::For(const lang::Stmt& s) {
     Bind(up);
     EmitJump(kForUp, counter, limit, step, body, weight);
   } else {
-    EmitJump(s.step > 0 ? kForUp : kForDown, counter, limit, step, body, weight);
+    EmitJump(s.step == 1 ? kForInc : s.step > 0 ? kForUp : kForDown, counter, limit, step, body, weight);
   }
   if (trace) {
     EmitJump(kJmp, 0, 0, 0, exit, 0);

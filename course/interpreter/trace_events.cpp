@@ -49,6 +49,13 @@ std::string ShownValue(VType type, Slot v) { return Shown(type, v); }
 void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value) {
   if (TraceQuiet(t)) return;
   const NameInfo& n = p.names[name];
+  if (size_t start; TraceBegin(t, line, start)) {
+    t.out += n.name;
+    t.out += " <- ";
+    AppendTraced(t.out, n.type, value);
+    TraceEnd(t, start);
+    return;
+  }
   std::string& text = t.text;
   text.assign(n.name);
   text += " <- ";

@@ -10,23 +10,20 @@ namespace interp {
 
 namespace {
 
-void Emit(TraceWriter& t, int line, std::string_view text) {
-  if (!t.file) return;
+void PutNumber(std::string& out, int line) {
   if (line < 0) line = 0;
   if (line > 999) line = 999;
-  std::string& out = t.out;
   out.push_back(static_cast<char>('0' + line / 100));
   out.push_back(static_cast<char>('0' + line / 10 % 10));
   out.push_back(static_cast<char>('0' + line % 10));
-  if (text.size() > kMaxTraceText) {
-    out.append(text.substr(0, kMaxTraceText - 3));
-    out += "...";
-  } else {
-    out.append(text);
-  }
-  out += "\r\n";
-  ++t.lines;
-  if (out.size() >= kTraceChunk) TraceFlushOut(t);
+}
+
+void Emit(TraceWriter& t, int line, std::string_view text) {
+  if (!t.file) return;
+  const size_t start = t.out.size();
+  PutNumber(t.out, line);
+  t.out.append(text);
+  TraceEnd(t, start);
 }
 
 const char* MarkerOf(LoopKind kind) {
@@ -42,6 +39,24 @@ const char* MarkerOf(LoopKind kind) {
 }
 
 }  // namespace
+
+bool TraceBegin(TraceWriter& t, int line, size_t& start) {
+  if (!t.file || t.muted || t.cut || t.lines >= t.maxLines) return false;
+  start = t.out.size();
+  PutNumber(t.out, line);
+  return true;
+}
+
+void TraceEnd(TraceWriter& t, size_t start) {
+  std::string& out = t.out;
+  if (out.size() - start - 3 > kMaxTraceText) {
+    out.resize(start + 3 + kMaxTraceText - 3);
+    out += "...";
+  }
+  out += "\r\n";
+  ++t.lines;
+  if (out.size() >= kTraceChunk) TraceFlushOut(t);
+}
 
 void TraceFlushOut(TraceWriter& t) {
   if (t.file && !t.out.empty()) console::WriteTextRaw(*t.file, t.out);

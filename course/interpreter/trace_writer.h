@@ -54,6 +54,12 @@ void TraceFlushOut(TraceWriter& t);
 
 // A trace line (CP437 text), unless muted or past the cap.
 void TraceText(TraceWriter& t, int line, std::string_view text);
+// A trace line made in place: TraceBegin writes its number at the end of
+// t.out and gives where it starts, the caller appends its text, TraceEnd
+// cuts and ends it. False, nothing written: the line is not to be written
+// as it is (silent, cut, or at the cap, which TraceText says).
+bool TraceBegin(TraceWriter& t, int line, size_t& start);
+void TraceEnd(TraceWriter& t, size_t start);
 // A line that is always written: the start, a run-time error, the end.
 void TraceAlways(TraceWriter& t, int line, std::string_view text);
 

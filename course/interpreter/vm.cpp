@@ -863,6 +863,14 @@ L_kForUp: {
   }
   NEXT();
 }
+L_kForInc:
+  // Below the limit, one more cannot overflow.
+  if (R[pc->a].i < R[pc->b].i) {
+    ++R[pc->a].i;
+    CHARGE(pc->e);
+    JUMP(pc->d);
+  }
+  NEXT();
 L_kForDown: {
   int64_t next;
   if (!__builtin_add_overflow(R[pc->a].i, R[pc->c].i, &next) && next >= R[pc->b].i && IntFits(next)) {
