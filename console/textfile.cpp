@@ -170,6 +170,18 @@ struct LineScan {
   }
 };
 
+bool IsAscii(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if (word & 0x8080808080808080u) return false;
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+  return true;
+}
+
 // Refills the buffer; false at the physical end, at byte 26 or on a read
 // error, all of which end the file for good.
 bool Fill(TextReader& r) {
@@ -309,6 +321,19 @@ bool MoreLines(TextReader& r) {
 
 std::string ReadTextLine(TextReader& r, size_t maxChars) {
   if (!MoreLines(r)) return {};
+  // Most lines are ASCII and lie whole in the buffer: taken as they are.
+  if (r.pos < r.len) {
+    const char* begin = r.buf.data() + r.pos;
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', r.len - r.pos));
+    if (lf) {
+      size_t n = static_cast<size_t>(lf - begin);
+      if (n > 0 && begin[n - 1] == '\r') --n;
+      if (IsAscii(begin, n)) {
+        r.pos += static_cast<size_t>(lf - begin) + 1;
+        return std::string(begin, std::min(n, maxChars));
+      }
+    }
+  }
   LineScan line;
   line.keepMax = KeepMaxFor(maxChars);
   // A CR at the end of a chunk may be the one before LF: hold it back until

@@ -77,13 +77,25 @@ struct AppendedFile {
   void Start(std::string fileName) {
     name = std::move(fileName);
     lines = 0;
+    unwritten.clear();
   }
+  // Lines appended and not yet handed to the file: a Ctrl-F9 over a long
+  // loop writes them in large pieces.
+  std::string unwritten;
+  static constexpr size_t kPiece = 64 * 1024;
+
   void Add(console::TextWriter& out, std::string_view text) {
-    console::WriteTextLine(out, text);
+    unwritten.append(text);
+    unwritten += "\r\n";
+    if (unwritten.size() >= kPiece) Flush(out);
     Held& h = ring[static_cast<size_t>(lines) % ring.size()];
     h.written.assign(text);
     h.converted = false;
     ++lines;
+  }
+  void Flush(console::TextWriter& out) {
+    console::WriteTextRaw(out, unwritten);
+    unwritten.clear();
   }
   // The last lines of its first `count` lines: from memory when they are
   // held, otherwise read again from the file (stepping back).
@@ -423,6 +435,7 @@ void CopyStep() {
     Append(out, PendingLine);
     ReadPending();
   }
+  Replayed.Flush(out);
   console::CloseWriter(out);
   TraceEnded = TraceAtEnd();
 }
@@ -440,6 +453,7 @@ void CopyToMarker(Marker marker) {
     Append(out, PendingLine);
     StepNumber = NextNumber;
   }
+  Replayed.Flush(out);
   console::CloseWriter(out);
   TraceEnded = TraceAtEnd();
 }
