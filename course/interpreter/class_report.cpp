@@ -277,7 +277,8 @@ CaseResult CheckCaseInChild(const Program& program, const TestCase& c, uint64_t 
   CaseResult r;
   if (timedOut) {
     r.kind = CaseResult::kTimedOut;
-    r.message = "arrêté après " + std::to_string(seconds) + " secondes : le cas ne finit pas";
+    r.message = "arrêté après " + std::to_string(seconds) + (seconds > 1 ? " secondes" : " seconde") +
+                " : le cas ne finit pas";
   } else if (!Decode(reply, r)) {
     r = CaseResult{};
     r.kind = CaseResult::kLost;

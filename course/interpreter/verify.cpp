@@ -225,7 +225,8 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
 
   const std::string algorithm = console::FileLineToCp437(args.file);
   const std::string casesName = CasesFileFor(args.file);
-  const std::string casesShown = console::FileLineToCp437(casesName);
+  // As the disk spells it: somme.tst is the cases file of SOMME.ALG too.
+  const std::string casesShown = console::FileLineToCp437(console::ResolveName(casesName));
   if (con.outTerminal) ClearScreen(screen);
   out(console::ToCp437("Vérification de ") + algorithm + console::ToCp437(" par les cas de ") + casesShown);
 
@@ -246,7 +247,7 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
 
   CasesFile cases;
   std::string error;
-  if (!ReadCasesFile(casesName, cases, error)) {
+  if (!ReadCasesFile(console::ResolveName(casesName), cases, error)) {
     out(console::ToCp437(error));
     out(console::ToCp437("Aucun cas n'a été vérifié."));
     return finish(kExitUsage);
