@@ -152,8 +152,12 @@ std::vector<std::string> VerdictLines(size_t number, const TestCase& c, const Ca
 
 std::string FailureSummary(size_t number, const TestCase& c, const CaseResult& r) {
   std::string s = CaseTitle(number, c, "cas") + " : ";
-  const std::vector<std::string> lines = FailureLines(c, r, true);
-  for (size_t i = 0; i < lines.size(); ++i) s += (i ? " ; " : "") + lines[i];
+  std::vector<std::string> lines = FailureLines(c, r, true);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // One sentence of parts: a part's own full stop would cut it.
+    if (!lines[i].empty() && lines[i].back() == '.') lines[i].pop_back();
+    s += (i ? " ; " : "") + lines[i];
+  }
   return s;
 }
 

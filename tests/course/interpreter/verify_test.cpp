@@ -154,7 +154,7 @@ class ClassReport : public ::testing::Test {
     Put("farid.ALG", SumWith("s <- s + i", "s <- s + "));               // does not compile
     Put("gina/SOMME.ALG", kSum);
     Put("gina/brouillon.ALG", "n'importe quoi\n");
-    Put("hugo/essai.alg", SumWith("s <- 0\n", "s <- 0\n   TANTQUE n = 0 FAIRE\n   FINTANTQUE\n"));
+    Put("hugo/essai.alg", SumWith("s <- 0\n", "s <- 0\n   SI n = 0 ALORS\n      LIRE(n)\n   FINSI\n"));
     Put("ines/notes.txt", "pas d'algorithme\n");
     Put("jules/a.ALG", kSum);
     Put("jules/b.ALG", kSum);
@@ -192,12 +192,12 @@ TEST_F(ClassReport, TenSubmissionsGiveTheTableAndTheSpreadsheet) {
       "ligne 1 obtenue  : « La somme vaut 15 »",
       "david.ALG       0 sur 4    cas 1 (n = 5) : ligne 2 attendue : « La somme vaut 15 » ; "
       "ligne 2 obtenue  : « La somme vaut 21 »",
-      "emma.ALG        3 sur 4    cas 2 (un seul entier) : Erreur d'exécution à la ligne 10 : division par zéro.",
+      "emma.ALG        3 sur 4    cas 2 (un seul entier) : Erreur d'exécution à la ligne 10 : division par zéro",
       "farid.ALG       0 sur 4    la compilation a échoué : 1 erreur (ligne 8, colonne 16 : expression attendue, "
       "trouvé la fin de la ligne)",
       "gina/SOMME.ALG  4 sur 4",
-      "hugo/essai.alg  3 sur 4    cas 3 (aucun entier) : Erreur d'exécution à la ligne 7 : plus de 100 000 000 "
-      "instructions exécutées : une boucle sans fin ?",
+      "hugo/essai.alg  3 sur 4    cas 3 (aucun entier) : Erreur d'exécution à la ligne 8 : plus aucune donnée à "
+      "lire pour n (fin de l'entrée) ; l'algorithme attend plus de données que le cas n'en donne (1 ligne)",
       "ines/           0 sur 4    aucun fichier .ALG dans ce dossier",
       "jules/          0 sur 4    2 fichiers .ALG et aucun SOMME.ALG",
       "",
@@ -212,7 +212,7 @@ TEST_F(ClassReport, TenSubmissionsGiveTheTableAndTheSpreadsheet) {
   EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "Copie;Cas réussis;Cas;Premier échec");
   EXPECT_EQ(rows[1], "\"alice.ALG\";4;4;\"\"");
   EXPECT_EQ(rows[5], "\"emma.ALG\";3;4;\"cas 2 (un seul entier) : Erreur d'exécution à la ligne 10 : division par "
-                     "zéro.\"");
+                     "zéro\"");
   EXPECT_EQ(rows[10], "\"jules/\";0;4;\"2 fichiers .ALG et aucun SOMME.ALG\"");
   // One line of progress per submission when the output is no terminal.
   EXPECT_NE(run.stdoutText.find("Copie 10 sur 10 : jules/ : 0 cas sur 4 réussi"), std::string::npos)
