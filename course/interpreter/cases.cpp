@@ -263,6 +263,12 @@ bool LinesMatch(std::string_view expected, std::string_view obtained, int decima
     const bool startsA = a > 0 && (i == 0 || !Letter(expected[i - 1]));
     const bool startsB = b > 0 && (j == 0 || !Letter(obtained[j - 1]));
     if (startsA && startsB) {
+      // The same digits are the same number, even past what a double holds.
+      if (expected.substr(i, a) == obtained.substr(j, b)) {
+        i += a;
+        j += b;
+        continue;
+      }
       const double x = std::strtod(std::string(expected.substr(i, a)).c_str(), nullptr);
       const double y = std::strtod(std::string(obtained.substr(j, b)).c_str(), nullptr);
       // The slack covers the binary form of decimal numbers (2.675).

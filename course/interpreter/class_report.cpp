@@ -353,9 +353,7 @@ int RunClassReport(const Arguments& args, const SessionConsole& con) {
   const std::vector<Submission> copiesFound = ListSubmissions(args.file, args.cases);
   if (copiesFound.empty()) return refuse("aucune copie (.ALG, ou un dossier par étudiant) dans « " + folderShown + " ».");
 
-  const uint64_t seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  const char* given = std::getenv("VORTELIAN_GRAINE");
-  const uint64_t fixed = given && *given ? std::strtoull(given, nullptr, 10) : seed;
+  const uint64_t seed = RandomSeed();
   std::vector<Row> rows;
   std::string endNote;
   const size_t total = cases.cases.size();
@@ -382,7 +380,7 @@ int RunClassReport(const Arguments& args, const SessionConsole& con) {
         row.failure = a.failure;
       } else {
         for (size_t i = 0; i < total && !g_interrupt; ++i) {
-          const CaseResult r = CheckCaseInChild(a.program, cases.cases[i], fixed, kCaseSeconds);
+          const CaseResult r = CheckCaseInChild(a.program, cases.cases[i], seed, kCaseSeconds);
           if (g_interrupt) break;
           if (r.kind == CaseResult::kPassed) ++row.passed;
           else if (row.failure.empty()) row.failure = FailureSummary(i + 1, cases.cases[i], r);

@@ -1,7 +1,6 @@
 // Running the cases of an exercise, and the verdict of M-T-P.Exe FICHIER V.
 #include "course/interpreter/verify.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -86,16 +85,6 @@ std::vector<std::string> FailureLines(const TestCase& c, const CaseResult& r, bo
 }
 
 void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
-
-// The seed of ALEA and the like, as a run takes it.
-uint64_t Seed() {
-  if (const char* given = std::getenv("VORTELIAN_GRAINE"); given && *given) {
-    char* end = nullptr;
-    const unsigned long long seed = std::strtoull(given, &end, 10);
-    if (end && *end == '\0') return seed;
-  }
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 }  // namespace
 
@@ -241,9 +230,7 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
       out(console::ToCp437("Les messages sont sous les lignes de l'algorithme, dans la fenêtre Algorithme "
                            "(Fcompil.Vtn)."));
     } else {
-      std::string f = a.failure;
-      f[0] = static_cast<char>(f[0] - 'a' + 'A');
-      out(console::ToCp437(f + "."));
+      out(console::ToCp437("Rien n'a été exécuté : " + a.failure + "."));
     }
     out(console::ToCp437("Aucun cas n'a été vérifié."));
     return finish(a.interrupted ? kExitRunError : kExitCompileErrors);
@@ -257,7 +244,8 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
     return finish(kExitUsage);
   }
 
-  const uint64_t seed = Seed();
+  // One seed for every case: the draws of ALEA are the same in each.
+  const uint64_t seed = RandomSeed();
   size_t passed = 0, done = 0;
   for (size_t i = 0; i < cases.cases.size(); ++i) {
     const CaseResult r = CheckCase(a.program, cases.cases[i], seed);

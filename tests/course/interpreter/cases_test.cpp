@@ -172,6 +172,7 @@ TEST(CasesFile, LinesAreComparedAsTheTeacherAsked) {
       {"x = -2.5", "x = -2.4999999", 3, true},
       {"1.5E-7", "0.00000015", 9, true},
       {"x2 vaut 4", "x3 vaut 4", 2, false},                          // a digit in a name is text
+      {"vaut 1E999", "vaut 1E999", 2, true},                         // past a double: by its digits
       {"vaut 4", "vaut 4 ou 5", 2, false},
       {"vaut 4", "vaut", 2, false},
   };
