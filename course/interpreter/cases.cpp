@@ -228,9 +228,11 @@ bool ParseCases(const std::vector<std::string>& lines, std::string_view shownNam
 }
 
 bool ReadCasesFile(std::string_view name, CasesFile& out, std::string& error) {
+  // The name as the messages show it, whatever bytes it is made of.
+  const std::string shown = console::FileLineToCp437(name);
   console::TextReader r;
   if (!console::OpenText(r, name)) {
-    error = console::Cp437ToUtf8(name) + " est introuvable : les cas s'y écrivent (voir Langage.txt).";
+    error = console::Cp437ToUtf8(shown) + " est introuvable : les cas s'y écrivent (voir Langage.txt).";
     return false;
   }
   std::vector<std::string> lines;
@@ -244,11 +246,11 @@ bool ReadCasesFile(std::string_view name, CasesFile& out, std::string& error) {
   if (!lines.empty() && !mark.empty() && lines[0].compare(0, mark.size(), mark) == 0)
     lines[0].erase(0, mark.size());
   if (lines.size() > kMaxFileLines) {
-    error = console::Cp437ToUtf8(name) + " : plus de " + Thousands(static_cast<int64_t>(kMaxFileLines)) +
+    error = console::Cp437ToUtf8(shown) + " : plus de " + Thousands(static_cast<int64_t>(kMaxFileLines)) +
             " lignes, ce n'est pas un fichier de cas.";
     return false;
   }
-  return ParseCases(lines, name, out, error);
+  return ParseCases(lines, shown, out, error);
 }
 
 bool LinesMatch(std::string_view expected, std::string_view obtained, int decimals) {

@@ -173,9 +173,20 @@ CheckedAlgorithm CompileForCases(const std::string& path, const char* listing) {
   } catch (const lang::Stopped&) {
     a.interrupted = true;
     a.failure = "la compilation a été interrompue";
-    return a;
   } catch (const std::bad_alloc&) {
     a.failure = "la compilation a échoué : mémoire insuffisante";
+  }
+  if (!a.failure.empty()) {
+    // What was built goes first; the listing then says why, so that window
+    // 1 shows no listing of an earlier run.
+    c = lang::Compilation{};
+    if (listing) {
+      console::TextWriter w;
+      if (console::CreateText(w, listing)) {
+        console::WriteTextLine(w, console::ToCp437("      *** " + a.failure + "."));
+        console::CloseWriter(w);
+      }
+    }
     return a;
   }
   if (listing) lang::WriteListing(c, listing);
@@ -217,9 +228,11 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
   };
 
   const std::string algorithm = console::FileLineToCp437(args.file);
-  const std::string casesName = CasesFileFor(args.file);
-  // As the disk spells it: somme.tst is the cases file of SOMME.ALG too.
-  const std::string casesShown = console::FileLineToCp437(console::ResolveName(casesName));
+  // Looked for as every file is, by its shell form, without regard to
+  // case: somme.tst is the cases file of SOMME.ALG too. Shown as the disk
+  // spells it.
+  const std::string casesPath = console::ResolveName(console::FileLineToCp437(CasesFileFor(args.file)));
+  const std::string casesShown = console::FileLineToCp437(casesPath);
   if (con.outTerminal) ClearScreen(screen);
   out(console::ToCp437("Vérification de ") + algorithm + console::ToCp437(" par les cas de ") + casesShown);
 
@@ -238,7 +251,7 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
 
   CasesFile cases;
   std::string error;
-  if (!ReadCasesFile(console::ResolveName(casesName), cases, error)) {
+  if (!ReadCasesFile(casesPath, cases, error)) {
     out(console::ToCp437(error));
     out(console::ToCp437("Aucun cas n'a été vérifié."));
     return finish(kExitUsage);

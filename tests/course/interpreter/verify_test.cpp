@@ -85,14 +85,18 @@ TEST(Verify, TheSamplesPassTheirOwnCasesAndOnlyTheVerdictIsWritten) {
     for (const char* other : {"Donnees.Vtn", "Resultats.Vtn", "Simulation.Vtn", "Valeurs.Vtn"})
       EXPECT_FALSE(FileExists(dir + "/" + other)) << other;
   }
+  // A name that is not ASCII: its cases file found, the extension's case
+  // aside, and named as the disk spells it.
   const std::string dir = ScratchDir("stdin");
-  WriteFile(dir + "/s.alg", kSum);
-  WriteFile(dir + "/s.tst", "Cas : sans donnée\nAttendu : Donner n :\nAttendu : La somme vaut 99\n");
+  WriteFile(dir + "/été.alg", kSum);
+  WriteFile(dir + "/été.tst", "Cas : sans donnée\nAttendu : Donner n :\nAttendu : La somme vaut 99\n");
   WriteFile(dir + "/.input", "99\n");
-  const interp_test::ProgramRun run = RunProgram(dir, {"s.alg", "V"}, dir + "/.input");
+  const interp_test::ProgramRun run = RunProgram(dir, {"été.alg", "V"}, dir + "/.input");
   EXPECT_EQ(run.status, 2);
-  const std::string verdict = ReadFile(dir + "/Verifier.Vtn");
-  EXPECT_NE(verdict.find(console::ToCp437("le cas n'en donne aucune")), std::string::npos) << verdict;
+  const std::vector<std::string> verdict = WorkLines(dir + "/Verifier.Vtn");
+  ASSERT_EQ(verdict.size(), 5u);
+  EXPECT_EQ(verdict[0], "Vérification de été.alg par les cas de été.tst");
+  EXPECT_EQ(verdict[3], "    l'algorithme attend une donnée, le cas n'en donne aucune");
 }
 
 TEST(Verify, ACaseInItsOwnProcessGivesTheSameVerdictAndIsStoppedInTime) {
