@@ -86,13 +86,14 @@ std::string UsageText() {
          "  FICHIER   l'algorithme à compiler\n"
          "  N         compiler et exécuter (par défaut)\n"
          "  S         compiler et simuler : la trace va dans Simulation.Vtn\n"
+         "  V         vérifier avec les cas de FICHIER.TST (verdict dans Verifier.Vtn)\n"
          "  OUI|NON   tracer toutes les itérations des boucles (OUI, par défaut)\n"
          "            ou seulement les LIMITE premières de chaque boucle (NON)\n"
          "  LIMITE    itérations tracées par boucle avec NON (3 par défaut)\n"
-         "  V         vérifier l'algorithme avec ses cas (FICHIER.TST) : Verifier.Vtn\n"
-         "Usage : M-T-P.Exe DOSSIER C CAS.TST [RAPPORT]\n"
-         "  vérifier chaque copie du DOSSIER avec les cas ; le rapport va dans\n"
-         "  RAPPORT.txt et RAPPORT.csv (par défaut Rapport-CAS, ici)\n";
+         "   ou : M-T-P.Exe DOSSIER C CAS.TST [RAPPORT]\n"
+         "  vérifier chaque copie du DOSSIER (un .ALG, ou un dossier, par étudiant)\n"
+         "  avec les cas ; le rapport va dans RAPPORT.txt et RAPPORT.csv\n"
+         "  (par défaut Rapport-CAS.txt et Rapport-CAS.csv, dans le dossier courant)\n";
 }
 
 }  // namespace interp
