@@ -388,8 +388,8 @@ int RunClassReport(const Arguments& args, const SessionConsole& con) {
       }
     }
     if (g_interrupt) {
-      endNote = "Vérification interrompue : " + std::to_string(k) + " copies sur " +
-                std::to_string(copiesFound.size()) + " vérifiées.";
+      endNote = "Vérification interrompue : " + std::to_string(k) + (k > 1 ? " copies" : " copie") + " sur " +
+                std::to_string(copiesFound.size()) + (k > 1 ? " vérifiées." : " vérifiée.");
       break;
     }
     if (!screen.terminal) say(progress + " : " + PassedText(row.passed, total));
