@@ -23,6 +23,7 @@ constexpr uint8_t kScanAltO = 24;
 constexpr uint8_t kScanAltA = 30;
 constexpr uint8_t kScanAltS = 31;
 constexpr uint8_t kScanAltX = 45;
+constexpr uint8_t kScanAltV = 47;
 constexpr uint8_t kScanAltM = 50;
 constexpr uint8_t kScanF1 = 59;
 constexpr uint8_t kScanF2 = 60;

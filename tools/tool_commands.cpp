@@ -127,4 +127,15 @@ void SimulateCommand(CommandForm form) {
   state::LastAction = 'S';
 }
 
+void VerifyCommand(CommandForm form) {
+  if (!ChooseFile('V', form)) return;
+  RunTool(kInterpreter, RunTail('V'));
+  Reload(1, console::ToCp437("Fcompil.Vtn"), state::CurrentFile);
+  Reload(3, "Verifier.Vtn", "Vérification");
+  // The trace there is of another run.
+  windows::SetVisible(4, false);
+  windows::MakeActive(3);
+  state::LastAction = 'V';
+}
+
 }  // namespace tools

@@ -1,4 +1,4 @@
-// The four tool commands: Editer, Arranger, eXécuter and Simuler. Each makes
+// The tool commands: Editer, Arranger, eXécuter and Simuler, and Vérifier. Each makes
 // sure an algorithm file is chosen, runs its course program with the command
 // tail built from CurrentFile and the options, reloads the windows from the
 // work files the program left, and records itself in LastAction.
@@ -18,7 +18,7 @@ enum class CommandForm : uint8_t { MainLoop, Menu };
 // The command tails, as each command passes them.
 CommandTail EditTail();
 CommandTail ArrangeTail();
-CommandTail RunTail(char letter);  // "N" (eXécuter) or "S" (Simuler)
+CommandTail RunTail(char letter);  // "N" (eXécuter), "S" (Simuler) or "V" (Vérifier)
 
 // The first number of "Erreur.Vtn" (blanks and line ends before it skipped,
 // an empty file 0), its low 8 bits; -1 when the file is missing or does not
@@ -29,5 +29,9 @@ void EditCommand(CommandForm form);
 void ArrangeCommand(CommandForm form);
 void ExecuteCommand(CommandForm form);
 void SimulateCommand(CommandForm form);
+// Vérifier (Alt-V): M-T-P.Exe checks the algorithm against its cases file
+// (SOMME.TST beside SOMME.ALG); window 3 shows the verdict it leaves in
+// "Verifier.Vtn", window 1 the listing, as after eXécuter.
+void VerifyCommand(CommandForm form);
 
 }  // namespace tools

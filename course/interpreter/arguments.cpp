@@ -36,8 +36,20 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::stri
       out.simulate = false;
     } else if (mode == "S") {
       out.simulate = true;
+    } else if (mode == "V") {
+      out.verify = true;
+    } else if (mode == "C") {
+      out.classReport = true;
+      if (count < 3 || std::string_view(argv[i + 2]).empty()) {
+        error = "il manque le fichier des cas après C";
+        return false;
+      }
+      out.cases = argv[i + 2];
+      if (count >= 4) out.report = argv[i + 3];
+      return true;
     } else {
-      error = "le mode « " + std::string(argv[i + 1]) + " » est inconnu : N pour exécuter, S pour simuler";
+      error = "le mode « " + std::string(argv[i + 1]) +
+              " » est inconnu : N pour exécuter, S pour simuler, V pour vérifier, C pour une classe";
       return false;
     }
   }
@@ -70,13 +82,18 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::stri
 }
 
 std::string UsageText() {
-  return "Usage : M-T-P.Exe FICHIER [N|S [OUI|NON [LIMITE]]]\n"
+  return "Usage : M-T-P.Exe FICHIER [N|S|V [OUI|NON [LIMITE]]]\n"
          "  FICHIER   l'algorithme à compiler\n"
          "  N         compiler et exécuter (par défaut)\n"
          "  S         compiler et simuler : la trace va dans Simulation.Vtn\n"
+         "  V         vérifier avec les cas de FICHIER.TST (verdict dans Verifier.Vtn)\n"
          "  OUI|NON   tracer toutes les itérations des boucles (OUI, par défaut)\n"
          "            ou seulement les LIMITE premières de chaque boucle (NON)\n"
-         "  LIMITE    itérations tracées par boucle avec NON (3 par défaut)\n";
+         "  LIMITE    itérations tracées par boucle avec NON (3 par défaut)\n"
+         "   ou : M-T-P.Exe DOSSIER C CAS.TST [RAPPORT]\n"
+         "  vérifier chaque copie du DOSSIER (un .ALG, ou un dossier, par étudiant)\n"
+         "  avec les cas ; le rapport va dans RAPPORT.txt et RAPPORT.csv\n"
+         "  (par défaut Rapport-CAS.txt et Rapport-CAS.csv, dans le dossier courant)\n";
 }
 
 }  // namespace interp

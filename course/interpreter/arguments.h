@@ -1,5 +1,6 @@
-// The command tail of M-T-P.Exe: FILE N|S OUI|NON LIMIT, taken by position
-// (the file may start with "-"; a "--" before it is accepted and dropped).
+// The command tail of M-T-P.Exe: FILE N|S|V OUI|NON LIMIT, taken by position
+// (the file may start with "-"; a "--" before it is accepted and dropped),
+// or FOLDER C CASES [REPORT] for the report of a class.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,12 @@ struct Arguments {
   bool simulate = false;       // S; N runs
   bool everyIteration = true;  // OUI
   int64_t loopLimit = 3;       // iterations traced per loop run with NON
+  bool verify = false;         // V: the algorithm checked against its cases
+  // C: file is the folder of the submissions, cases the cases file, report
+  // the report's name without its extension (empty: the default).
+  bool classReport = false;
+  std::string cases;
+  std::string report;
 };
 
 constexpr int64_t kMaxLoopLimit = 1'000'000;

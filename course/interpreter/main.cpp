@@ -1,11 +1,15 @@
-// M-T-P.Exe FILE N|S OUI|NON LIMIT: compiles an algorithm of the course, then
-// runs it (N) or simulates it (S) in the terminal the shell hands over.
+// M-T-P.Exe FILE N|S|V OUI|NON LIMIT: compiles an algorithm of the course,
+// then runs it (N) or simulates it (S) in the terminal the shell hands over,
+// or checks it against its cases (V); M-T-P.Exe FOLDER C CASES [REPORT]
+// checks a class's submissions.
 #include <string>
 
 #include "console/plain_text.h"
 #include "course/interpreter/arguments.h"
+#include "course/interpreter/class_report.h"
 #include "course/interpreter/session.h"
 #include "course/interpreter/terminal_io.h"
+#include "course/interpreter/verify.h"
 
 int main(int argc, char** argv) {
   interp::InstallInterruptHandlers();
@@ -29,5 +33,7 @@ int main(int argc, char** argv) {
     }
     return interp::kExitUsage;
   }
+  if (args.verify) return interp::RunVerification(args, con);
+  if (args.classReport) return interp::RunClassReport(args, con);
   return interp::RunSession(args, con);
 }

@@ -24,11 +24,6 @@
 
 namespace interp {
 
-namespace {
-
-// The seed of ALEA, HASARD and ALEATOIRE: VORTELIAN_GRAINE when it holds a
-// number (the same draws on every run: a teacher's expected output, a test),
-// the clock otherwise.
 uint64_t RandomSeed() {
   if (const char* given = std::getenv("VORTELIAN_GRAINE"); given && *given) {
     char* end = nullptr;
@@ -39,6 +34,8 @@ uint64_t RandomSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   return static_cast<uint64_t>(now) ^ (static_cast<uint64_t>(getpid()) << 32);
 }
+
+namespace {
 
 // Diagnostics shown on the terminal when compilation fails; all of them are
 // in the listing.

@@ -5,6 +5,8 @@
 // run: the end, a run-time error, the step limit, Ctrl-C.
 #pragma once
 
+#include <cstdint>
+
 #include "course/interpreter/arguments.h"
 
 namespace interp {
@@ -33,5 +35,10 @@ inline constexpr const char* kTraceFile = "Simulation.Vtn";
 constexpr size_t kMaxTracedLines = 999;
 
 int RunSession(const Arguments& args, const SessionConsole& console);
+
+// The seed of ALEA, HASARD and ALEATOIRE: VORTELIAN_GRAINE when it holds a
+// number (the same draws on every run: a teacher's expected output, a test),
+// the clock otherwise.
+uint64_t RandomSeed();
 
 }  // namespace interp

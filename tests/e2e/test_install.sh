@@ -12,11 +12,12 @@ done
 for f in Guide12.Txt usage1.txt; do
   cmp -s "$DEMO/$f" "$WORK/inst/share/vortelian/$f" || fail "$f not installed"
 done
-# Every sample algorithm, byte for byte, and nothing else among them.
-for f in "$DEMO"/*.ALG; do
+# Every sample algorithm and cases file, byte for byte, and nothing else
+# among them.
+for f in "$DEMO"/*.ALG "$DEMO"/*.TST; do
   cmp -s "$f" "$WORK/inst/share/vortelian/exemples/$(basename "$f")" || fail "$(basename "$f") not installed"
 done
-[ "$(ls "$WORK/inst/share/vortelian/exemples")" = "$(cd "$DEMO" && ls -- *.ALG)" ] ||
+[ "$(ls "$WORK/inst/share/vortelian/exemples")" = "$(cd "$DEMO" && ls -- *.ALG *.TST)" ] ||
   fail "the samples installed differ from the course's"
 
 start_pane xterm-256color
@@ -33,7 +34,7 @@ rm -rf "$WORK/course" "$WORK/rc"
 # presentation's "Alt-S, tapez somme" works with the installed programs.
 start_pane xterm-256color
 mkdir "$WORK/algo"
-type_line "cp $WORK/inst/share/vortelian/exemples/*.ALG $WORK/algo/ && cd $WORK/algo && clear; PATH=$WORK/inst/bin:\$PATH vortelian; echo \$? > $WORK/rc"
+type_line "cp $WORK/inst/share/vortelian/exemples/* $WORK/algo/ && cd $WORK/algo && clear; PATH=$WORK/inst/bin:\$PATH vortelian; echo \$? > $WORK/rc"
 wait_for 'Appuyer sur une touche' 10 || fail "samples: no splash"
 keys Space
 wait_for 'Alt-S' 5 || fail "samples: the presentation does not send to Alt-S"

@@ -73,6 +73,7 @@ TEST_F(FilePrompt, HeaderOfEachModeBoxAndHintLine) {
       {'X', "[          E  X  E  C  U  T  I  O  N         ]"},
       {'S', "[        S  I  M  U  L  A  T  I  O  N        ]"},
       {'A', "[       I  N  D  E  N  T  A  T  I  O  N      ]"},
+      {'V', "[     V  E  R  I  F  I  C  A  T  I  O  N     ]"},
       {'x', nullptr},
       {'Z', nullptr},
   };

@@ -32,7 +32,7 @@ using testing_support::WriteFile;
 
 namespace {
 
-constexpr uint8_t kAltE = 18, kAltA = 30, kAltS = 31, kAltX = 45;
+constexpr uint8_t kAltE = 18, kAltA = 30, kAltS = 31, kAltX = 45, kAltV = 47;
 
 // One start of the stand-in as its log tells it.
 struct Start {
@@ -204,6 +204,8 @@ TEST_F(Tools, CommandTailsFollowTheOptions) {
       {kAltS, {"6", "NON", "NON", "10"}, {"essai.ALG", "S", "NON", "10"}, "essai.ALG S NON 10"},
       {kAltA, {"6", "NON", "NON", "10"}, {"essai.ALG", "6", "NON"}, "essai.ALG 6 NON"},
       {kAltE, {"6", "NON", "NON", "10"}, {"essai.ALG"}, "essai.ALG"},
+      {kAltV, {"4", "OUI", "OUI", "3"}, {"essai.ALG", "V", "OUI", "3"}, "essai.ALG V OUI 3"},
+      {kAltV, {"6", "NON", "NON", "10"}, {"essai.ALG", "V", "NON", "10"}, "essai.ALG V NON 10"},
   };
   // The name is asked once; from then on every command uses it.
   Command(kAltX, "essai");
@@ -221,6 +223,7 @@ TEST_F(Tools, CommandTailsFollowTheOptions) {
     EXPECT_EQ(starts[0].sigint, "default");  // Ctrl-C reaches the course program
     const tools::CommandTail tail = c.alt == kAltE   ? tools::EditTail()
                                     : c.alt == kAltA ? tools::ArrangeTail()
+                                    : c.alt == kAltV ? tools::RunTail('V')
                                                      : tools::RunTail(c.alt == kAltX ? 'N' : 'S');
     EXPECT_EQ(tools::TailText(tail), c.text);
     fs::remove(root_ + "/log");
@@ -285,6 +288,45 @@ TEST_F(Tools, ExecuteAndSimulateShowWhatTheProgramLeft) {
   EXPECT_EQ(Title(3), console::ToCp437("Résultats"));
   EXPECT_EQ(windows::WindowTable[3].fileName, "Resultats.Vtn");
   EXPECT_TRUE(windows::WindowTable[4].visible);
+}
+
+TEST_F(Tools, VerifyShowsTheVerdictInWindowThreeAndTheListingInWindowOne) {
+  Leaves("Fcompil.Vtn", "0001  ALGORITHME Essai\r\n");
+  Leaves("Verifier.Vtn", console::ToCp437("Cas 1 (n = 5) : réussi\r\n1 cas sur 1 réussi\r\n"));
+  Leaves("Donnees.Vtn", "pas lu\r\n");
+  Command(kAltS, "essai");
+  Run();
+  const std::string data = Line(2, 1);
+  // No file chosen: the prompt, as for eXécuter.
+  state::NoCurrentFile = true;
+  Command(kAltV, "essai");
+  Run();
+  const std::vector<Start> starts = Starts();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[1].args, (std::vector<std::string>{"essai.ALG", "V", "OUI", "3"}));
+  EXPECT_EQ(state::LastAction, 'V');  // no trace to replay: Alt-T refuses
+  EXPECT_EQ(windows::ActiveWindow, 3);
+  EXPECT_EQ(Title(3), console::ToCp437("Vérification"));
+  EXPECT_EQ(windows::WindowTable[3].fileName, "Verifier.Vtn");
+  EXPECT_EQ(Line(3, 1), console::ToCp437("Cas 1 (n = 5) : réussi"));
+  EXPECT_EQ(Line(3, 2), console::ToCp437("1 cas sur 1 réussi"));
+  EXPECT_EQ(Title(1), "essai.ALG");
+  EXPECT_EQ(Line(1, 1), "0001  ALGORITHME Essai");
+  EXPECT_EQ(Line(2, 1), data);  // the data of the last run stay
+  EXPECT_FALSE(windows::WindowTable[4].visible);
+  // Drawn on top, active: its double frame shows whole.
+  const windows::WindowRecord& three = windows::WindowTable[3];
+  EXPECT_NE(RowText(three.y1 + 1).find("╔3 Vérification"), std::string::npos) << RowText(three.y1 + 1);
+  EXPECT_EQ(RowText(25, 1, 7), "F1:Aide");
+
+  // Cancelled: nothing runs, nothing changes.
+  state::NoCurrentFile = true;
+  state::LastAction = 'S';
+  console::PushExtended(kAltV);
+  console::PushKey(console::kKeyEsc);
+  Run();
+  EXPECT_EQ(Starts().size(), 2u);
+  EXPECT_EQ(state::LastAction, 'S');
 }
 
 TEST_F(Tools, EditWithoutAFileStartsTheEditorBareAndShowsTheNotes) {

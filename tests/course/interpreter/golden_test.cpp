@@ -1,7 +1,8 @@
 // The corpus: each NAME.alg is run by the real M-T-P.Exe in a scratch folder,
-// with NAME.in as its standard input and the arguments of NAME.args (else
-// "S OUI 3"), and the work files it leaves must equal NAME.Fcompil.Vtn,
-// NAME.Donnees.Vtn, NAME.Resultats.Vtn, NAME.Simulation.Vtn and NAME.Valeurs.Vtn byte for byte
+// with NAME.in as its standard input, its cases NAME.tst beside it, and the
+// arguments of NAME.args (else "S OUI 3"), and the work files it leaves must
+// equal NAME.Fcompil.Vtn, NAME.Donnees.Vtn, NAME.Resultats.Vtn,
+// NAME.Simulation.Vtn, NAME.Valeurs.Vtn and NAME.Verifier.Vtn byte for byte
 // (a missing expected file: the program must not leave that file).
 //
 // INTERP_REGENERATE=1 writes what the program left as the expected files
@@ -38,7 +39,8 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-const char* const kWorkFiles[] = {"Fcompil.Vtn", "Donnees.Vtn", "Resultats.Vtn", "Simulation.Vtn", "Valeurs.Vtn"};
+const char* const kWorkFiles[] = {"Fcompil.Vtn",    "Donnees.Vtn", "Resultats.Vtn",
+                                  "Simulation.Vtn", "Valeurs.Vtn", "Verifier.Vtn"};
 
 class Corpus : public ::testing::TestWithParam<std::string> {};
 
@@ -50,6 +52,8 @@ TEST_P(Corpus, WorkFilesAreExactlyTheExpectedOnes) {
   const std::string dir = interp_test::ScratchDir(name);
   const std::string file = name + ".alg";
   fs::copy_file(base + ".alg", dir + "/" + file);
+  // Found as NAME.TST would be: without regard to case.
+  if (FileExists(base + ".tst")) fs::copy_file(base + ".tst", dir + "/" + name + ".tst");
   std::vector<std::string> args{file};
   const std::vector<std::string> extra =
       FileExists(base + ".args") ? Words(ReadFile(base + ".args")) : std::vector<std::string>{"S", "OUI", "3"};

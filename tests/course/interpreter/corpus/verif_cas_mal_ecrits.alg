@@ -1,0 +1,4 @@
+ALGORITHME Mal
+DEBUT
+   ECRIRE("rien")
+FIN

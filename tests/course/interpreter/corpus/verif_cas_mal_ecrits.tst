@@ -1,0 +1,7 @@
+Cas : un
+Attendu : rien
+
+Cas : deux
+Données :
+1
+2

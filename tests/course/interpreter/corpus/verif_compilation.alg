@@ -1,0 +1,6 @@
+ALGORITHME Faux
+VAR n : ENTIER
+DEBUT
+   LIRE(n)
+   ECRIRE(n + )
+FIN

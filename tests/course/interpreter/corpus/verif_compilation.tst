@@ -1,0 +1,3 @@
+Cas : un
+Données : 1
+Attendu : 1

@@ -1,0 +1,4 @@
+ALGORITHME SansCas
+DEBUT
+   ECRIRE("rien")
+FIN
