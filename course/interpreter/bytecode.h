@@ -57,6 +57,7 @@ namespace interp {
   X(kForUp)     /* a += c while a <= b: J W */                               \
   X(kForDown)   /* a += c while a >= b: J W */                               \
   X(kForInc)    /* a += 1 while a <= b: J W (PAS 1, the usual loop) */       \
+  X(kForIncT)   /* the same, traced: does the kTIter and kTSet at J too */   \
   X(kSCat)      /* a = b + c */                                              \
   X(kC2S)       /* a = CHAINE of character b */                              \
   X(kSLen)      /* a = length of b */                                        \

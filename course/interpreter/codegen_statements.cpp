@@ -323,7 +323,10 @@ void Generator::For(const lang::Stmt& s) {
     Bind(up);
     EmitJump(kForUp, counter, limit, step, body, weight);
   } else {
-    EmitJump(s.step == 1 ? kForInc : s.step > 0 ? kForUp : kForDown, counter, limit, step, body, weight);
+    // Traced, a turn's iteration mark and the variable's line start the
+    // body: the step does them itself, a turn costs one dispatch less.
+    const Op up = s.step != 1 ? kForUp : trace && direct ? kForIncT : kForInc;
+    EmitJump(s.step > 0 ? up : kForDown, counter, limit, step, body, weight);
   }
   if (trace) {
     EmitJump(kJmp, 0, 0, 0, exit, 0);

@@ -871,6 +871,26 @@ L_kForInc:
     JUMP(pc->d);
   }
   NEXT();
+L_kForIncT:
+  if (R[pc->a].i < R[pc->b].i) {
+    ++R[pc->a].i;
+    CHARGE(pc->e);
+    // The body starts with the turn's iteration mark and the variable's
+    // line: as L_kTIter and L_kTSet do them.
+    const Insn* const mark = pc + pc->d;
+    const Insn* const set = mark + 1;
+    TraceWriter& t = *m.trace;
+    if (!t.cut) {
+      if (!t.muted) TraceIteration(t, prog.loops[mark->d]);
+      if (!t.muted || (t.values && !QuickChange(*t.values, set->d, R[set->a]))) {
+        TraceAssign(t, prog, m.LineOf(set), set->d, R[set->a]);
+        if (t.values) ValuesAssign(*t.values, t, prog, set->d, R[set->a]);
+      }
+    }
+    pc = set + 1;
+    DISPATCH();
+  }
+  NEXT();
 L_kForDown: {
   int64_t next;
   if (!__builtin_add_overflow(R[pc->a].i, R[pc->c].i, &next) && next >= R[pc->b].i && IntFits(next)) {
