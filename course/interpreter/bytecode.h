@@ -121,7 +121,9 @@ namespace interp {
   X(kTEnter)    /* module d entered (its parameters are in the frame) */     \
   X(kTLeave)    /* module d ends */                                          \
   X(kTResult)   /* function d returns a */                                  \
-  X(kTCond)     /* a condition was evaluated: d is a ConditionText */
+  X(kTCond)     /* a condition was evaluated: d is a ConditionText */     \
+  /* an assignment and its kTSet in one: the same, then name d received a */ \
+  X(kMovT) X(kAddT) X(kSubT) X(kMulT)
 
 // A divisor known when compiling, not 0: the remainder by a multiplication
 // instead of a division. For |d| >= 2, with 2^(l-1) < |d| <= 2^l and

@@ -111,9 +111,13 @@ struct Generator {
 
   // ------------------------------------------------------------ emission
 
+  size_t boundAt = SIZE_MAX;  // where the last label was bound
   size_t Emit(Op op, int a = 0, int b = 0, int c = 0, int32_t d = 0, int32_t e = 0);
   void EmitJump(Op op, int a, int b, int c, Label& target, int64_t weight);
   void Bind(Label& l);
+  // The trace of name's new value in slot: folded into the instruction
+  // that has just computed it when it can be, else a kTSet.
+  void EmitTraceSet(int slot, int name);
   void StaticError(const std::string& text);
 
   // ------------------------------------------------------------ slots

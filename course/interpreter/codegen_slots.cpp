@@ -32,7 +32,23 @@ void Generator::EmitJump(Op op, int a, int b, int c, Label& target, int64_t weig
     out.code[at].d = target.pos - static_cast<int32_t>(at);
 }
 
+void Generator::EmitTraceSet(int slot, int name) {
+  // Not when a jump lands between the two, nor across lines.
+  if (!out.code.empty() && boundAt != out.code.size() && out.lines.back() == line) {
+    Insn& last = out.code.back();
+    const Op fused = last.op == kMov ? kMovT : last.op == kAdd ? kAddT : last.op == kSub ? kSubT
+                                                              : last.op == kMul ? kMulT : kHalt;
+    if (fused != kHalt && last.a == slot) {
+      last.op = fused;
+      last.d = name;
+      return;
+    }
+  }
+  Emit(kTSet, slot, 0, 0, name);
+}
+
 void Generator::Bind(Label& l) {
+  boundAt = out.code.size();
   l.pos = static_cast<int32_t>(out.code.size());
   for (size_t at : l.refs) out.code[at].d = l.pos - static_cast<int32_t>(at);
   l.refs.clear();

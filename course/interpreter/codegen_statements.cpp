@@ -138,7 +138,7 @@ void Generator::Assign(const lang::Stmt& s) {
       v = Value(*s.value, r.slot);
     }
     SetKnown(r);
-    if (trace) Emit(kTSet, v, 0, 0, name);
+    if (trace) EmitTraceSet(v, name);
     return;
   }
   if (target.kind != ExprKind::kIndex) {

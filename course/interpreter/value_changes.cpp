@@ -71,7 +71,7 @@ std::string PendingText(const ValueChanges::Pending& c) {
 }
 
 void ForgetQuick(ValueChanges& v) {
-  for (int name : v.quickNames) v.quick[static_cast<size_t>(name)] = 0;
+  for (int name : v.quickNames) v.quick[static_cast<size_t>(name)] = nullptr;
   v.quickNames.clear();
 }
 
@@ -90,6 +90,7 @@ ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
     for (ValueChanges::Pending& c : v.pending)
       if (c.target == target) return c;
     if (v.pending.size() < kFew) {
+      if (v.pending.size() == v.pending.capacity()) ForgetQuick(v);
       v.pending.emplace_back();
       v.pending.back().target = target;
       return v.pending.back();
@@ -98,6 +99,7 @@ ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
   }
   auto [it, fresh] = v.pendingAt.emplace(target, v.pending.size());
   if (fresh) {
+    if (v.pending.size() == v.pending.capacity()) ForgetQuick(v);
     v.pending.emplace_back();
     v.pending.back().target = target;
   }
@@ -252,7 +254,7 @@ void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int n
   // Its next changes in this silence only replace the value.
   if (kept && target.name == name && n.type != VType::kStr) {
     if (v.quick.size() < p.names.size()) v.quick.resize(p.names.size());
-    v.quick[static_cast<size_t>(name)] = static_cast<uint32_t>(kept - v.pending.data()) + 1;
+    v.quick[static_cast<size_t>(name)] = kept;
     v.quickNames.push_back(name);
   }
 }

@@ -79,9 +79,10 @@ struct ValueChanges {
   };
   std::vector<Pending> pending;
   std::unordered_map<Target, size_t, TargetHash> pendingAt;
-  // By name: 1 + where in pending a whole variable's change sits, while the
-  // trace is silent in one call; 0: not known (see QuickChange).
-  std::vector<uint32_t> quick;
+  // By name: where among the pending changes a whole variable's change
+  // sits, while the trace is silent in one call; nullptr: not known (see
+  // QuickChange). Forgotten before pending moves.
+  std::vector<Pending*> quick;
   std::vector<int> quickNames;       // the names quick knows
   std::string out;                   // lines not yet handed to the file
   std::vector<std::string> columns;  // by name: the column of the whole variable, once made
@@ -93,10 +94,10 @@ struct ValueChanges {
 // change goes through ValuesAssign.
 inline bool QuickChange(ValueChanges& v, int name, Slot value) {
   const size_t k = static_cast<size_t>(name);
-  if (k >= v.quick.size() || v.quick[k] == 0) return false;
-  ValueChanges::Pending& c = v.pending[v.quick[k] - 1];
-  c.isText = false;
-  c.value = value;
+  if (k >= v.quick.size() || !v.quick[k]) return false;
+  ValueChanges::Pending* c = v.quick[k];
+  c->isText = false;
+  c->value = value;
   return true;
 }
 

@@ -577,6 +577,9 @@ L_kHalt:
 L_kMov:
   R[pc->a] = R[pc->b];
   NEXT();
+L_kMovT:
+  R[pc->a] = R[pc->b];
+  goto L_kTSet;
 L_kSMov: {
   Str* to = S(R[pc->a]);
   const Str* from = S(R[pc->b]);
@@ -643,6 +646,13 @@ L_kAdd: {
   R[pc->a].i = r;
   NEXT();
 }
+L_kAddT: {
+  int64_t r;
+  if (__builtin_expect(__builtin_add_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  goto L_kTSet;
+}
 L_kSub: {
   int64_t r;
   if (__builtin_expect(__builtin_sub_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
@@ -650,12 +660,26 @@ L_kSub: {
   R[pc->a].i = r;
   NEXT();
 }
+L_kSubT: {
+  int64_t r;
+  if (__builtin_expect(__builtin_sub_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  goto L_kTSet;
+}
 L_kMul: {
   int64_t r;
   if (__builtin_expect(__builtin_mul_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
     FAIL(Fault::kOverflow);
   R[pc->a].i = r;
   NEXT();
+}
+L_kMulT: {
+  int64_t r;
+  if (__builtin_expect(__builtin_mul_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
+    FAIL(Fault::kOverflow);
+  R[pc->a].i = r;
+  goto L_kTSet;
 }
 L_kIDiv: {
   const int64_t divisor = R[pc->c].i;
@@ -1343,6 +1367,7 @@ L_kError:
 
   // Past the trace's cap nothing more is written, and a silent iteration
   // writes nothing but its changes of values: the cheap cases first.
+  // Also the tail of kMovT, kAddT...: a and d are the same fields.
 L_kTSet: {
   TraceWriter& t = *m.trace;
   if (t.cut || (t.muted && (!t.values || QuickChange(*t.values, pc->d, R[pc->a])))) NEXT();
