@@ -36,8 +36,11 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::stri
       out.simulate = false;
     } else if (mode == "S") {
       out.simulate = true;
+    } else if (mode == "P") {
+      out.translate = true;
     } else {
-      error = "le mode « " + std::string(argv[i + 1]) + " » est inconnu : N pour exécuter, S pour simuler";
+      error = "le mode « " + std::string(argv[i + 1]) + " » est inconnu : N pour exécuter, S pour simuler, "
+              "P pour traduire en Python";
       return false;
     }
   }
@@ -74,6 +77,7 @@ std::string UsageText() {
          "  FICHIER   l'algorithme à compiler\n"
          "  N         compiler et exécuter (par défaut)\n"
          "  S         compiler et simuler : la trace va dans Simulation.Vtn\n"
+         "  P         compiler et traduire en Python : NOM.py à côté de NOM.ALG\n"
          "  OUI|NON   tracer toutes les itérations des boucles (OUI, par défaut)\n"
          "            ou seulement les LIMITE premières de chaque boucle (NON)\n"
          "  LIMITE    itérations tracées par boucle avec NON (3 par défaut)\n";

@@ -1,4 +1,5 @@
-// The command tail of M-T-P.Exe: FILE N|S OUI|NON LIMIT, taken by position
+// The command tail of M-T-P.Exe: FILE N|S OUI|NON LIMIT, or FILE P (the
+// algorithm translated into NOM.py), taken by position
 // (the file may start with "-"; a "--" before it is accepted and dropped).
 #pragma once
 
@@ -10,6 +11,7 @@ namespace interp {
 struct Arguments {
   std::string file;
   bool simulate = false;       // S; N runs
+  bool translate = false;      // P: written in Python, not run
   bool everyIteration = true;  // OUI
   int64_t loopLimit = 3;       // iterations traced per loop run with NON
 };

@@ -1,5 +1,5 @@
-// M-T-P.Exe FILE N|S OUI|NON LIMIT: compiles an algorithm of the course, then
-// runs it (N) or simulates it (S) in the terminal the shell hands over.
+// M-T-P.Exe FILE N|S|P OUI|NON LIMIT: compiles an algorithm of the course, then
+// runs it (N), simulates it (S) or translates it into Python (P) in the terminal the shell hands over.
 #include <string>
 
 #include "console/plain_text.h"
@@ -29,5 +29,6 @@ int main(int argc, char** argv) {
     }
     return interp::kExitUsage;
   }
+  if (args.translate) return interp::TranslateSession(args, con);
   return interp::RunSession(args, con);
 }

@@ -1,0 +1,472 @@
+// The prelude of every Python translation: what Python lacks, in French.
+#include "course/interpreter/python_translation.h"
+
+namespace interp {
+
+std::string_view PythonPrelude() {
+  static constexpr std::string_view kPrelude = R"PY(# ---------------------------------------------------------------- prélude
+# Ce que Python n'a pas comme le langage de l'algorithme : l'écriture des
+# nombres, LIRE qui redemande, DIV et MOD vers zéro, les bornes des ENTIER
+# et des tableaux, les messages d'erreur de M-T-P.Exe. L'algorithme traduit
+# commence plus bas, à « L'algorithme ».
+import math
+import os
+import re
+import sys
+import traceback
+
+sys.stdout.reconfigure(encoding="utf-8", newline="\n")
+sys.stdin.reconfigure(encoding="utf-8", errors="surrogateescape")
+sys.setrecursionlimit(110_000)
+
+ENTIER_MAX = 9223372036854775807
+
+
+class ErreurExécution(Exception):
+    """Ce qui arrête l'algorithme, avec le message de M-T-P.Exe."""
+
+
+def entier(n):
+    """Un ENTIER a 64 bits : un calcul qui en sort arrête l'algorithme."""
+    if -ENTIER_MAX <= n <= ENTIER_MAX:
+        return n
+    raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un ENTIER "
+                          "(-9223372036854775807 à 9223372036854775807)")
+
+
+def quotient(a, b):
+    """a DIV b, tronqué vers zéro (le // de Python arrondit vers le bas)."""
+    if b == 0:
+        raise ErreurExécution("division par zéro")
+    q = abs(a) // abs(b)
+    return entier(q if (a < 0) == (b < 0) else -q)
+
+
+def reste(a, b):
+    """a MOD b, du signe de a comme DIV tronque vers zéro."""
+    if b == 0:
+        raise ErreurExécution("division par zéro")
+    r = abs(a) % abs(b)
+    return r if a >= 0 else -r
+
+
+def puissance(a, b):
+    """ENTIER ^ ENTIER : un exposant négatif n'a pas de résultat entier."""
+    if b < 0:
+        raise ErreurExécution(f"puissance d'exposant négatif ({b}) entre ENTIER : le résultat n'est pas "
+                              "entier, écrivez le nombre en REEL (2.0 ^ -1)")
+    return entier(a ** b)
+
+
+def texte(v):
+    """Une valeur écrite comme ECRIRE l'écrit : VRAI, FAUX, 2.5, 0.333333, 1.5E20."""
+    if isinstance(v, bool):
+        return "VRAI" if v else "FAUX"
+    if isinstance(v, str):
+        return v
+    v = float(v)
+    if v == 0 or v != v:
+        return "0"
+    m = abs(v)
+    if 1e-6 <= m < 1e15:
+        chiffres = 6 if m >= 1e-4 else 6 + int(-math.floor(math.log10(m))) - 4
+        s = "%.*f" % (chiffres, v)
+        s = s.rstrip("0").rstrip(".") if "." in s else s
+        return "0" if s == "-0" else s
+    mantisse, exposant = ("%.6e" % v).split("e")
+    mantisse = mantisse.rstrip("0").rstrip(".") if "." in mantisse else mantisse
+    return mantisse + "E" + str(int(exposant))
+
+
+def réel(n):
+    """Un REEL : ce qui sort des limites d'un REEL arrête l'algorithme."""
+    if math.isinf(n):
+        raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un REEL")
+    return n
+
+
+def division(a, b):
+    """a / b, toujours un REEL."""
+    if b == 0:
+        raise ErreurExécution("division par zéro")
+    return réel(a / b)
+
+
+def entier_exact(x):
+    """Un REEL là où il faut un nombre entier (indice, POUR, DIV) : il doit l'être."""
+    if x != math.floor(x):
+        raise ErreurExécution(f"la valeur {texte(x)} n'est pas un nombre entier, comme le demande "
+                              "un indice, un POUR, DIV ou MOD")
+    return int(x)
+
+
+# ---- les tableaux : des listes aux bornes de l'algorithme
+
+class Tableau:
+    """Un TABLEAU[bas..haut] (ou à deux dimensions) ; une case sans valeur vaut None."""
+
+    def __init__(self, nom, *bornes):
+        if bornes and not isinstance(bornes[0], tuple):
+            bornes = (bornes,)
+        self.nom = nom
+        self.bornes = list(bornes)
+        taille = 1
+        for bas, haut in bornes:
+            taille *= max(0, haut - bas + 1)
+        self.cases = [None] * taille
+
+    def _place(self, indices):
+        if not isinstance(indices, tuple):
+            indices = (indices,)
+        place = 0
+        for dimension, (i, (bas, haut)) in enumerate(zip(indices, self.bornes)):
+            if haut < bas:
+                raise ErreurExécution(f"le tableau {self.nom} n'a pas encore de cases : REDIM {self.nom}(n) "
+                                      "les lui donne")
+            if not bas <= i <= haut:
+                quel = "l'indice " if dimension == 0 else "le deuxième indice "
+                raise ErreurExécution(f"{quel}{i} est hors des bornes du tableau {self.nom} ({bas}..{haut})")
+            place = place * (haut - bas + 1) + i - bas
+        return place, indices
+
+    def __getitem__(self, indices):
+        place, indices = self._place(indices)
+        v = self.cases[place]
+        if v is None:
+            case = ", ".join(str(i) for i in indices)
+            raise ErreurExécution(f"la case {self.nom}[{case}] est utilisée avant d'avoir reçu une valeur")
+        return v
+
+    def __setitem__(self, indices, valeur):
+        self.cases[self._place(indices)[0]] = valeur
+
+    def copie(self, nom=None):
+        """Le tableau passé par valeur ou affecté en entier : une copie."""
+        t = Tableau(nom or self.nom)
+        t.bornes, t.cases = list(self.bornes), list(self.cases)
+        return t
+
+    def nommé(self, nom):
+        """Le même tableau sous le nom d'un paramètre (VAR, S, E/S) : mêmes cases."""
+        t = Tableau(nom)
+        t.bornes, t.cases = self.bornes, self.cases
+        return t
+
+    def recopier(self, autre):
+        """t <- u : les cases de u dans t."""
+        self.cases[:] = autre.cases
+
+    def remplir(self, valeurs):
+        """t <- [3, 8, 1] : toutes les cases d'un coup."""
+        self.cases[:] = valeurs
+
+    def redim(self, haut):
+        """REDIM t(n) : les cases 0 à n, toutes sans valeur."""
+        if haut < 0:
+            raise ErreurExécution(f"REDIM {self.nom}({haut}) : la dernière case d'un tableau a un indice "
+                                  "de 0 au moins")
+        self.bornes[:] = [(0, haut)]
+        self.cases[:] = [None] * (haut + 1)
+
+
+# ---- les chaînes : positions à partir de 1
+
+def caractère(s, i, nom):
+    """s[i], le i-ième caractère, à partir de 1."""
+    if not 1 <= i <= len(s):
+        raise ErreurExécution(f"l'indice {i} est hors de la chaîne {nom}"
+                              + (", qui est vide" if not s else f" (1..{len(s)})"))
+    return s[i - 1]
+
+
+def changer_caractère(s, i, c, nom):
+    """s[i] <- c : une chaîne Python ne change pas, on en fait une nouvelle."""
+    caractère(s, i, nom)
+    return s[:i - 1] + c + s[i:]
+
+
+def souschaine(s, p, n, nom="SOUSCHAINE"):
+    if p < 1:
+        raise ErreurExécution(f"{nom} : la position {p} est avant le début du texte "
+                              "(le premier caractère est en position 1)")
+    if n < 0:
+        raise ErreurExécution(f"{nom} : une longueur de {n} caractères n'a pas de sens")
+    return s[p - 1:p - 1 + n]
+
+
+def gauche(s, n, nom="GAUCHE"):
+    return souschaine(s, 1, n, nom)
+
+
+def droite(s, n, nom="DROITE"):
+    souschaine(s, 1, n, nom)
+    return s[len(s) - min(n, len(s)):]
+
+
+def position(s, t):
+    """La position de t dans s, à partir de 1 ; 0 s'il n'y est pas (ni s'il est vide)."""
+    return s.find(t) + 1 if t else 0
+
+
+def majuscule(s):
+    """Les lettres latines seulement (celles de Latin-1, Œ et Ÿ), comme l'algorithme."""
+    def m(c):
+        o = ord(c)
+        if "a" <= c <= "z" or (0xE0 <= o <= 0xFE and o != 0xF7):
+            return chr(o - 32)
+        return {"\xff": "\u0178", "\u0153": "\u0152"}.get(c, c)
+    return "".join(m(c) for c in s)
+
+
+def minuscule(s):
+    def m(c):
+        o = ord(c)
+        if "A" <= c <= "Z" or (0xC0 <= o <= 0xDE and o != 0xD7):
+            return chr(o + 32)
+        return {"\u0178": "\xff", "\u0152": "\u0153"}.get(c, c)
+    return "".join(m(c) for c in s)
+
+
+def code(s, nom="ORD"):
+    """ORD(c) : le code Unicode d'un caractère (ou d'un texte d'un caractère)."""
+    if len(s) != 1:
+        raise ErreurExécution(f"{nom} demande un seul caractère, « {s} » en a {len(s)}")
+    return ord(s)
+
+
+def car(n):
+    """CHR(n) : le caractère de code n."""
+    if not (0 <= n <= 0x10FFFF) or 0xD800 <= n <= 0xDFFF:
+        raise ErreurExécution(f"CHR({n}) : ce n'est pas un code de caractère (0 à 1114111)")
+    return chr(n)
+
+
+def racine(x):
+    if x < 0:
+        raise ErreurExécution(f"RACINE d'un nombre négatif ({texte(x)})")
+    return math.sqrt(x)
+
+
+def _vers_entier(f, x, quoi):
+    if not -ENTIER_MAX <= f <= ENTIER_MAX:
+        raise ErreurExécution(f"{quoi}({texte(x)}) sort des limites d'un ENTIER")
+    return int(f)
+
+
+def ent(x):
+    """ENT(x) : l'entier inférieur (ENT(-2.5) vaut -3)."""
+    return _vers_entier(math.floor(x), x, "ENT")
+
+
+def arrondi(x):
+    """ARRONDI(x) : la moitié s'éloigne de zéro (ARRONDI(2.5) vaut 3), pas comme round()."""
+    return _vers_entier(math.copysign(math.floor(abs(x) + 0.5), x), x, "ARRONDI")
+
+
+# ---- LIRE : une valeur par ligne, redemandée si elle ne convient pas au type
+
+_NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
+
+
+def _cité(s):
+    return "« " + s[:40] + ("..." if len(s) > 40 else "") + " »"
+
+
+def _plusieurs(s):
+    morceaux = s.replace("\t", " ").split()
+    return len(morceaux) > 1 and all(_NOMBRE.match(m) for m in morceaux)
+
+
+def _en_entier(s):
+    if not s:
+        return None, "aucune valeur n'a été tapée (un ENTIER est attendu)"
+    forme = _NOMBRE.match(s)
+    if not forme:
+        if _plusieurs(s):
+            return None, _cité(s) + " : une seule valeur par ligne, tapez Entrée après chacune"
+        return None, _cité(s) + " n'est pas un nombre entier"
+    if forme.group(2) is not None or forme.group(3) or s.lstrip("+-")[0] in ".,":
+        return None, _cité(s) + " est un REEL : un ENTIER est attendu, sans virgule"
+    n = int(s)
+    if abs(n) > ENTIER_MAX:
+        return None, "le nombre " + _cité(s) + " dépasse la capacité d'un ENTIER (9223372036854775807)"
+    return n, None
+
+
+def _en_réel(s):
+    if not s:
+        return None, "aucune valeur n'a été tapée (un REEL est attendu)"
+    if not _NOMBRE.match(s):
+        if _plusieurs(s):
+            return None, _cité(s) + " : une seule valeur par ligne, tapez Entrée après chacune"
+        return None, _cité(s) + " n'est pas un nombre"
+    x = float(s.replace(",", "."))
+    if math.isinf(x):
+        return None, "le nombre " + _cité(s) + " dépasse la capacité d'un REEL"
+    return x + 0.0, None
+
+
+def _en_booléen(s):
+    if s.upper() in ("VRAI", "FAUX"):
+        return s.upper() == "VRAI", None
+    if not s:
+        return None, "aucune valeur n'a été tapée (VRAI ou FAUX est attendu)"
+    return None, _cité(s) + " n'est pas un BOOLEEN : VRAI ou FAUX est attendu"
+
+
+def _ligne_lue(nom):
+    try:
+        ligne = sys.stdin.readline()
+    except KeyboardInterrupt:
+        raise
+    if not ligne:
+        raise ErreurExécution(f"plus aucune donnée à lire pour {nom} (fin de l'entrée)")
+    ligne = ligne[:-1] if ligne.endswith("\n") else ligne
+    ligne = ligne[:-1] if ligne.endswith("\r") else ligne
+    if any("\udc80" <= c <= "\udcff" for c in ligne):  # pas de l'UTF-8 : du CP437
+        ligne = ligne.encode("utf-8", "surrogateescape").decode("cp437")
+    return ligne
+
+
+def _lire(nom, indices, convertir):
+    if indices:
+        nom += "[" + ", ".join(str(i) for i in indices) + "]"
+    sys.stdout.flush()
+    while True:
+        ligne = _ligne_lue(nom)
+        valeur, raison = convertir(ligne.strip(" \t\xa0"), ligne)
+        if raison is None:
+            return valeur
+        print(f"Valeur refusée pour {nom} : {raison}. Retapez-la.")
+        sys.stdout.flush()
+
+
+def lire_entier(nom, *indices):
+    return _lire(nom, indices, lambda s, ligne: _en_entier(s))
+
+
+def lire_réel(nom, *indices):
+    return _lire(nom, indices, lambda s, ligne: _en_réel(s))
+
+
+def lire_booléen(nom, *indices):
+    return _lire(nom, indices, lambda s, ligne: _en_booléen(s))
+
+
+def lire_caractère(nom, *indices):
+    def un(s, ligne):
+        if len(s) == 1:
+            return s, None
+        if not s and ligne:
+            return ligne[0], None
+        if not s:
+            return None, "aucune valeur n'a été tapée (un CARACTERE est attendu)"
+        return None, _cité(s) + " : un seul CARACTERE est attendu"
+    return _lire(nom, indices, un)
+
+
+def lire_chaîne(nom, *indices):
+    return _lire(nom, indices, lambda s, ligne: (ligne, None))
+
+
+def entier_de(s, nom="ENTIER"):
+    """ENTIER(s) : le nombre entier qu'écrit le texte s, lu comme LIRE le lit."""
+    n, raison = _en_entier(s.strip(" \t\xa0"))
+    if raison:
+        raise ErreurExécution(f"{nom}(« {s} ») : ce texte n'est pas un nombre entier")
+    return n
+
+
+def réel_de(s, nom="REEL"):
+    x, raison = _en_réel(s.strip(" \t\xa0"))
+    if raison:
+        raise ErreurExécution(f"{nom}(« {s} ») : ce texte n'est pas un nombre")
+    return x
+
+
+# ---- le hasard : SplitMix64, les mêmes tirages que M-T-P.Exe pour une même graine
+
+_graine = os.environ.get("VORTELIAN_GRAINE", "")
+_graine = int(_graine) if _graine.isdigit() else (int.from_bytes(os.urandom(8), "little"))
+
+
+def _tirage():
+    global _graine
+    _graine = (_graine + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
+    z = _graine
+    z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
+    z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
+    return z ^ (z >> 31)
+
+
+def alea():
+    return (_tirage() >> 11) * 2.0 ** -53
+
+
+def aléatoire(a, b, nom="ALEATOIRE"):
+    if b < a:
+        raise ErreurExécution(f"{nom}({a}, {b}) : la première borne dépasse la seconde")
+    return a + _tirage() % (b - a + 1)
+
+
+def hasard(n, nom="HASARD"):
+    if n < 1:
+        raise ErreurExécution(f"{nom}({n}) : le nombre de valeurs possibles est 1 au moins")
+    return _tirage() % n
+
+
+# ---- la fin, comme M-T-P.Exe l'écrit
+
+def terminer():
+    print()
+    print("Fin de l'exécution")
+    sys.stdout.flush()
+
+
+def _ligne_de_l_algorithme(tb):
+    ligne = 0
+    for cadre in traceback.extract_tb(tb):
+        if cadre.filename == __file__ and cadre.lineno in LIGNES:
+            ligne = LIGNES[cadre.lineno]
+    return ligne
+
+
+def _arrêt(genre, erreur, tb):
+    if genre is KeyboardInterrupt:
+        message = f"Exécution interrompue (Ctrl-C) à la ligne {_ligne_de_l_algorithme(tb)}."
+    else:
+        if genre is ErreurExécution:
+            raison = str(erreur)
+        elif genre is ZeroDivisionError:
+            raison = "division par zéro"
+        elif genre is RecursionError:
+            raison = "trop d'appels de modules imbriqués (plus de 100 000) : une récursivité sans fin ?"
+        elif genre is OverflowError:
+            raison = "dépassement de capacité : le résultat sort des limites d'un REEL"
+        elif issubclass(genre, NameError):
+            nom = re.search(r"'([^']+)'", str(erreur))
+            nom = nom.group(1) if nom else "?"
+            if nom == "résultat":
+                fonction = traceback.extract_tb(tb)[-1].name
+                raison = f"la fonction {NOMS.get(fonction, fonction)} se termine sans avoir donné de résultat"
+            else:
+                raison = f"la variable {NOMS.get(nom, nom)} est utilisée avant d'avoir reçu une valeur"
+        else:
+            sys.__excepthook__(genre, erreur, tb)
+            sys.exit(2)
+        message = f"Erreur d'exécution à la ligne {_ligne_de_l_algorithme(tb)} : {raison}"
+        message += "" if message.endswith("?") else "."
+    print()
+    print(message)
+    terminer()
+    sys.exit(2)
+
+
+sys.excepthook = _arrêt
+LIGNES = {}  # ligne Python -> ligne de l'algorithme (donnée à la fin du fichier)
+NOMS = {}    # nom Python -> nom dans l'algorithme, quand ils diffèrent
+)PY";
+  return kPrelude;
+}
+
+}  // namespace interp
