@@ -16,6 +16,24 @@ import sys
 import traceback
 
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
+
+
+class _Sortie:
+    """L'écran : se souvient si la dernière ligne écrite est restée ouverte."""
+
+    def __init__(self, flux):
+        self.flux, self.ligne_ouverte = flux, False
+
+    def write(self, s):
+        if s:
+            self.ligne_ouverte = not s.endswith("\n")
+        return self.flux.write(s)
+
+    def flush(self):
+        self.flux.flush()
+
+
+sys.stdout = _Sortie(sys.stdout)
 sys.stdin.reconfigure(encoding="utf-8", errors="surrogateescape")
 sys.setrecursionlimit(110_000)
 
@@ -115,17 +133,29 @@ class Tableau:
             taille *= max(0, haut - bas + 1)
         self.cases = [None] * taille
 
+    def _nommé(self):
+        """Le nom que lui donne la ligne en cours : celui du paramètre dans un module."""
+        cadre = sys._getframe(1)
+        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
+            cadre = cadre.f_back
+        if cadre:
+            for portée in (cadre.f_locals, cadre.f_globals):
+                for nom, valeur in portée.items():
+                    if valeur is self:
+                        return NOMS.get(nom, nom)
+        return self.nom
+
     def _place(self, indices):
         if not isinstance(indices, tuple):
             indices = (indices,)
         place = 0
         for dimension, (i, (bas, haut)) in enumerate(zip(indices, self.bornes)):
             if haut < bas:
-                raise ErreurExécution(f"le tableau {self.nom} n'a pas encore de cases : REDIM {self.nom}(n) "
-                                      "les lui donne")
+                nom = self._nommé()
+                raise ErreurExécution(f"le tableau {nom} n'a pas encore de cases : REDIM {nom}(n) les lui donne")
             if not bas <= i <= haut:
                 quel = "l'indice " if dimension == 0 else "le deuxième indice "
-                raise ErreurExécution(f"{quel}{i} est hors des bornes du tableau {self.nom} ({bas}..{haut})")
+                raise ErreurExécution(f"{quel}{i} est hors des bornes du tableau {self._nommé()} ({bas}..{haut})")
             place = place * (haut - bas + 1) + i - bas
         return place, indices
 
@@ -134,22 +164,16 @@ class Tableau:
         v = self.cases[place]
         if v is None:
             case = ", ".join(str(i) for i in indices)
-            raise ErreurExécution(f"la case {self.nom}[{case}] est utilisée avant d'avoir reçu une valeur")
+            raise ErreurExécution(f"la case {self._nommé()}[{case}] est utilisée avant d'avoir reçu une valeur")
         return v
 
     def __setitem__(self, indices, valeur):
         self.cases[self._place(indices)[0]] = valeur
 
-    def copie(self, nom=None):
-        """Le tableau passé par valeur ou affecté en entier : une copie."""
-        t = Tableau(nom or self.nom)
+    def copie(self):
+        """Le tableau passé par valeur : une copie."""
+        t = Tableau(self.nom)
         t.bornes, t.cases = list(self.bornes), list(self.cases)
-        return t
-
-    def nommé(self, nom):
-        """Le même tableau sous le nom d'un paramètre (VAR, S, E/S) : mêmes cases."""
-        t = Tableau(nom)
-        t.bornes, t.cases = self.bornes, self.cases
         return t
 
     def recopier(self, autre):
@@ -163,7 +187,7 @@ class Tableau:
     def redim(self, haut):
         """REDIM t(n) : les cases 0 à n, toutes sans valeur."""
         if haut < 0:
-            raise ErreurExécution(f"REDIM {self.nom}({haut}) : la dernière case d'un tableau a un indice "
+            raise ErreurExécution(f"REDIM {self._nommé()}({haut}) : la dernière case d'un tableau a un indice "
                                   "de 0 au moins")
         self.bornes[:] = [(0, haut)]
         self.cases[:] = [None] * (haut + 1)
@@ -418,6 +442,8 @@ def hasard(n, nom="HASARD"):
 # ---- la fin, comme M-T-P.Exe l'écrit
 
 def terminer():
+    if sys.stdout.ligne_ouverte:
+        print()
     print()
     print("Fin de l'exécution")
     sys.stdout.flush()
@@ -456,6 +482,8 @@ def _arrêt(genre, erreur, tb):
             sys.exit(2)
         message = f"Erreur d'exécution à la ligne {_ligne_de_l_algorithme(tb)} : {raison}"
         message += "" if message.endswith("?") else "."
+    if sys.stdout.ligne_ouverte:
+        print()
     print()
     print(message)
     terminer()

@@ -57,7 +57,7 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self"};
   return names;
 }
 
@@ -161,6 +161,22 @@ class Writer {
   std::vector<std::vector<std::string>> moduleNames_;
   std::vector<std::string> moduleFnNames_;
   std::string resultName_ = "résultat";
+  // The variables given to a parameter VAR, S or E/S somewhere (-1 or the
+  // module, the symbol): Python passes a value, which must exist even when
+  // the module only gives it one.
+  std::set<std::pair<int, int>> byReference_;
+  // The calls of functions giving a record made on a line of their own
+  // before the statement that reads their fields.
+  std::set<const Expr*> hoisted_;
+  void Hoist(const Expr& e, int line) {
+    for (const Expr& o : e.operands) Hoist(o, line);
+    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
+      ProcedureCall(e.operands[0], line);
+      hoisted_.insert(&e);
+    }
+  }
+  void FindByReference(const Expr& e, int module);
+  void FindByReference(const std::vector<Stmt>& body, int module);
   bool needResultEnd_ = false;
   int selectCount_ = 0;
 
@@ -293,7 +309,34 @@ void Writer::CommentsBefore(int line) {
   }
 }
 
+void Writer::FindByReference(const Expr& e, int module) {
+  if (e.kind == ExprKind::kCall && e.module >= 0) {
+    for (int i : RefScalars(p_.modules[static_cast<size_t>(e.module)])) {
+      if (static_cast<size_t>(i) >= e.operands.size()) continue;
+      const Expr& a = e.operands[static_cast<size_t>(i)];
+      if (a.kind == ExprKind::kName) byReference_.insert({a.ref.global ? -1 : module, a.ref.symbol});
+    }
+  }
+  for (const Expr& o : e.operands) FindByReference(o, module);
+}
+
+void Writer::FindByReference(const std::vector<Stmt>& body, int module) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call, &*s.stepExpr})
+      FindByReference(*e, module);
+    for (const Expr& a : s.args) FindByReference(a, module);
+    for (const lang::Branch& b : s.branches) {
+      FindByReference(b.condition, module);
+      FindByReference(b.body, module);
+    }
+    FindByReference(s.elseBody, module);
+    FindByReference(s.body, module);
+  }
+}
+
 void Writer::NameSymbols() {
+  FindByReference(p_.body, -1);
+  for (size_t i = 0; i < p_.modules.size(); ++i) FindByReference(p_.modules[i].body, static_cast<int>(i));
   for (const SymbolInfo& s : p_.globals) globalNames_.push_back(PyName(s.name));
   for (const Module& m : p_.modules) moduleFnNames_.push_back(PyName(m.name));
   for (const Module& m : p_.modules) {
@@ -392,9 +435,25 @@ Code Writer::E(const Expr& e, bool checked) {
       for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Arg(e.operands[i]);
       return {out + "]", kPrecAtom};
     }
-    case ExprKind::kThen:
-      // A function giving a record, called for one of its fields.
-      return {"(" + Arg(e.operands[0]) + ", " + Arg(e.operands[1]) + ")[1]", kPrecAtom};
+    case ExprKind::kThen: {
+      // A function giving a record, called for one of its fields: its
+      // fields come back as the values of its parameters by reference.
+      const Expr& call = e.operands[0];
+      const Expr& field = e.operands[1];
+      if (hoisted_.count(&e)) return E(field);
+      if (call.kind == ExprKind::kCall && call.module >= 0 && field.kind == ExprKind::kName) {
+        const std::vector<int> refs = RefScalars(p_.modules[static_cast<size_t>(call.module)]);
+        for (size_t k = 0; k < refs.size(); ++k) {
+          const Expr& a = call.operands[static_cast<size_t>(refs[k])];
+          if (a.kind == ExprKind::kName && a.ref.symbol == field.ref.symbol && a.ref.global == field.ref.global) {
+            std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
+            for (size_t i = 0; i < call.operands.size(); ++i) text += (i ? ", " : "") + Arg(call.operands[i]);
+            return {text + ")" + (refs.size() > 1 ? "[" + std::to_string(k) + "]" : ""), kPrecAtom};
+          }
+        }
+      }
+      return {"(" + Arg(call) + ", " + Arg(field) + ")[1]", kPrecAtom};
+    }
     case ExprKind::kField:
     case ExprKind::kError: break;
   }
@@ -572,7 +631,11 @@ void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, 
            s.line);
       continue;
     }
-    Line(name + ": " + TypeHint(t), s.line);
+    if (byReference_.count({global ? -1 : static_cast<int>(m), static_cast<int>(i)}))
+      Line(name + ": " + TypeHint(t) + " = None  # passé par référence : il lui faut une valeur, même aucune",
+           s.line);
+    else
+      Line(name + ": " + TypeHint(t), s.line);
   }
 }
 
@@ -681,6 +744,20 @@ void Writer::ProcedureCall(const Expr& call, int line) {
 void Writer::Statement(const Stmt& s) {
   CommentsBefore(s.line);
   switch (s.kind) {
+    case StmtKind::kAssign:
+    case StmtKind::kWrite:
+    case StmtKind::kRead:
+    case StmtKind::kCall:
+    case StmtKind::kReturn:
+      for (const Expr* e : {&*s.target, &*s.value, &*s.call}) Hoist(*e, s.line);
+      for (const Expr& a : s.args) Hoist(a, s.line);
+      break;
+    case StmtKind::kIf:
+      if (!s.branches.empty()) Hoist(s.branches[0].condition, s.branches[0].line);
+      break;
+    default: break;
+  }
+  switch (s.kind) {
     case StmtKind::kAssign: Assign(s); break;
     case StmtKind::kRead:
       for (const Expr& a : s.args) {
@@ -743,6 +820,11 @@ void Writer::Statement(const Stmt& s) {
         stop = Sub(limit, kPrecAdd, true) + " + (1 if " + p + " > 0 else -1)";
         step = ", " + Arg(*s.stepExpr);
       }
+      const Expr& from = *s.value;
+      if (from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral &&
+          (s.step > 0 ? from.value.integer > limit.value.integer : s.step < 0 && from.value.integer < limit.value.integer))
+        Line(Arg(*s.target) + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + Arg(*s.target),
+             s.line);
       Line("for " + Arg(*s.target) + " in range(" + start + ", " + stop + step + "):", s.line);
       ++depth_;
       Body(s.body);
@@ -822,7 +904,9 @@ void Writer::Function(const Module& m) {
   const bool returns = !m.body.empty() && m.body.back().kind == StmtKind::kReturn;
   if (!returns) {
     if (m.isFunction)
-      Line("return " + resultName_ + ReturnTail(), m.endLine);
+      Line("return " + resultName_ + ReturnTail(), m.line);
+    else if (m.resultFields > 0 && !m.namesResult)
+      Line("raise ErreurExécution(\"la fonction " + m.name + " se termine sans avoir donné de résultat\")", m.line);
     else if (!refs.empty())
       Line("return " + ReturnTail().substr(2), m.endLine);
     else if (m.body.empty())

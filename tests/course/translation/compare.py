@@ -16,6 +16,8 @@ import tempfile
 # Programs whose run the translation cannot follow, and why.
 KNOWN = {
     "err_boucle_sans_fin": "M-T-P.Exe stops an endless loop after 100 000 000 steps; Python runs on",
+    "err_chaine_longue": "M-T-P.Exe refuses a CHAINE past 16 777 216 characters; Python's str grows on",
+    "err_reel": "M-T-P.Exe stops a REEL that overflows; Python's float becomes inf and the loop runs on",
 }
 
 TIMEOUT = 60
