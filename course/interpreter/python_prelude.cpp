@@ -167,6 +167,10 @@ class Tableau:
             raise ErreurExécution(f"la case {self._nommé()}[{case}] est utilisée avant d'avoir reçu une valeur")
         return v
 
+    def case(self, *indices):
+        """La case telle quelle, None si elle n'a pas de valeur : pour un paramètre par référence."""
+        return self.cases[self._place(indices)[0]]
+
     def __setitem__(self, indices, valeur):
         self.cases[self._place(indices)[0]] = valeur
 

@@ -240,6 +240,14 @@ class Writer {
     return c.prec < prec ? "(" + c.text + ")" : c.text;
   }
   std::string Arg(const Expr& e) { return E(e).text; }
+  // A value a REEL receives (assigned, given, returned): an ENTIER becomes
+  // a float there, as the algorithm's conversion says.
+  std::string Received(const Expr& e) {
+    if (e.kind == ExprKind::kConvert && e.conversion == Conversion::kIntToReal &&
+        !(e.operands[0].kind == ExprKind::kLiteral && !ConstantName(e.operands[0])))
+      return "float(" + Arg(e.operands[0]) + ")";
+    return Arg(e);
+  }
   Code Binary(const Expr& e, bool checked);
   Code Call(const Expr& e);
   Code BuiltinCall(const Expr& e);
@@ -419,7 +427,9 @@ Code Writer::E(const Expr& e, bool checked) {
         case Conversion::kIntToReal:
           if (x.kind == ExprKind::kLiteral && !ConstantName(x))
             return {RealLiteral(static_cast<double>(x.value.integer)), x.value.integer < 0 ? kPrecUnary : kPrecAtom};
-          return {"float(" + Arg(x) + ")", kPrecAtom};
+          // Python mixes int and float in a calculation by itself: the
+          // conversion is written only where a REEL receives the value.
+          return E(x, checked);
         case Conversion::kCharToString: return E(x, checked);
         case Conversion::kToText: return {"texte(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kToWhole: return {"entier_exact(" + Arg(x) + ")", kPrecAtom};
@@ -559,7 +569,7 @@ std::vector<int> Writer::RefScalars(const Module& m) const {
 Code Writer::Call(const Expr& e) {
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
-  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Arg(e.operands[i]);
+  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Received(e.operands[i]);
   out += ")";
   if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
   return {out, kPrecAtom};
@@ -715,7 +725,7 @@ void Writer::Assign(const Stmt& s) {
          s.line);
     return;
   }
-  Line(Arg(t) + " = " + Arg(v), s.line);
+  Line(Arg(t) + " = " + Received(v), s.line);
 }
 
 void Writer::ProcedureCall(const Expr& call, int line) {
@@ -726,7 +736,15 @@ void Writer::ProcedureCall(const Expr& call, int line) {
   const Module& m = p_.modules[static_cast<size_t>(call.module)];
   const std::vector<int> refs = RefScalars(m);
   std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
-  for (size_t i = 0; i < call.operands.size(); ++i) text += (i ? ", " : "") + Arg(call.operands[i]);
+  for (size_t i = 0; i < call.operands.size(); ++i) {
+    const Expr& a = call.operands[i];
+    const bool byRef = std::find(refs.begin(), refs.end(), static_cast<int>(i)) != refs.end();
+    text += i ? ", " : "";
+    if (byRef && a.kind == ExprKind::kIndex && !a.stringIndex)
+      text += Sub(a.operands[0], kPrecAtom) + ".case(" + Indices(a) + ")";
+    else
+      text += Received(a);
+  }
   text += ")";
   if (refs.empty()) {
     Line(text, line);
@@ -850,7 +868,7 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kCall: ProcedureCall(*s.call, s.line); break;
     case StmtKind::kReturn:
       if (mod_ && mod_->isFunction)
-        Line("return " + Arg(*s.value) + ReturnTail(), s.line);
+        Line("return " + Received(*s.value) + ReturnTail(), s.line);
       else {
         const std::string tail = ReturnTail();
         Line(tail.empty() ? "return" : "return " + tail.substr(2), s.line);

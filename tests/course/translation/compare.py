@@ -3,9 +3,12 @@
 (mode N) and translated (mode P) then run by python3, with the same standard
 input: what the two write on the terminal must agree byte for byte.
 
-compare.py MTP_EXE CORPUS_DIR LANGAGE_TXT [--show NAME]
+compare.py MTP_EXE CORPUS_DIR LANGAGE_TXT [SHEETS_DIR...] [--show NAME]
+
+The exercise sheets of tests/course/sheets (NAME.ALG with NAME.in, in a
+folder per style) may be given too.
 Exit 0 when all agree (the known differences listed in KNOWN excepted),
-1 otherwise; 77 (skipped) when python3 is too old for the translations.
+1 otherwise.
 """
 import os
 import shutil
@@ -43,19 +46,23 @@ def examples(path):
     return out
 
 
-def goldens(corpus):
+def goldens(corpus, prefix=""):
     out = []
     for name in sorted(os.listdir(corpus)):
-        if not name.endswith(".alg"):
+        path = os.path.join(corpus, name)
+        if os.path.isdir(path):
+            out += goldens(path, prefix + name + "_")
+            continue
+        if not name.lower().endswith(".alg"):
             continue
         stem = name[:-4]
-        with open(os.path.join(corpus, name), "rb") as f:
+        with open(path, "rb") as f:
             source = f.read()
         data = b""
         if os.path.exists(os.path.join(corpus, stem + ".in")):
             with open(os.path.join(corpus, stem + ".in"), "rb") as f:
                 data = f.read()
-        out.append((stem, source, data))
+        out.append((prefix + stem, source, data))
     return out
 
 
@@ -70,9 +77,12 @@ def run(cmd, cwd, data):
 
 
 def main():
-    mtp, corpus, langage = (os.path.abspath(a) for a in sys.argv[1:4])
     show = sys.argv[sys.argv.index("--show") + 1] if "--show" in sys.argv else None
+    paths = [os.path.abspath(a) for a in sys.argv[1:] if a != "--show" and a != show]
+    mtp, corpus, langage, sheets = paths[0], paths[1], paths[2], paths[3:]
     cases = goldens(corpus)
+    for folder in sheets:
+        cases += goldens(folder, os.path.basename(folder) + "_")
     cases += [(n, s.encode("utf-8"), d.encode("utf-8")) for n, s, d in examples(langage)]
     agree, differ, untranslated, known = [], [], [], []
     work = tempfile.mkdtemp(prefix="traduction.")
