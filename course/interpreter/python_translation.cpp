@@ -642,7 +642,7 @@ void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, 
       continue;
     }
     if (byReference_.count({global ? -1 : static_cast<int>(m), static_cast<int>(i)}))
-      Line(name + ": " + TypeHint(t) + " = None  # passé par référence : il lui faut une valeur, même aucune",
+      Line(name + ": " + TypeHint(t) + " = None" + (s.hidden ? "" : "  # passé par référence : None avant sa valeur"),
            s.line);
     else
       Line(name + ": " + TypeHint(t), s.line);
@@ -897,7 +897,9 @@ void Writer::Function(const Module& m) {
   if (m.isFunction && refs.empty()) header += std::string(" -> ") + TypeHint(m.resultType);
   Line(header + ":", m.line);
   ++depth_;
-  if (!refs.empty()) {
+  if (m.resultFields > 0) {
+    Line("# une fonction qui rend un enregistrement : ses champs sont rendus un à un", 0);
+  } else if (!refs.empty()) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
     Line("# " + names + (refs.size() > 1 ? " : paramètres" : " : paramètre") +

@@ -1,0 +1,26 @@
+# ---------------------------------------------------------------- l'algorithme Tableaux
+# Tableaux à une et deux dimensions, copie, tableau de chaînes
+N = 4
+t = Tableau("t", 1, 4)
+u = Tableau("u", 1, 4)
+m = Tableau("m", (1, 2), (0, 2))
+noms = Tableau("noms", 1, 2)
+i: int
+j: int
+# Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
+LIGNES.update({499: 4, 500: 6, 501: 6, 502: 7, 503: 8, 504: 9, 505: 9, 509: 11, 510: 12, 511: 14, 512: 15, 513: 16, 514: 17, 515: 18, 516: 19, 517: 22, 518: 23, 519: 23, 520: 24, 521: 25, 522: 26})
+
+for i in range(1, N + 1):
+    t[i] = lire_entier("t", i)
+u.recopier(t)
+u[1] = 0
+print(f"{t[1]} {u[1]} {t[N]}")
+for i in range(1, 3):
+    for j in range(0, 3):
+        m[i, j] = i + j / 2.0
+print(f"{texte(m[1, 0])} {texte(m[2, 1])} {texte(m[2, 2])}")
+noms[1] = lire_chaîne("noms", 1)
+noms[2] = lire_chaîne("noms", 2)
+noms[2] = changer_caractère(noms[2], 1, "Z", "noms")
+print(f"{noms[1]} et {noms[2]}")
+terminer()  # « Fin de l'exécution », comme M-T-P.Exe
