@@ -32,7 +32,7 @@ namespace {
 
 using console::kScanAltA, console::kScanAltE, console::kScanAltI, console::kScanAltM,
     console::kScanAltO, console::kScanAltR, console::kScanAltS, console::kScanAltT,
-    console::kScanAltU, console::kScanAltX;
+    console::kScanAltP, console::kScanAltU, console::kScanAltX;
 using modes::Follow;
 using modes::WindowKey;
 using screen::HintContext;
@@ -87,6 +87,7 @@ constexpr KeyBinding kCommands[] = {
     {kScanAltA, FromMainLoop<tools::ArrangeCommand>, Closing::RedrawHints},
     {kScanAltS, FromMainLoop<tools::SimulateCommand>, Closing::RedrawHints},
     {kScanAltX, FromMainLoop<tools::ExecuteCommand>, Closing::RedrawHints},
+    {kScanAltP, FromMainLoop<tools::TranslateCommand>, Closing::RedrawHints},
     {kScanAltM, [] { return dialogs::MaskCommand(false), true; }, Closing::HintsRedraw},
     {kScanAltU, [] { return dialogs::UsageCommand(), true; }, Closing::RedrawHints},
     {kScanAltI, [] { return dialogs::PrintCommand(false), true; }, Closing::RedrawHints},

@@ -24,12 +24,11 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A line after the listing, so that window 1 says it too.
-void NoteInListing(const std::string& utf8) {
-  console::TextWriter w;
-  if (!console::AppendText(w, kListingFile)) return;
-  console::WriteTextLine(w, console::ToCp437(utf8));
-  console::CloseWriter(w);
+// The listing again, with why there is no translation above the source,
+// so that window 1 says it first.
+void NoteInListing(lang::Compilation& c, const std::string& first, const std::string& second) {
+  c.diagnostics.insert(c.diagnostics.begin(), {lang::Diagnostic{0, 0, first}, lang::Diagnostic{0, 0, second}});
+  lang::WriteListing(c, kListingFile);
 }
 
 }  // namespace
@@ -88,15 +87,15 @@ int TranslateSession(const Arguments& args, const SessionConsole& con) {
       say("L'algorithme est traduit en Python dans " + name + " : python3 " + name + " l'exécute.");
       return finish(kExitDone);
     case PythonWrite::kNotOurs: {
-      const std::string message = name + " existe et n'est pas une traduction de M-T-P.Exe : il est laissé tel quel.";
-      NoteInListing("      *** " + message);
-      NoteInListing("      *** Renommez-le ou déplacez-le pour obtenir la traduction.");
+      const std::string message = name + " existe et n'est pas une traduction de M-T-P.Exe :";
+      const std::string then = "il est gardé tel quel ; renommez-le pour avoir la traduction.";
+      NoteInListing(c, message, then);
       say(message);
-      say("Renommez-le ou déplacez-le pour obtenir la traduction.");
+      say(then);
       return finish(kExitTranslationRefused);
     }
     case PythonWrite::kFailed:
-      NoteInListing("      *** Impossible d'écrire " + name + " : pas de traduction en Python.");
+      NoteInListing(c, "Impossible d'écrire " + name + " :", "pas de traduction en Python.");
       say("Impossible d'écrire " + name + " : pas de traduction en Python.");
       return finish(kExitTranslationRefused);
   }

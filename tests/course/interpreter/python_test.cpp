@@ -122,7 +122,7 @@ TEST(PythonMode, StudentsFileIsKeptAndTheListingSaysSo) {
   const interp_test::ProgramRun run = interp_test::RunProgram(dir, {"BON.ALG", "P"}, "");
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(ReadFile(dir + "/BON.py"), "print('le mien')\n");
-  EXPECT_NE(ReadFile(dir + "/Fcompil.Vtn").find("BON.py existe et n'est pas une traduction de M-T-P.Exe"),
+  EXPECT_NE(ReadFile(dir + "/Fcompil.Vtn").find("BON.py existe et n'est pas une traduction de M-T-P.Exe :"),
             std::string::npos);
   const interp_test::ProgramRun again = interp_test::RunProgram(dir, {"BON.ALG", "p"}, "");
   EXPECT_EQ(again.status, 4) << "the mode letter in either case";
