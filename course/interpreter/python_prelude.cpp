@@ -1,14 +1,25 @@
-// The prelude of every Python translation: what Python lacks, in French.
-#include "course/interpreter/python_translation.h"
+// The prelude of every Python translation: what Python lacks, in French,
+// in pieces, so that a translation carries only those it uses.
+#include "course/interpreter/python_prelude.h"
 
 namespace interp {
 
-std::string_view PythonPrelude() {
-  static constexpr std::string_view kPrelude = R"PY(# ---------------------------------------------------------------- prélude
+namespace {
+
+// name: what the piece defines ("" always there; "@name" a heading that
+// comes with the piece name); needs: the pieces it calls.
+struct PreludePiece {
+  std::string_view name;
+  std::string_view needs;
+  std::string_view text;
+};
+
+constexpr PreludePiece kPieces[] = {
+    {"", "", R"PY(# ---------------------------------------------------------------- prélude
 # Ce que Python n'a pas comme le langage de l'algorithme : l'écriture des
 # nombres, LIRE qui redemande, DIV et MOD vers zéro, les bornes des ENTIER
 # et des tableaux, les messages d'erreur de M-T-P.Exe. L'algorithme traduit
-# commence plus bas, à « L'algorithme ».
+# commence plus bas, après le prélude.
 import math
 import os
 import re
@@ -18,7 +29,8 @@ import traceback
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 
 
-class _Sortie:
+)PY"},
+    {"", "", R"PY(class _Sortie:
     """L'écran : se souvient si la dernière ligne écrite est restée ouverte."""
 
     def __init__(self, flux):
@@ -40,19 +52,22 @@ sys.setrecursionlimit(110_000)
 ENTIER_MAX = 9223372036854775807
 
 
-class ErreurExécution(Exception):
+)PY"},
+    {"", "", R"PY(class ErreurExécution(Exception):
     """Ce qui arrête l'algorithme, avec le message de M-T-P.Exe."""
 
 
-def entier(n):
-    """Un ENTIER a 64 bits : un calcul qui en sort arrête l'algorithme."""
+)PY"},
+    {"entier", "", R"PY(def entier(n):
+    """Un ENTIER à 64 bits : un calcul qui en sort arrête l'algorithme."""
     if -ENTIER_MAX <= n <= ENTIER_MAX:
         return n
     raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un ENTIER "
                           "(-9223372036854775807 à 9223372036854775807)")
 
 
-def quotient(a, b):
+)PY"},
+    {"quotient", "entier", R"PY(def quotient(a, b):
     """a DIV b, tronqué vers zéro (le // de Python arrondit vers le bas)."""
     if b == 0:
         raise ErreurExécution("division par zéro")
@@ -60,7 +75,8 @@ def quotient(a, b):
     return entier(q if (a < 0) == (b < 0) else -q)
 
 
-def reste(a, b):
+)PY"},
+    {"reste", "", R"PY(def reste(a, b):
     """a MOD b, du signe de a comme DIV tronque vers zéro."""
     if b == 0:
         raise ErreurExécution("division par zéro")
@@ -68,7 +84,8 @@ def reste(a, b):
     return r if a >= 0 else -r
 
 
-def puissance(a, b):
+)PY"},
+    {"puissance", "entier", R"PY(def puissance(a, b):
     """ENTIER ^ ENTIER : un exposant négatif n'a pas de résultat entier."""
     if b < 0:
         raise ErreurExécution(f"puissance d'exposant négatif ({b}) entre ENTIER : le résultat n'est pas "
@@ -76,7 +93,8 @@ def puissance(a, b):
     return entier(a ** b)
 
 
-def texte(v):
+)PY"},
+    {"", "", R"PY(def texte(v):
     """Une valeur écrite comme ECRIRE l'écrit : VRAI, FAUX, 2.5, 0.333333, 1.5E20."""
     if isinstance(v, bool):
         return "VRAI" if v else "FAUX"
@@ -96,21 +114,24 @@ def texte(v):
     return mantisse + "E" + str(int(exposant))
 
 
-def réel(n):
+)PY"},
+    {"réel", "", R"PY(def réel(n):
     """Un REEL : ce qui sort des limites d'un REEL arrête l'algorithme."""
     if math.isinf(n):
         raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un REEL")
     return n
 
 
-def division(a, b):
+)PY"},
+    {"division", "réel", R"PY(def division(a, b):
     """a / b, toujours un REEL."""
     if b == 0:
         raise ErreurExécution("division par zéro")
     return réel(a / b)
 
 
-def entier_exact(x):
+)PY"},
+    {"entier_exact", "", R"PY(def entier_exact(x):
     """Un REEL là où il faut un nombre entier (indice, POUR, DIV) : il doit l'être."""
     if x != math.floor(x):
         raise ErreurExécution(f"la valeur {texte(x)} n'est pas un nombre entier, comme le demande "
@@ -118,9 +139,11 @@ def entier_exact(x):
     return int(x)
 
 
-# ---- les tableaux : des listes aux bornes de l'algorithme
+)PY"},
+    {"@Tableau", "", R"PY(# ---- les tableaux : des listes aux bornes de l'algorithme
 
-class Tableau:
+)PY"},
+    {"Tableau", "", R"PY(class Tableau:
     """Un TABLEAU[bas..haut] (ou à deux dimensions) ; une case sans valeur vaut None."""
 
     def __init__(self, nom, *bornes):
@@ -197,9 +220,11 @@ class Tableau:
         self.cases[:] = [None] * (haut + 1)
 
 
-# ---- les chaînes : positions à partir de 1
+)PY"},
+    {"@caractère", "", R"PY(# ---- les chaînes : positions à partir de 1
 
-def caractère(s, i, nom):
+)PY"},
+    {"caractère", "", R"PY(def caractère(s, i, nom):
     """s[i], le i-ième caractère, à partir de 1."""
     if not 1 <= i <= len(s):
         raise ErreurExécution(f"l'indice {i} est hors de la chaîne {nom}"
@@ -207,13 +232,15 @@ def caractère(s, i, nom):
     return s[i - 1]
 
 
-def changer_caractère(s, i, c, nom):
+)PY"},
+    {"changer_caractère", "caractère", R"PY(def changer_caractère(s, i, c, nom):
     """s[i] <- c : une chaîne Python ne change pas, on en fait une nouvelle."""
     caractère(s, i, nom)
     return s[:i - 1] + c + s[i:]
 
 
-def souschaine(s, p, n, nom="SOUSCHAINE"):
+)PY"},
+    {"souschaine", "", R"PY(def souschaine(s, p, n, nom="SOUSCHAINE"):
     if p < 1:
         raise ErreurExécution(f"{nom} : la position {p} est avant le début du texte "
                               "(le premier caractère est en position 1)")
@@ -222,21 +249,25 @@ def souschaine(s, p, n, nom="SOUSCHAINE"):
     return s[p - 1:p - 1 + n]
 
 
-def gauche(s, n, nom="GAUCHE"):
+)PY"},
+    {"gauche", "souschaine", R"PY(def gauche(s, n, nom="GAUCHE"):
     return souschaine(s, 1, n, nom)
 
 
-def droite(s, n, nom="DROITE"):
+)PY"},
+    {"droite", "souschaine", R"PY(def droite(s, n, nom="DROITE"):
     souschaine(s, 1, n, nom)
     return s[len(s) - min(n, len(s)):]
 
 
-def position(s, t):
+)PY"},
+    {"position", "", R"PY(def position(s, t):
     """La position de t dans s, à partir de 1 ; 0 s'il n'y est pas (ni s'il est vide)."""
     return s.find(t) + 1 if t else 0
 
 
-def majuscule(s):
+)PY"},
+    {"majuscule", "", R"PY(def majuscule(s):
     """Les lettres latines seulement (celles de Latin-1, Œ et Ÿ), comme l'algorithme."""
     def m(c):
         o = ord(c)
@@ -246,7 +277,8 @@ def majuscule(s):
     return "".join(m(c) for c in s)
 
 
-def minuscule(s):
+)PY"},
+    {"minuscule", "", R"PY(def minuscule(s):
     def m(c):
         o = ord(c)
         if "A" <= c <= "Z" or (0xC0 <= o <= 0xDE and o != 0xD7):
@@ -255,57 +287,67 @@ def minuscule(s):
     return "".join(m(c) for c in s)
 
 
-def code(s, nom="ORD"):
+)PY"},
+    {"code", "", R"PY(def code(s, nom="ORD"):
     """ORD(c) : le code Unicode d'un caractère (ou d'un texte d'un caractère)."""
     if len(s) != 1:
         raise ErreurExécution(f"{nom} demande un seul caractère, « {s} » en a {len(s)}")
     return ord(s)
 
 
-def car(n):
+)PY"},
+    {"car", "", R"PY(def car(n):
     """CHR(n) : le caractère de code n."""
     if not (0 <= n <= 0x10FFFF) or 0xD800 <= n <= 0xDFFF:
         raise ErreurExécution(f"CHR({n}) : ce n'est pas un code de caractère (0 à 1114111)")
     return chr(n)
 
 
-def racine(x):
+)PY"},
+    {"racine", "", R"PY(def racine(x):
     if x < 0:
         raise ErreurExécution(f"RACINE d'un nombre négatif ({texte(x)})")
     return math.sqrt(x)
 
 
-def _vers_entier(f, x, quoi):
+)PY"},
+    {"_vers_entier", "", R"PY(def _vers_entier(f, x, quoi):
     if not -ENTIER_MAX <= f <= ENTIER_MAX:
         raise ErreurExécution(f"{quoi}({texte(x)}) sort des limites d'un ENTIER")
     return int(f)
 
 
-def ent(x):
+)PY"},
+    {"ent", "_vers_entier", R"PY(def ent(x):
     """ENT(x) : l'entier inférieur (ENT(-2.5) vaut -3)."""
     return _vers_entier(math.floor(x), x, "ENT")
 
 
-def arrondi(x):
+)PY"},
+    {"arrondi", "_vers_entier", R"PY(def arrondi(x):
     """ARRONDI(x) : la moitié s'éloigne de zéro (ARRONDI(2.5) vaut 3), pas comme round()."""
     return _vers_entier(math.copysign(math.floor(abs(x) + 0.5), x), x, "ARRONDI")
 
 
-# ---- LIRE : une valeur par ligne, redemandée si elle ne convient pas au type
+)PY"},
+    {"_NOMBRE", "", R"PY(# ---- LIRE : une valeur par ligne, redemandée si elle ne convient pas au type
 
 _NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
 
 
-def _cité(s):
+)PY"},
+    {"_cité", "", R"PY(def _cité(s):
     return "« " + s[:40] + ("..." if len(s) > 40 else "") + " »"
 
 
-def _plusieurs(s):
+)PY"},
+    {"_plusieurs", "_NOMBRE", R"PY(def _plusieurs(s):
     morceaux = s.replace("\t", " ").split()
     return len(morceaux) > 1 and all(_NOMBRE.match(m) for m in morceaux)
 
 
-def _en_entier(s):
+)PY"},
+    {"_en_entier", "_NOMBRE _cité _plusieurs", R"PY(def _en_entier(s):
     if not s:
         return None, "aucune valeur n'a été tapée (un ENTIER est attendu)"
     forme = _NOMBRE.match(s)
@@ -321,7 +363,8 @@ def _en_entier(s):
     return n, None
 
 
-def _en_réel(s):
+)PY"},
+    {"_en_réel", "_NOMBRE _cité _plusieurs", R"PY(def _en_réel(s):
     if not s:
         return None, "aucune valeur n'a été tapée (un REEL est attendu)"
     if not _NOMBRE.match(s):
@@ -334,7 +377,8 @@ def _en_réel(s):
     return x + 0.0, None
 
 
-def _en_booléen(s):
+)PY"},
+    {"_en_booléen", "_cité", R"PY(def _en_booléen(s):
     if s.upper() in ("VRAI", "FAUX"):
         return s.upper() == "VRAI", None
     if not s:
@@ -342,7 +386,8 @@ def _en_booléen(s):
     return None, _cité(s) + " n'est pas un BOOLEEN : VRAI ou FAUX est attendu"
 
 
-def _ligne_lue(nom):
+)PY"},
+    {"_ligne_lue", "", R"PY(def _ligne_lue(nom):
     try:
         ligne = sys.stdin.readline()
     except KeyboardInterrupt:
@@ -356,7 +401,8 @@ def _ligne_lue(nom):
     return ligne
 
 
-def _lire(nom, indices, convertir):
+)PY"},
+    {"_lire", "_ligne_lue", R"PY(def _lire(nom, indices, convertir):
     if indices:
         nom += "[" + ", ".join(str(i) for i in indices) + "]"
     sys.stdout.flush()
@@ -369,19 +415,23 @@ def _lire(nom, indices, convertir):
         sys.stdout.flush()
 
 
-def lire_entier(nom, *indices):
+)PY"},
+    {"lire_entier", "_en_entier _lire", R"PY(def lire_entier(nom, *indices):
     return _lire(nom, indices, lambda s, ligne: _en_entier(s))
 
 
-def lire_réel(nom, *indices):
+)PY"},
+    {"lire_réel", "_en_réel _lire", R"PY(def lire_réel(nom, *indices):
     return _lire(nom, indices, lambda s, ligne: _en_réel(s))
 
 
-def lire_booléen(nom, *indices):
+)PY"},
+    {"lire_booléen", "_en_booléen _lire", R"PY(def lire_booléen(nom, *indices):
     return _lire(nom, indices, lambda s, ligne: _en_booléen(s))
 
 
-def lire_caractère(nom, *indices):
+)PY"},
+    {"lire_caractère", "_cité _lire", R"PY(def lire_caractère(nom, *indices):
     def un(s, ligne):
         if len(s) == 1:
             return s, None
@@ -393,11 +443,13 @@ def lire_caractère(nom, *indices):
     return _lire(nom, indices, un)
 
 
-def lire_chaîne(nom, *indices):
+)PY"},
+    {"lire_chaîne", "_lire", R"PY(def lire_chaîne(nom, *indices):
     return _lire(nom, indices, lambda s, ligne: (ligne, None))
 
 
-def entier_de(s, nom="ENTIER"):
+)PY"},
+    {"entier_de", "_en_entier", R"PY(def entier_de(s, nom="ENTIER"):
     """ENTIER(s) : le nombre entier qu'écrit le texte s, lu comme LIRE le lit."""
     n, raison = _en_entier(s.strip(" \t\xa0"))
     if raison:
@@ -405,20 +457,23 @@ def entier_de(s, nom="ENTIER"):
     return n
 
 
-def réel_de(s, nom="REEL"):
+)PY"},
+    {"réel_de", "_en_réel", R"PY(def réel_de(s, nom="REEL"):
     x, raison = _en_réel(s.strip(" \t\xa0"))
     if raison:
         raise ErreurExécution(f"{nom}(« {s} ») : ce texte n'est pas un nombre")
     return x
 
 
-# ---- le hasard : SplitMix64, les mêmes tirages que M-T-P.Exe pour une même graine
+)PY"},
+    {"_graine", "", R"PY(# ---- le hasard : SplitMix64, les mêmes tirages que M-T-P.Exe pour une même graine
 
 _graine = os.environ.get("VORTELIAN_GRAINE", "")
 _graine = int(_graine) if _graine.isdigit() else (int.from_bytes(os.urandom(8), "little"))
 
 
-def _tirage():
+)PY"},
+    {"_tirage", "_graine", R"PY(def _tirage():
     global _graine
     _graine = (_graine + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
     z = _graine
@@ -427,25 +482,30 @@ def _tirage():
     return z ^ (z >> 31)
 
 
-def alea():
+)PY"},
+    {"alea", "_tirage", R"PY(def alea():
     return (_tirage() >> 11) * 2.0 ** -53
 
 
-def aléatoire(a, b, nom="ALEATOIRE"):
+)PY"},
+    {"aléatoire", "_tirage", R"PY(def aléatoire(a, b, nom="ALEATOIRE"):
     if b < a:
         raise ErreurExécution(f"{nom}({a}, {b}) : la première borne dépasse la seconde")
     return a + _tirage() % (b - a + 1)
 
 
-def hasard(n, nom="HASARD"):
+)PY"},
+    {"hasard", "_tirage", R"PY(def hasard(n, nom="HASARD"):
     if n < 1:
         raise ErreurExécution(f"{nom}({n}) : le nombre de valeurs possibles est 1 au moins")
     return _tirage() % n
 
 
-# ---- la fin, comme M-T-P.Exe l'écrit
+)PY"},
+    {"", "", R"PY(# ---- la fin, comme M-T-P.Exe l'écrit
 
-def terminer():
+)PY"},
+    {"", "", R"PY(def terminer():
     if sys.stdout.ligne_ouverte:
         print()
     print()
@@ -453,7 +513,8 @@ def terminer():
     sys.stdout.flush()
 
 
-def _ligne_de_l_algorithme(tb):
+)PY"},
+    {"", "", R"PY(def _ligne_de_l_algorithme(tb):
     ligne = 0
     for cadre in traceback.extract_tb(tb):
         if cadre.filename == __file__ and cadre.lineno in LIGNES:
@@ -461,7 +522,8 @@ def _ligne_de_l_algorithme(tb):
     return ligne
 
 
-def _arrêt(genre, erreur, tb):
+)PY"},
+    {"", "", R"PY(def _arrêt(genre, erreur, tb):
     if genre is KeyboardInterrupt:
         message = f"Exécution interrompue (Ctrl-C) à la ligne {_ligne_de_l_algorithme(tb)}."
     else:
@@ -497,8 +559,15 @@ def _arrêt(genre, erreur, tb):
 sys.excepthook = _arrêt
 LIGNES = {}  # ligne Python -> ligne de l'algorithme (donnée à la fin du fichier)
 NOMS = {}    # nom Python -> nom dans l'algorithme, quand ils diffèrent
-)PY";
-  return kPrelude;
-}
+
+)PY"}
+};
+
+}  // namespace
+
+size_t PreludePieceCount() { return sizeof kPieces / sizeof kPieces[0]; }
+std::string_view PreludePieceName(size_t i) { return kPieces[i].name; }
+std::string_view PreludePieceNeeds(size_t i) { return kPieces[i].needs; }
+std::string_view PreludePieceText(size_t i) { return kPieces[i].text; }
 
 }  // namespace interp

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "course/interpreter/python_prelude.h"
 
 namespace interp {
 
@@ -972,7 +973,9 @@ std::string Writer::Run() {
   out += "# Lancez-le par : python3 " + PythonPathFor(source_).substr(PythonPathFor(source_).rfind('/') + 1) +
          "\n";
   out += "# Une nouvelle traduction remplace ce fichier : pour le changer, copiez-le d'abord sous un autre nom.\n";
-  out += PythonPrelude();
+  std::string code;
+  for (const std::string& l : lines_) code += l + "\n";
+  out += PythonPreludeFor(code);
   size_t pyLine = 0;
   for (char ch : out) pyLine += ch == '\n';
   // The table of lines stands just before the body, which runs as soon as
@@ -1009,6 +1012,51 @@ std::string Writer::Run() {
 }
 
 }  // namespace
+
+std::string PythonPreludeFor(std::string_view code) {
+  const size_t n = PreludePieceCount();
+  std::set<std::string_view> wanted;
+  auto calls = [&](std::string_view name) {
+    const std::string call = std::string(name) + "(";
+    for (size_t at = code.find(call); at != std::string_view::npos; at = code.find(call, at + 1)) {
+      const char before = at == 0 ? ' ' : code[at - 1];
+      const bool word = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') ||
+                        (before >= '0' && before <= '9') || before == '_' || before == '.' || (before & 0x80);
+      if (!word) return true;
+    }
+    return false;
+  };
+  std::vector<std::string_view> pending;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string_view name = PreludePieceName(i);
+    if (name.empty() || name[0] == '@') continue;
+    if (name.empty() || calls(name)) pending.push_back(name);
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (PreludePieceName(i).empty()) pending.push_back("");
+  while (!pending.empty()) {
+    const std::string_view name = pending.back();
+    pending.pop_back();
+    if (!name.empty() && !wanted.insert(name).second) continue;
+    for (size_t i = 0; i < n; ++i) {
+      if (PreludePieceName(i) != name) continue;
+      std::string_view needs = PreludePieceNeeds(i);
+      while (!needs.empty()) {
+        const size_t blank = needs.find(' ');
+        const std::string_view need = needs.substr(0, blank);
+        if (!wanted.count(need)) pending.push_back(need);
+        needs = blank == std::string_view::npos ? std::string_view() : needs.substr(blank + 1);
+      }
+    }
+  }
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string_view name = PreludePieceName(i);
+    const bool heading = !name.empty() && name[0] == '@';
+    if (name.empty() || wanted.count(heading ? name.substr(1) : name)) out += PreludePieceText(i);
+  }
+  return out;
+}
 
 std::string TranslateToPython(const lang::Compilation& c, std::string_view sourceName) {
   Writer w(c, sourceName);

@@ -30,8 +30,9 @@ inline constexpr std::string_view kPythonMarkEnd = " par M-T-P.Exe";
 // sourceName is the algorithm's file name as the mark shows it.
 std::string TranslateToPython(const lang::Compilation& c, std::string_view sourceName);
 
-// The prelude alone (for the tests that read it).
-std::string_view PythonPrelude();
+// The prelude that Python code calling the prelude's names needs: the
+// pieces always there, those it calls, and those they call.
+std::string PythonPreludeFor(std::string_view code);
 
 // "dir/NOM.ALG" -> "dir/NOM.py".
 std::string PythonPathFor(std::string_view algorithmPath);

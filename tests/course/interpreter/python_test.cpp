@@ -41,7 +41,7 @@ TEST_P(PythonGolden, AlgorithmPartIsTheExpectedOne) {
   ASSERT_EQ(lang::ErrorCount(c), 0u);
   const std::string python = interp::TranslateToPython(c, name + ".ALG");
   EXPECT_EQ(python.rfind("# Traduit de " + name + ".ALG par M-T-P.Exe", 0), 0u) << "the mark opens the file";
-  EXPECT_NE(python.find(interp::PythonPrelude()), std::string::npos);
+  EXPECT_NE(python.find("def terminer():"), std::string::npos) << "the prelude is there";
   const std::string expected = std::string(TRANSLATION_DIR) + "/goldens/" + name + ".py";
   const char* regenerate = std::getenv("INTERP_REGENERATE");
   if (regenerate && std::string(regenerate) == "1") {

@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({499: 4, 500: 4, 501: 4, 505: 6, 506: 7, 507: 8, 508: 9, 509: 10, 510: 12, 511: 13})
+LIGNES.update({190: 4, 191: 4, 192: 4, 196: 6, 197: 7, 198: 8, 199: 9, 200: 10, 201: 12, 202: 13})
 
 print("Donner n : ")
 n = lire_entier("n")
