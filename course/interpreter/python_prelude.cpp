@@ -31,7 +31,12 @@ sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 
 )PY"},
     {"", "", R"PY(class _Sortie:
-    """L'écran : se souvient si la dernière ligne écrite est restée ouverte."""
+    """L'écran : se souvient si la dernière ligne écrite est restée ouverte ; un
+    caractère de commande s'y montre comme M-T-P.Exe le montre (CHR(1) : ☺)."""
+
+    GLYPHES = dict(zip(range(32), "?☺☻♥♦♣♠•◘\t\n♂♀?♫☼►◄↕‼¶§▬↨↑↓?←∟↔▲▼"))
+    GLYPHES.update({c: "?" for c in range(0x80, 0xA0)})
+    GLYPHES[127] = "⌂"
 
     def __init__(self, flux):
         self.flux, self.ligne_ouverte = flux, False
@@ -39,7 +44,7 @@ sys.stdout.reconfigure(encoding="utf-8", newline="\n")
     def write(self, s):
         if s:
             self.ligne_ouverte = not s.endswith("\n")
-        return self.flux.write(s)
+        return self.flux.write(s.translate(self.GLYPHES))
 
     def flush(self):
         self.flux.flush()

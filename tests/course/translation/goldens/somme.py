@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({190: 4, 191: 4, 192: 4, 196: 6, 197: 7, 198: 8, 199: 9, 200: 10, 201: 12, 202: 13})
+LIGNES.update({195: 4, 196: 4, 197: 4, 201: 6, 202: 7, 203: 8, 204: 9, 205: 10, 206: 12, 207: 13})
 
 print("Donner n : ")
 n = lire_entier("n")
