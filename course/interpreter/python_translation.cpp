@@ -154,7 +154,6 @@ class Writer {
   std::vector<std::string> lines_;
   std::vector<int> algLines_;  // per Python line of lines_, 0 for none
   std::vector<Comment> comments_;
-  size_t nextComment_ = 0;
   int depth_ = 0;
   const Module* mod_ = nullptr;
   std::map<std::string, std::string> shownNames_;  // Python name -> the algorithm's, where they differ
@@ -178,7 +177,6 @@ class Writer {
   }
   void FindByReference(const Expr& e, int module);
   void FindByReference(const std::vector<Stmt>& body, int module);
-  bool needResultEnd_ = false;
   int selectCount_ = 0;
 
   void Line(const std::string& text, int algLine) {
