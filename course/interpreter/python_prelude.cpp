@@ -63,6 +63,36 @@ ENTIER_MAX = 9223372036854775807
 
 
 )PY"},
+    {"_SansValeur", "", R"PY(class _SansValeur:
+    """La valeur d'une variable passée par référence avant d'en avoir une :
+    s'en servir arrête l'algorithme, comme M-T-P.Exe, avec le nom qu'elle
+    porte là où elle sert."""
+
+    def _arrêt(self, *ignorés):
+        cadre = sys._getframe(1)
+        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
+            cadre = cadre.f_back
+        nom = "?"
+        for portée in (cadre.f_locals, cadre.f_globals) if cadre else ():
+            trouvés = [n for n, v in portée.items() if v is self]
+            if trouvés:
+                nom = NOMS.get(trouvés[0], trouvés[0])
+                break
+        raise ErreurExécution(f"la variable {nom} est utilisée avant d'avoir reçu une valeur")
+
+    __add__ = __radd__ = __sub__ = __rsub__ = __mul__ = __rmul__ = __truediv__ = __rtruediv__ = _arrêt
+    __pow__ = __rpow__ = __neg__ = __abs__ = __lt__ = __le__ = __gt__ = __ge__ = __eq__ = __ne__ = _arrêt
+    __bool__ = __format__ = __str__ = __float__ = __int__ = __index__ = __len__ = __getitem__ = _arrêt
+    __hash__ = object.__hash__
+
+
+)PY"},
+    {"sans_valeur", "_SansValeur", R"PY(def sans_valeur():
+    """Ce que reçoit une variable passée par référence avant sa première valeur."""
+    return _SansValeur()
+
+
+)PY"},
     {"entier", "", R"PY(def entier(n):
     """Un ENTIER à 64 bits : un calcul qui en sort arrête l'algorithme."""
     if -ENTIER_MAX <= n <= ENTIER_MAX:
@@ -148,7 +178,7 @@ ENTIER_MAX = 9223372036854775807
     {"@Tableau", "", R"PY(# ---- les tableaux : des listes aux bornes de l'algorithme
 
 )PY"},
-    {"Tableau", "", R"PY(class Tableau:
+    {"Tableau", "_SansValeur", R"PY(class Tableau:
     """Un TABLEAU[bas..haut] (ou à deux dimensions) ; une case sans valeur vaut None."""
 
     def __init__(self, nom, *bornes):
@@ -190,14 +220,15 @@ ENTIER_MAX = 9223372036854775807
     def __getitem__(self, indices):
         place, indices = self._place(indices)
         v = self.cases[place]
-        if v is None:
+        if v is None or isinstance(v, _SansValeur):
             case = ", ".join(str(i) for i in indices)
             raise ErreurExécution(f"la case {self._nommé()}[{case}] est utilisée avant d'avoir reçu une valeur")
         return v
 
     def case(self, *indices):
-        """La case telle quelle, None si elle n'a pas de valeur : pour un paramètre par référence."""
-        return self.cases[self._place(indices)[0]]
+        """La case même sans valeur : pour un paramètre par référence."""
+        v = self.cases[self._place(indices)[0]]
+        return _SansValeur() if v is None else v
 
     def __setitem__(self, indices, valeur):
         self.cases[self._place(indices)[0]] = valeur

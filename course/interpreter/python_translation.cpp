@@ -58,7 +58,7 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur"};
   return names;
 }
 
@@ -168,11 +168,22 @@ class Writer {
   // The calls of functions giving a record made on a line of their own
   // before the statement that reads their fields.
   std::set<const Expr*> hoisted_;
+  // And the calls of functions with parameters by reference, whose value
+  // goes to a variable of its own (valeur_F) beside the arguments it changes.
+  std::map<const Expr*, std::string> hoistedValues_;
   void Hoist(const Expr& e, int line) {
-    for (const Expr& o : e.operands) Hoist(o, line);
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
+      for (const Expr& o : e.operands[0].operands) Hoist(o, line);
       ProcedureCall(e.operands[0], line);
       hoisted_.insert(&e);
+      return;
+    }
+    for (const Expr& o : e.operands) Hoist(o, line);
+    if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
+        !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
+      const std::string value = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      ProcedureCall(e, line, value);
+      hoistedValues_[&e] = value;
     }
   }
   void FindByReference(const Expr& e, int module);
@@ -257,7 +268,7 @@ class Writer {
   void Statement(const Stmt& s);
   void Write(const Stmt& s);
   void Assign(const Stmt& s);
-  void ProcedureCall(const Expr& call, int line);
+  void ProcedureCall(const Expr& call, int line, const std::string& value = "_");
   std::vector<int> RefScalars(const Module& m) const;
   std::string ReturnTail() const;
   void Function(const Module& m);
@@ -566,6 +577,7 @@ std::vector<int> Writer::RefScalars(const Module& m) const {
 }
 
 Code Writer::Call(const Expr& e) {
+  if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
   for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Received(e.operands[i]);
@@ -641,8 +653,7 @@ void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, 
       continue;
     }
     if (byReference_.count({global ? -1 : static_cast<int>(m), static_cast<int>(i)}))
-      Line(name + ": " + TypeHint(t) + " = None" + (s.hidden ? "" : "  # passé par référence : None avant sa valeur"),
-           s.line);
+      Line(name + ": " + TypeHint(t) + " = sans_valeur()" + (s.hidden ? "" : "  # passé par référence"), s.line);
     else
       Line(name + ": " + TypeHint(t), s.line);
   }
@@ -727,7 +738,7 @@ void Writer::Assign(const Stmt& s) {
   Line(Arg(t) + " = " + Received(v), s.line);
 }
 
-void Writer::ProcedureCall(const Expr& call, int line) {
+void Writer::ProcedureCall(const Expr& call, int line, const std::string& value) {
   if (call.module < 0) {
     Line(Arg(call), line);
     return;
@@ -750,7 +761,7 @@ void Writer::ProcedureCall(const Expr& call, int line) {
     return;
   }
   std::string targets;
-  if (m.isFunction) targets = "_";
+  if (m.isFunction) targets = value;
   for (int i : refs) {
     if (static_cast<size_t>(i) >= call.operands.size()) continue;
     targets += (targets.empty() ? "" : ", ") + Arg(call.operands[static_cast<size_t>(i)]);
@@ -829,6 +840,10 @@ void Writer::Statement(const Stmt& s) {
         const bool up = s.step > 0;
         if (limit.kind == ExprKind::kLiteral && !ConstantName(limit) && limit.type.base == BaseType::kEntier)
           stop = std::to_string(limit.value.integer + (up ? 1 : -1));
+        else if (up && limit.kind == ExprKind::kBinary && limit.binaryOp == BinaryOp::kSub &&
+                 limit.operands[1].kind == ExprKind::kLiteral && limit.operands[1].value.integer == 1 &&
+                 !ConstantName(limit.operands[1]))
+          stop = E(limit.operands[0], true).text;  // POUR i <- 1 A n - 1: range(1, n)
         else
           stop = Sub(limit, kPrecAdd, true) + (up ? " + 1" : " - 1");
         if (s.step != 1) step = ", " + std::to_string(s.step);

@@ -3,10 +3,11 @@
 (mode N) and translated (mode P) then run by python3, with the same standard
 input: what the two write on the terminal must agree byte for byte.
 
-compare.py MTP_EXE CORPUS_DIR LANGAGE_TXT [SHEETS_DIR...] [--show NAME]
+compare.py MTP_EXE CORPUS_DIR LANGAGE_TXT [FOLDER...] [--show NAME]
 
-The exercise sheets of tests/course/sheets (NAME.ALG with NAME.in, in a
-folder per style) may be given too.
+Each FOLDER holds more algorithms (NAME.alg or NAME.ALG, with NAME.in for
+their input), in folders of their own or not: the cases of this folder, the
+exercise sheets of tests/course/sheets.
 Exit 0 when all agree (the known differences listed in KNOWN excepted),
 1 otherwise.
 """
@@ -84,7 +85,7 @@ def main():
     for folder in sheets:
         cases += goldens(folder, os.path.basename(folder) + "_")
     cases += [(n, s.encode("utf-8"), d.encode("utf-8")) for n, s, d in examples(langage)]
-    agree, differ, untranslated, known = [], [], [], []
+    agree, differ, untranslated, known, refused = [], [], [], [], []
     work = tempfile.mkdtemp(prefix="traduction.")
     try:
         for name, source, data in cases:
@@ -97,7 +98,8 @@ def main():
                 f.write(source)
             status, _, _ = run([mtp, name + ".ALG", "P"], d, b"")
             if status == 1:
-                continue  # does not compile: nothing to translate, nothing to compare
+                refused.append(name)  # does not compile: nothing to translate, nothing to compare
+                continue
             if status != 0:
                 untranslated.append(name)
                 continue
@@ -118,7 +120,7 @@ def main():
     finally:
         shutil.rmtree(work)
     print(f"{len(agree)} agree, {len(differ)} differ, {len(untranslated)} not translated, "
-          f"{len(known)} known differences ({', '.join(known)})")
+          f"{len(known)} known differences ({', '.join(known)}), {len(refused)} do not compile")
     if differ:
         print("differ: " + " ".join(differ))
     if untranslated:

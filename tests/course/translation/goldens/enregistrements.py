@@ -1,7 +1,7 @@
 # ---------------------------------------------------------------- l'algorithme Enregistrements
 N = 3
-a_x: int = None  # passé par référence : None avant sa valeur
-a_y: int = None  # passé par référence : None avant sa valeur
+a_x: int = sans_valeur()  # passé par référence
+a_y: int = sans_valeur()  # passé par référence
 b_x: int
 b_y: int
 c_x: int
@@ -21,18 +21,18 @@ classe_notes = Tableau("classe.notes", (1, 2), (1, 2))
 i: int
 v_x = Tableau("v.x", 0, -1)  # sans cases avant REDIM
 v_y = Tableau("v.y", 0, -1)  # sans cases avant REDIM
-Milieu_1_x: int = None
-Milieu_1_y: int = None
-Milieu_2_x: int = None
-Milieu_2_y: int = None
-Milieu_3_x: int = None
-Milieu_3_y: int = None
-Oppose_4_x: int = None
-Oppose_4_y: int = None
-Somme_5_x: int = None
-Somme_5_y: int = None
-Somme_6_x: int = None
-Somme_6_y: int = None
+Milieu_1_x: int = sans_valeur()
+Milieu_1_y: int = sans_valeur()
+Milieu_2_x: int = sans_valeur()
+Milieu_2_y: int = sans_valeur()
+Milieu_3_x: int = sans_valeur()
+Milieu_3_y: int = sans_valeur()
+Oppose_4_x: int = sans_valeur()
+Oppose_4_y: int = sans_valeur()
+Somme_5_x: int = sans_valeur()
+Somme_5_y: int = sans_valeur()
+Somme_6_x: int = sans_valeur()
+Somme_6_y: int = sans_valeur()
 
 def Milieu(a_x: int, a_y: int, b_x: int, b_y: int, Milieu_x: int, Milieu_y: int):
     # une fonction qui rend un enregistrement : ses champs sont rendus un à un
@@ -58,8 +58,8 @@ def Somme(t_x: Tableau, t_y: Tableau, n: int, Somme_x: int, Somme_y: int):
     t_y = t_y.copie()  # passé par valeur : une copie
     s_x: int
     s_y: int
-    Somme_7_x: int = None
-    Somme_7_y: int = None
+    Somme_7_x: int = sans_valeur()
+    Somme_7_y: int = sans_valeur()
     if n == 0:
         s_x = 0
         s_y = 0
@@ -92,7 +92,7 @@ def Tout(t_x: Tableau, t_y: Tableau):
         t_x[i], t_y[i] = Decaler(t_x.case(i), t_y.case(i), 10)
 
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({308: 2, 309: 60, 310: 60, 311: 60, 312: 60, 313: 60, 314: 60, 315: 61, 316: 61, 317: 61, 318: 61, 319: 62, 320: 62, 321: 62, 322: 62, 323: 63, 324: 63, 325: 63, 326: 63, 327: 64, 328: 65, 329: 65, 330: 71, 331: 71, 332: 73, 333: 73, 334: 73, 335: 73, 336: 74, 337: 74, 338: 80, 339: 80, 340: 80, 341: 80, 343: 14, 345: 15, 346: 15, 347: 17, 348: 18, 349: 19, 350: 19, 351: 19, 354: 22, 356: 24, 357: 25, 358: 26, 361: 28, 363: 28, 364: 28, 365: 29, 366: 29, 367: 36, 368: 36, 369: 31, 370: 32, 371: 33, 372: 34, 373: 34, 374: 34, 375: 36, 376: 36, 377: 36, 378: 37, 379: 38, 380: 39, 381: 39, 382: 39, 385: 42, 387: 44, 388: 45, 391: 47, 392: 49, 395: 52, 396: 53, 397: 55, 398: 56, 404: 67, 405: 68, 406: 69, 407: 70, 408: 71, 409: 71, 410: 71, 411: 72, 412: 73, 413: 73, 414: 73, 415: 74, 416: 74, 417: 74, 418: 75, 419: 76, 420: 77, 421: 78, 422: 80, 423: 80, 424: 80, 425: 81, 426: 81, 427: 82, 428: 83, 429: 84, 430: 85, 431: 86, 432: 87, 433: 88, 434: 89, 435: 90, 436: 91, 437: 92, 438: 93, 439: 93, 440: 94, 441: 95, 442: 96, 443: 96, 444: 97, 445: 98, 446: 98, 447: 99, 448: 99, 449: 100, 450: 101})
+LIGNES.update({337: 2, 338: 60, 339: 60, 340: 60, 341: 60, 342: 60, 343: 60, 344: 61, 345: 61, 346: 61, 347: 61, 348: 62, 349: 62, 350: 62, 351: 62, 352: 63, 353: 63, 354: 63, 355: 63, 356: 64, 357: 65, 358: 65, 359: 71, 360: 71, 361: 73, 362: 73, 363: 73, 364: 73, 365: 74, 366: 74, 367: 80, 368: 80, 369: 80, 370: 80, 372: 14, 374: 15, 375: 15, 376: 17, 377: 18, 378: 19, 379: 19, 380: 19, 383: 22, 385: 24, 386: 25, 387: 26, 390: 28, 392: 28, 393: 28, 394: 29, 395: 29, 396: 36, 397: 36, 398: 31, 399: 32, 400: 33, 401: 34, 402: 34, 403: 34, 404: 36, 405: 36, 406: 36, 407: 37, 408: 38, 409: 39, 410: 39, 411: 39, 414: 42, 416: 44, 417: 45, 420: 47, 421: 49, 424: 52, 425: 53, 426: 55, 427: 56, 433: 67, 434: 68, 435: 69, 436: 70, 437: 71, 438: 71, 439: 71, 440: 72, 441: 73, 442: 73, 443: 73, 444: 74, 445: 74, 446: 74, 447: 75, 448: 76, 449: 77, 450: 78, 451: 80, 452: 80, 453: 80, 454: 81, 455: 81, 456: 82, 457: 83, 458: 84, 459: 85, 460: 86, 461: 87, 462: 88, 463: 89, 464: 90, 465: 91, 466: 92, 467: 93, 468: 93, 469: 94, 470: 95, 471: 96, 472: 96, 473: 97, 474: 98, 475: 98, 476: 99, 477: 99, 478: 100, 479: 101})
 NOMS.update({"Milieu_1_x": "Milieu(1).x", "Milieu_1_y": "Milieu(1).y", "Milieu_2_x": "Milieu(2).x", "Milieu_2_y": "Milieu(2).y", "Milieu_3_x": "Milieu(3).x", "Milieu_3_y": "Milieu(3).y", "Milieu_x": "Milieu.x", "Milieu_y": "Milieu.y", "Oppose_4_x": "Oppose(4).x", "Oppose_4_y": "Oppose(4).y", "Oppose_x": "Oppose.x", "Oppose_y": "Oppose.y", "Somme_5_x": "Somme(5).x", "Somme_5_y": "Somme(5).y", "Somme_6_x": "Somme(6).x", "Somme_6_y": "Somme(6).y", "Somme_7_x": "Somme(7).x", "Somme_7_y": "Somme(7).y", "Somme_x": "Somme.x", "Somme_y": "Somme.y", "a_x": "a.x", "a_y": "a.y", "b_x": "b.x", "b_y": "b.y", "c_x": "c.x", "c_y": "c.y", "classe_naissance_jour": "classe.naissance.jour", "classe_naissance_mois": "classe.naissance.mois", "classe_nom": "classe.nom", "classe_notes": "classe.notes", "copie_x": "copie.x", "copie_y": "copie.y", "e_naissance_jour": "e.naissance.jour", "e_naissance_mois": "e.naissance.mois", "e_nom": "e.nom", "e_notes": "e.notes", "m_x": "m.x", "m_y": "m.y", "nu_x": "nu.x", "nu_y": "nu.y", "p_x": "p.x", "p_y": "p.y", "s_x": "s.x", "s_y": "s.y", "t_x": "t.x", "t_y": "t.y", "v_x": "v.x", "v_y": "v.y"})
 
 a_x = 2

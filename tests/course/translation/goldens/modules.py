@@ -1,7 +1,7 @@
 # ---------------------------------------------------------------- l'algorithme Modules
 # Procédures et fonctions : valeur, référence, tableaux, globales, récursivité
-a: int = None  # passé par référence : None avant sa valeur
-b: int = None  # passé par référence : None avant sa valeur
+a: int = sans_valeur()  # passé par référence
+b: int = sans_valeur()  # passé par référence
 total: int
 t = Tableau("t", 1, 3)
 
@@ -44,7 +44,7 @@ def Position(v: Tableau, x: int) -> int:
     return 0
 
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({213: 4, 214: 4, 215: 4, 216: 5, 218: 7, 220: 9, 221: 11, 222: 12, 223: 13, 224: 14, 227: 16, 228: 18, 229: 19, 230: 21, 233: 24, 234: 26, 235: 24, 238: 29, 240: 31, 241: 33, 242: 34, 243: 36, 246: 39, 247: 39, 248: 41, 249: 43, 250: 44, 251: 45, 252: 46, 253: 48, 254: 50, 259: 54, 260: 55, 261: 56, 262: 57, 263: 58, 264: 59, 265: 60, 266: 61, 267: 62, 268: 63})
+LIGNES.update({242: 4, 243: 4, 244: 4, 245: 5, 247: 7, 249: 9, 250: 11, 251: 12, 252: 13, 253: 14, 256: 16, 257: 18, 258: 19, 259: 21, 262: 24, 263: 26, 264: 24, 267: 29, 269: 31, 270: 33, 271: 34, 272: 36, 275: 39, 276: 39, 277: 41, 278: 43, 279: 44, 280: 45, 281: 46, 282: 48, 283: 50, 288: 54, 289: 55, 290: 56, 291: 57, 292: 58, 293: 59, 294: 60, 295: 61, 296: 62, 297: 63})
 
 a = 1
 b = 2
