@@ -20,6 +20,7 @@ constexpr uint8_t kScanAltT = 20;
 constexpr uint8_t kScanAltU = 22;
 constexpr uint8_t kScanAltI = 23;
 constexpr uint8_t kScanAltO = 24;
+constexpr uint8_t kScanAltP = 25;
 constexpr uint8_t kScanAltA = 30;
 constexpr uint8_t kScanAltS = 31;
 constexpr uint8_t kScanAltX = 45;

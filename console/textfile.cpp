@@ -583,6 +583,14 @@ bool DeleteTextFile(std::string_view name) {
   return ::unlink(path.c_str()) == 0;
 }
 
+int64_t FileStamp(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return 0;
+  struct stat st;
+  if (::stat(ResolveName(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  const int64_t stamp = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  return stamp != 0 ? stamp : 1;
+}
+
 bool FileExists(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
   struct stat st;

@@ -118,5 +118,8 @@ bool CloseWriter(TextWriter& w);
 bool DeleteTextFile(std::string_view name);
 // A regular file of that name exists (ignoring case).
 bool FileExists(std::string_view name);
+// When a regular file was last written, in nanoseconds (never 0); 0 when it
+// is missing or no regular file. Two stamps that differ: it was rewritten.
+int64_t FileStamp(std::string_view name);
 
 }  // namespace console

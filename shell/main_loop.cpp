@@ -32,7 +32,7 @@ namespace {
 
 using console::kScanAltA, console::kScanAltE, console::kScanAltI, console::kScanAltM,
     console::kScanAltO, console::kScanAltR, console::kScanAltS, console::kScanAltT,
-    console::kScanAltU, console::kScanAltV, console::kScanAltX;
+    console::kScanAltP, console::kScanAltU, console::kScanAltV, console::kScanAltX;
 using modes::Follow;
 using modes::WindowKey;
 using screen::HintContext;
@@ -88,6 +88,7 @@ constexpr KeyBinding kCommands[] = {
     {kScanAltS, FromMainLoop<tools::SimulateCommand>, Closing::RedrawHints},
     {kScanAltX, FromMainLoop<tools::ExecuteCommand>, Closing::RedrawHints},
     {kScanAltV, FromMainLoop<tools::VerifyCommand>, Closing::RedrawHints},
+    {kScanAltP, FromMainLoop<tools::TranslateCommand>, Closing::RedrawHints},
     {kScanAltM, [] { return dialogs::MaskCommand(false), true; }, Closing::HintsRedraw},
     {kScanAltU, [] { return dialogs::UsageCommand(), true; }, Closing::RedrawHints},
     {kScanAltI, [] { return dialogs::PrintCommand(false), true; }, Closing::RedrawHints},

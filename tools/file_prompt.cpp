@@ -27,6 +27,7 @@ const char* HeaderOf(char mode) {
     case 'S': return "[        S  I  M  U  L  A  T  I  O  N        ]";
     case 'A': return "[       I  N  D  E  N  T  A  T  I  O  N      ]";
     case 'V': return "[     V  E  R  I  F  I  C  A  T  I  O  N     ]";
+    case 'P': return "[       T  R  A  D  U  C  T  I  O  N         ]";
     default: return nullptr;
   }
 }

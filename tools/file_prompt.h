@@ -9,7 +9,7 @@ namespace tools {
 // The last name accepted with Enter, as typed (before ".ALG" was added).
 extern std::string LastFileName;
 
-// Asks for the algorithm file; mode "X", "S", "A" or "V" selects the header.
+// Asks for the algorithm file; mode "X", "S", "A", "V" or "P" selects the header.
 // Leaves CurrentFile and NoCurrentFile as the answer says: the flag is clear
 // only after Enter on a name of a regular file (ignoring case), never one
 // looked for along PATH. The box stays

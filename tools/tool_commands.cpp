@@ -138,4 +138,46 @@ void VerifyCommand(CommandForm form) {
   state::LastAction = 'V';
 }
 
+std::string PythonFileOf(const std::string& algorithmFile) {
+  std::string path = algorithmFile;
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.resize(dot);
+  return path + ".py";
+}
+
+std::string PythonTitleOf(const std::string& algorithmFile) {
+  const std::string path = PythonFileOf(algorithmFile);
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+namespace {
+
+// The first line of a translation that M-T-P.Exe wrote.
+constexpr char kPythonMark[] = "# Traduit de ";
+
+bool IsTranslation(const std::string& file) {
+  console::TextReader r;
+  if (!console::OpenText(r, file)) return false;
+  const std::string first = console::MoreLines(r) ? console::ReadTextLine(r, 255) : "";
+  console::CloseText(r);
+  return first.rfind(kPythonMark, 0) == 0;
+}
+
+}  // namespace
+
+void TranslateCommand(CommandForm form) {
+  if (!ChooseFile('P', form)) return;
+  const std::string python = PythonFileOf(state::CurrentFile);
+  const int64_t before = console::FileStamp(python);
+  RunTool(kInterpreter, {state::CurrentFile, {"P"}});
+  const int64_t after = console::FileStamp(python);
+  if (after != 0 && after != before && IsTranslation(python))
+    Reload(1, python, PythonTitleOf(state::CurrentFile));
+  else
+    Reload(1, console::ToCp437("Fcompil.Vtn"), state::CurrentFile);
+  windows::MakeActive(1);
+}
+
 }  // namespace tools

@@ -34,4 +34,13 @@ void SimulateCommand(CommandForm form);
 // "Verifier.Vtn", window 1 the listing, as after eXécuter.
 void VerifyCommand(CommandForm form);
 
+// Traduire (Alt-P): M-T-P.Exe writes the algorithm in Python, NOM.py beside
+// it, which window 1 then shows under its name; when no translation was
+// written (the algorithm does not compile, a NOM.py of the student's is in
+// the way) window 1 shows "Fcompil.Vtn", which says why. LastAction stays.
+void TranslateCommand(CommandForm form);
+// "dir/ESSAI.ALG" -> "dir/ESSAI.py", and the title: "ESSAI.py".
+std::string PythonFileOf(const std::string& algorithmFile);
+std::string PythonTitleOf(const std::string& algorithmFile);
+
 }  // namespace tools

@@ -47,9 +47,12 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::stri
       out.cases = argv[i + 2];
       if (count >= 4) out.report = argv[i + 3];
       return true;
+    } else if (mode == "P") {
+      out.translate = true;
     } else {
       error = "le mode « " + std::string(argv[i + 1]) +
-              " » est inconnu : N pour exécuter, S pour simuler, V pour vérifier, C pour une classe";
+              " » est inconnu : N pour exécuter, S pour simuler, V pour vérifier, P pour traduire en Python, "
+              "C pour une classe";
       return false;
     }
   }
@@ -82,11 +85,12 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& out, std::stri
 }
 
 std::string UsageText() {
-  return "Usage : M-T-P.Exe FICHIER [N|S|V [OUI|NON [LIMITE]]]\n"
+  return "Usage : M-T-P.Exe FICHIER [N|S|V|P [OUI|NON [LIMITE]]]\n"
          "  FICHIER   l'algorithme à compiler\n"
          "  N         compiler et exécuter (par défaut)\n"
          "  S         compiler et simuler : la trace va dans Simulation.Vtn\n"
          "  V         vérifier avec les cas de FICHIER.TST (verdict dans Verifier.Vtn)\n"
+         "  P         compiler et traduire en Python : NOM.py à côté de NOM.ALG\n"
          "  OUI|NON   tracer toutes les itérations des boucles (OUI, par défaut)\n"
          "            ou seulement les LIMITE premières de chaque boucle (NON)\n"
          "  LIMITE    itérations tracées par boucle avec NON (3 par défaut)\n"

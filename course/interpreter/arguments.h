@@ -1,6 +1,7 @@
-// The command tail of M-T-P.Exe: FILE N|S|V OUI|NON LIMIT, taken by position
-// (the file may start with "-"; a "--" before it is accepted and dropped),
-// or FOLDER C CASES [REPORT] for the report of a class.
+// The command tail of M-T-P.Exe: FILE N|S|V OUI|NON LIMIT, or FILE P (the
+// algorithm translated into NOM.py), taken by position (the file may start
+// with "-"; a "--" before it is accepted and dropped), or FOLDER C CASES
+// [REPORT] for the report of a class.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace interp {
 struct Arguments {
   std::string file;
   bool simulate = false;       // S; N runs
+  bool translate = false;      // P: written in Python, not run
   bool everyIteration = true;  // OUI
   int64_t loopLimit = 3;       // iterations traced per loop run with NON
   bool verify = false;         // V: the algorithm checked against its cases

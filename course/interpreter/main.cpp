@@ -1,7 +1,7 @@
-// M-T-P.Exe FILE N|S|V OUI|NON LIMIT: compiles an algorithm of the course,
+// M-T-P.Exe FILE N|S|V|P OUI|NON LIMIT: compiles an algorithm of the course,
 // then runs it (N) or simulates it (S) in the terminal the shell hands over,
-// or checks it against its cases (V); M-T-P.Exe FOLDER C CASES [REPORT]
-// checks a class's submissions.
+// checks it against its cases (V) or translates it into Python (P);
+// M-T-P.Exe FOLDER C CASES [REPORT] checks a class's submissions.
 #include <string>
 
 #include "console/plain_text.h"
@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
   }
   if (args.verify) return interp::RunVerification(args, con);
   if (args.classReport) return interp::RunClassReport(args, con);
+  if (args.translate) return interp::TranslateSession(args, con);
   return interp::RunSession(args, con);
 }

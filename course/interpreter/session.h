@@ -23,6 +23,7 @@ enum ExitStatus : int {
   kExitCompileErrors = 1,
   kExitRunError = 2,
   kExitUsage = 3,
+  kExitTranslationRefused = 4,  // P: NOM.py is not ours, or cannot be written
 };
 
 inline constexpr const char* kListingFile = "Fcompil.Vtn";
@@ -35,6 +36,8 @@ inline constexpr const char* kTraceFile = "Simulation.Vtn";
 constexpr size_t kMaxTracedLines = 999;
 
 int RunSession(const Arguments& args, const SessionConsole& console);
+// Mode P: the listing in "Fcompil.Vtn", and NOM.py when it compiles.
+int TranslateSession(const Arguments& args, const SessionConsole& console);
 
 // The seed of ALEA, HASARD and ALEATOIRE: VORTELIAN_GRAINE when it holds a
 // number (the same draws on every run: a teacher's expected output, a test),

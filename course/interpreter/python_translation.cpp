@@ -1,0 +1,1079 @@
+// The checked program written in Python, statement by statement.
+#include "course/interpreter/python_translation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "console/cp437.h"
+#include "course/interpreter/python_prelude.h"
+
+namespace interp {
+
+namespace {
+
+using lang::BaseType;
+using lang::BinaryOp;
+using lang::Builtin;
+using lang::Conversion;
+using lang::Expr;
+using lang::ExprKind;
+using lang::Module;
+using lang::Stmt;
+using lang::StmtKind;
+using lang::SymbolInfo;
+using lang::SymbolKind;
+using lang::UnaryOp;
+
+// Python's binding strengths, loosest first, for the parentheses.
+enum Prec : int {
+  kPrecOr = 1,
+  kPrecAnd,
+  kPrecNot,
+  kPrecCompare,
+  kPrecAdd = 6,
+  kPrecMul,
+  kPrecUnary,
+  kPrecPow,
+  kPrecAtom,
+};
+
+struct Code {
+  std::string text;
+  int prec = kPrecAtom;
+};
+
+// Names that an algorithm's name must not take in Python: its words, the
+// built-ins the translation calls and the prelude's own names.
+const std::set<std::string>& Reserved() {
+  static const std::set<std::string> names = {
+      "False", "None", "True", "and", "as", "assert", "async", "await", "break", "class", "continue", "def", "del",
+      "elif", "else", "except", "finally", "for", "from", "global", "if", "import", "in", "is", "lambda",
+      "nonlocal", "not", "or", "pass", "raise", "return", "try", "while", "with", "yield", "match", "case",
+      "print", "range", "len", "abs", "min", "max", "ord", "chr", "float", "int", "str", "bool", "list", "math",
+      "sys", "os", "re", "traceback", "type", "object", "__file__", "__name__",
+      "ENTIER_MAX", "ErreurExécution", "entier", "quotient", "reste", "puissance", "texte", "réel", "division",
+      "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
+      "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
+      "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur"};
+  return names;
+}
+
+void AppendUtf8(std::string& out, char32_t c) { console::AppendUtf8(out, c); }
+
+std::string StringLiteral(std::u32string_view text) {
+  std::string out = "\"";
+  for (char32_t c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 32 || c == 127 || (c >= 0x80 && c < 0xA0) || (c >= 0xD800 && c <= 0xDFFF)) {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
+          out += buf;
+        } else {
+          AppendUtf8(out, c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// The text of a literal inside an f-string: braces doubled.
+std::string FStringText(std::u32string_view text) {
+  std::string lit = StringLiteral(text);
+  lit = lit.substr(1, lit.size() - 2);
+  std::string out;
+  for (char ch : lit) {
+    out += ch;
+    if (ch == '{' || ch == '}') out += ch;
+  }
+  return out;
+}
+
+std::string RealLiteral(double v) {
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  std::string s(buf, end);
+  if (s.find_first_of(".en") == std::string::npos) s += ".0";
+  return s;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+const char* TypeHint(const lang::Type& t) {
+  if (t.IsArray()) return "Tableau";
+  switch (t.base) {
+    case BaseType::kEntier: return "int";
+    case BaseType::kReel: return "float";
+    case BaseType::kBooleen: return "bool";
+    case BaseType::kCaractere:
+    case BaseType::kChaine: return "str";
+    case BaseType::kNone: break;
+  }
+  return "object";
+}
+
+bool IntArith(const Expr& e) {
+  if (e.type.base != BaseType::kEntier || e.type.IsArray()) return false;
+  if (e.kind == ExprKind::kUnary) return e.unaryOp == UnaryOp::kNeg;
+  if (e.kind != ExprKind::kBinary) return false;
+  return e.binaryOp == BinaryOp::kAdd || e.binaryOp == BinaryOp::kSub || e.binaryOp == BinaryOp::kMul ||
+         (e.binaryOp == BinaryOp::kPow && e.operands[1].kind == ExprKind::kLiteral && e.operands[1].value.integer >= 0);
+}
+
+struct Comment {
+  int line = 0;
+  bool trailing = false;  // code stands before it on its line
+  std::vector<std::string> lines;
+  bool used = false;
+};
+
+class Writer {
+ public:
+  Writer(const lang::Compilation& c, std::string_view sourceName) : c_(c), p_(c.program), source_(sourceName) {}
+
+  std::string Run();
+
+ private:
+  const lang::Compilation& c_;
+  const lang::Program& p_;
+  std::string source_;
+  std::vector<std::string> lines_;
+  std::vector<int> algLines_;  // per Python line of lines_, 0 for none
+  std::vector<Comment> comments_;
+  int depth_ = 0;
+  const Module* mod_ = nullptr;
+  std::map<std::string, std::string> shownNames_;  // Python name -> the algorithm's, where they differ
+  std::vector<std::string> globalNames_;
+  std::vector<std::vector<std::string>> moduleNames_;
+  std::vector<std::string> moduleFnNames_;
+  std::string resultName_ = "résultat";
+  // The variables given to a parameter VAR, S or E/S somewhere (-1 or the
+  // module, the symbol): Python passes a value, which must exist even when
+  // the module only gives it one.
+  std::set<std::pair<int, int>> byReference_;
+  // The calls of functions giving a record made on a line of their own
+  // before the statement that reads their fields.
+  std::set<const Expr*> hoisted_;
+  // And the calls of functions with parameters by reference, whose value
+  // goes to a variable of its own (valeur_F) beside the arguments it changes.
+  std::map<const Expr*, std::string> hoistedValues_;
+  void Hoist(const Expr& e, int line) {
+    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
+      for (const Expr& o : e.operands[0].operands) Hoist(o, line);
+      ProcedureCall(e.operands[0], line);
+      hoisted_.insert(&e);
+      return;
+    }
+    for (const Expr& o : e.operands) Hoist(o, line);
+    if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
+        !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
+      const std::string value = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      ProcedureCall(e, line, value);
+      hoistedValues_[&e] = value;
+    }
+  }
+  void FindByReference(const Expr& e, int module);
+  void FindByReference(const std::vector<Stmt>& body, int module);
+  int selectCount_ = 0;
+
+  void Line(const std::string& text, int algLine) {
+    std::string l(static_cast<size_t>(depth_) * 4, ' ');
+    l += text;
+    if (algLine > 0)
+      for (Comment& cm : comments_)
+        if (!cm.used && cm.trailing && cm.line == algLine && cm.lines.size() == 1) {
+          l += "  # " + cm.lines[0];
+          cm.used = true;
+        }
+    lines_.push_back(l);
+    algLines_.push_back(algLine);
+  }
+  void Blank() {
+    lines_.emplace_back();
+    algLines_.push_back(0);
+  }
+
+  void GatherComments();
+  void CommentsBefore(int line);
+
+  std::string PyName(const std::string& name) {
+    // A field laid out as a variable ("e.nom", a record given back
+    // "Milieu(1).x") keeps letters, digits and "_" only.
+    std::string out;
+    for (char ch : name) {
+      const bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || (ch & 0x80);
+      if (keep)
+        out += ch;
+      else if (!out.empty() && out.back() != '_')
+        out += '_';
+    }
+    while (!out.empty() && out.back() == '_' && !name.empty() && name.back() != '_') out.pop_back();
+    if (out.empty() || (out[0] >= '0' && out[0] <= '9')) out.insert(0, "v_");
+    while (Reserved().count(out)) out += '_';
+    if (out != name) shownNames_[out] = name;
+    return out;
+  }
+  void NameSymbols();
+  const SymbolInfo& Sym(const lang::VarRef& r) const {
+    if (r.global || !mod_) return p_.globals[static_cast<size_t>(r.symbol)];
+    return mod_->symbols[static_cast<size_t>(r.symbol)];
+  }
+  std::string NameOf(const lang::VarRef& r) const {
+    if (!r.global && mod_) {
+      const SymbolInfo& s = mod_->symbols[static_cast<size_t>(r.symbol)];
+      if (s.kind == SymbolKind::kResult) return resultName_;
+      return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(r.symbol)];
+    }
+    return globalNames_[static_cast<size_t>(r.symbol)];
+  }
+  std::string ShownName(const lang::VarRef& r) const { return Sym(r).name; }
+  const std::string* ConstantName(const Expr& e) const;
+
+  Code E(const Expr& e, bool checked = false);
+  std::string Sub(const Expr& e, int prec, bool checked = false) {
+    Code c = E(e, checked);
+    return c.prec < prec ? "(" + c.text + ")" : c.text;
+  }
+  std::string Arg(const Expr& e) { return E(e).text; }
+  // A value a REEL receives (assigned, given, returned): an ENTIER becomes
+  // a float there, as the algorithm's conversion says.
+  std::string Received(const Expr& e) {
+    if (e.kind == ExprKind::kConvert && e.conversion == Conversion::kIntToReal &&
+        !(e.operands[0].kind == ExprKind::kLiteral && !ConstantName(e.operands[0])))
+      return "float(" + Arg(e.operands[0]) + ")";
+    return Arg(e);
+  }
+  Code Binary(const Expr& e, bool checked);
+  Code Call(const Expr& e);
+  Code BuiltinCall(const Expr& e);
+  std::string Indices(const Expr& e);
+
+  void Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global);
+  void Body(const std::vector<Stmt>& body);
+  void Statement(const Stmt& s);
+  void Write(const Stmt& s);
+  void Assign(const Stmt& s);
+  void ProcedureCall(const Expr& call, int line, const std::string& value = "_");
+  std::vector<int> RefScalars(const Module& m) const;
+  std::string ReturnTail() const;
+  void Function(const Module& m);
+  std::set<std::string> AssignedGlobals(const std::vector<Stmt>& body) const;
+  void CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>& out) const;
+};
+
+void Writer::GatherComments() {
+  int lastCodeLine = 0;
+  for (const lang::Token& t : c_.tokens) {
+    if (t.kind == lang::TokenKind::kComment) {
+      Comment cm;
+      cm.line = t.line;
+      cm.trailing = lastCodeLine == t.line;
+      std::u32string text = t.text;
+      auto strip = [&](std::u32string_view open, std::u32string_view close) {
+        if (text.size() >= open.size() + close.size() && text.compare(0, open.size(), open) == 0 &&
+            text.compare(text.size() - close.size(), close.size(), close) == 0) {
+          text = text.substr(open.size(), text.size() - open.size() - close.size());
+          return true;
+        }
+        return false;
+      };
+      if (text.rfind(U"//", 0) == 0)
+        text = text.substr(2);
+      else if (!strip(U"{", U"}") && !strip(U"/*", U"*/") && !strip(U"(*", U"*)")) {
+        if (!text.empty() && text[0] == '{') text = text.substr(1);
+      }
+      size_t start = 0;
+      for (;;) {
+        const size_t nl = text.find(U'\n', start);
+        std::u32string part = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.pop_back();
+        size_t lead = 0;
+        while (lead < part.size() && (part[lead] == ' ' || part[lead] == '\t')) ++lead;
+        cm.lines.push_back(lang::ToUtf8(part.substr(lead)));
+        if (nl == std::u32string::npos) break;
+        start = nl + 1;
+      }
+      while (!cm.lines.empty() && cm.lines.back().empty()) cm.lines.pop_back();
+      while (!cm.lines.empty() && cm.lines.front().empty()) cm.lines.erase(cm.lines.begin());
+      if (cm.lines.empty()) continue;
+      comments_.push_back(std::move(cm));
+    } else if (t.kind != lang::TokenKind::kNewline && t.kind != lang::TokenKind::kEnd) {
+      lastCodeLine = t.endLine;
+    }
+  }
+}
+
+void Writer::CommentsBefore(int line) {
+  for (Comment& cm : comments_) {
+    if (cm.used || cm.line >= line) continue;
+    if (cm.trailing && cm.lines.size() == 1 && cm.line == line) continue;
+    cm.used = true;
+    for (const std::string& l : cm.lines) Line(l.empty() ? "#" : "# " + l, 0);
+  }
+}
+
+void Writer::FindByReference(const Expr& e, int module) {
+  if (e.kind == ExprKind::kCall && e.module >= 0) {
+    for (int i : RefScalars(p_.modules[static_cast<size_t>(e.module)])) {
+      if (static_cast<size_t>(i) >= e.operands.size()) continue;
+      const Expr& a = e.operands[static_cast<size_t>(i)];
+      if (a.kind == ExprKind::kName) byReference_.insert({a.ref.global ? -1 : module, a.ref.symbol});
+    }
+  }
+  for (const Expr& o : e.operands) FindByReference(o, module);
+}
+
+void Writer::FindByReference(const std::vector<Stmt>& body, int module) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call, &*s.stepExpr})
+      FindByReference(*e, module);
+    for (const Expr& a : s.args) FindByReference(a, module);
+    for (const lang::Branch& b : s.branches) {
+      FindByReference(b.condition, module);
+      FindByReference(b.body, module);
+    }
+    FindByReference(s.elseBody, module);
+    FindByReference(s.body, module);
+  }
+}
+
+void Writer::NameSymbols() {
+  FindByReference(p_.body, -1);
+  for (size_t i = 0; i < p_.modules.size(); ++i) FindByReference(p_.modules[i].body, static_cast<int>(i));
+  for (const SymbolInfo& s : p_.globals) globalNames_.push_back(PyName(s.name));
+  for (const Module& m : p_.modules) moduleFnNames_.push_back(PyName(m.name));
+  for (const Module& m : p_.modules) {
+    std::vector<std::string> names;
+    for (const SymbolInfo& s : m.symbols) names.push_back(PyName(s.name));
+    moduleNames_.push_back(std::move(names));
+  }
+}
+
+const std::string* Writer::ConstantName(const Expr& e) const {
+  if (e.name.empty()) return nullptr;
+  const std::string key = Lower(std::string_view(e.name));
+  if (mod_) {
+    const size_t m = static_cast<size_t>(mod_ - p_.modules.data());
+    for (size_t i = 0; i < mod_->symbols.size(); ++i)
+      if (mod_->symbols[i].kind == SymbolKind::kConstant && Lower(mod_->symbols[i].name) == key)
+        return &moduleNames_[m][i];
+    for (const SymbolInfo& s : mod_->symbols)
+      if (Lower(s.name) == key) return nullptr;
+  }
+  for (size_t i = 0; i < p_.globals.size(); ++i)
+    if (p_.globals[i].kind == SymbolKind::kConstant && Lower(p_.globals[i].name) == key) return &globalNames_[i];
+  return nullptr;
+}
+
+std::string Writer::Indices(const Expr& e) {
+  std::string out;
+  for (size_t i = 1; i < e.operands.size(); ++i) {
+    if (i > 1) out += ", ";
+    out += E(e.operands[i], true).text;
+  }
+  return out;
+}
+
+Code Writer::E(const Expr& e, bool checked) {
+  if (!checked && IntArith(e)) return {"entier(" + E(e, true).text + ")", kPrecAtom};
+  switch (e.kind) {
+    case ExprKind::kLiteral: {
+      if (const std::string* n = ConstantName(e)) return {*n, kPrecAtom};
+      switch (e.value.type) {
+        case BaseType::kEntier: {
+          std::string s = std::to_string(e.value.integer);
+          return {s, e.value.integer < 0 ? kPrecUnary : kPrecAtom};
+        }
+        case BaseType::kReel: {
+          std::string s = RealLiteral(e.value.real);
+          return {s, e.value.real < 0 ? kPrecUnary : kPrecAtom};
+        }
+        case BaseType::kBooleen: return {e.value.integer ? "True" : "False", kPrecAtom};
+        case BaseType::kCaractere: {
+          const char32_t ch = static_cast<char32_t>(e.value.integer);
+          return {StringLiteral(std::u32string_view(&ch, 1)), kPrecAtom};
+        }
+        case BaseType::kChaine: return {StringLiteral(std::u32string_view(e.value.text)), kPrecAtom};
+        case BaseType::kNone: break;
+      }
+      return {"None", kPrecAtom};
+    }
+    case ExprKind::kName: return {NameOf(e.ref), kPrecAtom};
+    case ExprKind::kIndex: {
+      const Expr& base = e.operands[0];
+      if (e.stringIndex) {
+        std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
+        if (shown.empty()) shown = lang::ToUtf8(std::u32string_view(base.value.text));
+        return {"caractère(" + Arg(base) + ", " + E(e.operands[1], true).text + ", " +
+                    StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8)) + ")",
+                kPrecAtom};
+      }
+      return {Sub(base, kPrecAtom) + "[" + Indices(e) + "]", kPrecAtom};
+    }
+    case ExprKind::kUnary:
+      if (e.unaryOp == UnaryOp::kNot) return {"not " + Sub(e.operands[0], kPrecNot), kPrecNot};
+      if (e.unaryOp == UnaryOp::kNeg) return {"-" + Sub(e.operands[0], kPrecUnary, true), kPrecUnary};
+      return E(e.operands[0], checked);
+    case ExprKind::kBinary: return Binary(e, checked);
+    case ExprKind::kCall: return e.builtin != Builtin::kNone ? BuiltinCall(e) : Call(e);
+    case ExprKind::kConvert: {
+      const Expr& x = e.operands[0];
+      switch (e.conversion) {
+        case Conversion::kIntToReal:
+          if (x.kind == ExprKind::kLiteral && !ConstantName(x))
+            return {RealLiteral(static_cast<double>(x.value.integer)), x.value.integer < 0 ? kPrecUnary : kPrecAtom};
+          // Python mixes int and float in a calculation by itself: the
+          // conversion is written only where a REEL receives the value.
+          return E(x, checked);
+        case Conversion::kCharToString: return E(x, checked);
+        case Conversion::kToText: return {"texte(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kToWhole: return {"entier_exact(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kFloor: return {"math.floor(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kCeil: return {"math.ceil(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kNone: break;
+      }
+      return E(x, checked);
+    }
+    case ExprKind::kSelected: return {"choix" + (selectCount_ > 1 ? std::to_string(selectCount_) : ""), kPrecAtom};
+    case ExprKind::kList: {
+      std::string out = "[";
+      for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Arg(e.operands[i]);
+      return {out + "]", kPrecAtom};
+    }
+    case ExprKind::kThen: {
+      // A function giving a record, called for one of its fields: its
+      // fields come back as the values of its parameters by reference.
+      const Expr& call = e.operands[0];
+      const Expr& field = e.operands[1];
+      if (hoisted_.count(&e)) return E(field);
+      if (call.kind == ExprKind::kCall && call.module >= 0 && field.kind == ExprKind::kName) {
+        const std::vector<int> refs = RefScalars(p_.modules[static_cast<size_t>(call.module)]);
+        for (size_t k = 0; k < refs.size(); ++k) {
+          const Expr& a = call.operands[static_cast<size_t>(refs[k])];
+          if (a.kind == ExprKind::kName && a.ref.symbol == field.ref.symbol && a.ref.global == field.ref.global) {
+            std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
+            for (size_t i = 0; i < call.operands.size(); ++i) text += (i ? ", " : "") + Arg(call.operands[i]);
+            return {text + ")" + (refs.size() > 1 ? "[" + std::to_string(k) + "]" : ""), kPrecAtom};
+          }
+        }
+      }
+      return {"(" + Arg(call) + ", " + Arg(field) + ")[1]", kPrecAtom};
+    }
+    case ExprKind::kField:
+    case ExprKind::kError: break;
+  }
+  return {"None", kPrecAtom};
+}
+
+Code Writer::Binary(const Expr& e, bool checked) {
+  const Expr& a = e.operands[0];
+  const Expr& b = e.operands[1];
+  const bool integer = e.type.base == BaseType::kEntier;
+  auto infix = [&](const char* op, int prec, bool inner) {
+    return Code{Sub(a, prec, inner) + " " + op + " " + Sub(b, prec + 1, inner), prec};
+  };
+  auto compare = [&](const char* op) {
+    return Code{Sub(a, kPrecCompare + 1) + " " + op + " " + Sub(b, kPrecCompare + 1), kPrecCompare};
+  };
+  switch (e.binaryOp) {
+    case BinaryOp::kAdd: return infix("+", kPrecAdd, integer && checked);
+    case BinaryOp::kSub: return infix("-", kPrecAdd, integer && checked);
+    case BinaryOp::kMul: return infix("*", kPrecMul, integer && checked);
+    case BinaryOp::kDiv: return infix("/", kPrecMul, false);
+    case BinaryOp::kIntDiv: return {"quotient(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
+    case BinaryOp::kMod: return {"reste(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
+    case BinaryOp::kEq: return compare("==");
+    case BinaryOp::kNe: return compare("!=");
+    case BinaryOp::kLt: return compare("<");
+    case BinaryOp::kLe: return compare("<=");
+    case BinaryOp::kGt: return compare(">");
+    case BinaryOp::kGe: return compare(">=");
+    case BinaryOp::kAnd: return Code{Sub(a, kPrecAnd) + " and " + Sub(b, kPrecAnd + 1), kPrecAnd};
+    case BinaryOp::kOr: return Code{Sub(a, kPrecOr) + " or " + Sub(b, kPrecOr + 1), kPrecOr};
+    case BinaryOp::kConcat:
+    case BinaryOp::kJoin: return Code{Sub(a, kPrecAdd) + " + " + Sub(b, kPrecAdd + 1), kPrecAdd};
+    case BinaryOp::kPow:
+      if (integer && !(b.kind == ExprKind::kLiteral && b.value.integer >= 0))
+        return {"puissance(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
+      return Code{Sub(a, kPrecPow + 1, integer && checked) + " ** " + Sub(b, kPrecUnary, integer && checked), kPrecPow};
+    case BinaryOp::kNone: break;
+  }
+  return {"None", kPrecAtom};
+}
+
+Code Writer::BuiltinCall(const Expr& e) {
+  auto args = [&](size_t from = 0) {
+    std::string out;
+    for (size_t i = from; i < e.operands.size(); ++i) out += (i > from ? ", " : "") + Arg(e.operands[i]);
+    return out;
+  };
+  const std::string written = StringLiteral(lang::DecodeText(std::string(e.name), lang::Encoding::kUtf8));
+  auto named = [&](const char* fn, const char* canonical) {
+    const std::string upper = std::string(e.name);
+    std::string u;
+    for (char ch : upper) u += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    return Code{std::string(fn) + "(" + args() + (u == canonical ? "" : ", " + written) + ")", kPrecAtom};
+  };
+  switch (e.builtin) {
+    case Builtin::kAbs: return {"abs(" + args() + ")", kPrecAtom};
+    case Builtin::kRacine: return {"racine(" + args() + ")", kPrecAtom};
+    case Builtin::kEnt: return {"ent(" + args() + ")", kPrecAtom};
+    case Builtin::kArrondi: return {"arrondi(" + args() + ")", kPrecAtom};
+    case Builtin::kLongueur: return {"len(" + args() + ")", kPrecAtom};
+    case Builtin::kOrd:
+      if (e.operands.size() == 1 && e.operands[0].type.base == BaseType::kCaractere)
+        return {"ord(" + args() + ")", kPrecAtom};
+      return named("code", "ORD");
+    case Builtin::kChr: return {"car(" + args() + ")", kPrecAtom};
+    case Builtin::kUpper: return {"majuscule(" + args() + ")", kPrecAtom};
+    case Builtin::kLower: return {"minuscule(" + args() + ")", kPrecAtom};
+    case Builtin::kSubstring: return named("souschaine", "SOUSCHAINE");
+    case Builtin::kLeft: return named("gauche", "GAUCHE");
+    case Builtin::kRight: return named("droite", "DROITE");
+    case Builtin::kFind: return {"position(" + args() + ")", kPrecAtom};
+    case Builtin::kPos:
+      if (e.operands.size() == 2)
+        return {"position(" + Arg(e.operands[1]) + ", " + Arg(e.operands[0]) + ")", kPrecAtom};
+      break;
+    case Builtin::kMin: return {"min(" + args() + ")", kPrecAtom};
+    case Builtin::kMax: return {"max(" + args() + ")", kPrecAtom};
+    case Builtin::kRandom: return {"alea()", kPrecAtom};
+    case Builtin::kRandomBelow: return named("hasard", "HASARD");
+    case Builtin::kRandomIn: return named("aléatoire", "ALEATOIRE");
+    case Builtin::kToInteger: return named("entier_de", "ENTIER");
+    case Builtin::kToReal: return named("réel_de", "REEL");
+    case Builtin::kToText: return {"texte(" + args() + ")", kPrecAtom};
+    case Builtin::kConcat: {
+      std::string out;
+      for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? " + " : "") + Sub(e.operands[i], kPrecAdd + 1);
+      return {out, kPrecAdd};
+    }
+    case Builtin::kNone: break;
+  }
+  return {"None", kPrecAtom};
+}
+
+std::vector<int> Writer::RefScalars(const Module& m) const {
+  std::vector<int> out;
+  for (int i = 0; i < m.paramCount; ++i)
+    if (m.symbols[static_cast<size_t>(i)].byReference && !m.symbols[static_cast<size_t>(i)].type.IsArray())
+      out.push_back(i);
+  return out;
+}
+
+Code Writer::Call(const Expr& e) {
+  if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
+  const Module& m = p_.modules[static_cast<size_t>(e.module)];
+  std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
+  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Received(e.operands[i]);
+  out += ")";
+  if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
+  return {out, kPrecAtom};
+}
+
+void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>& out) const {
+  auto name = [&](const Expr& t) {
+    const Expr* e = &t;
+    if (e->kind == ExprKind::kIndex && e->stringIndex) e = &e->operands[0];
+    if (e->kind == ExprKind::kName && e->ref.global) out.insert(globalNames_[static_cast<size_t>(e->ref.symbol)]);
+  };
+  for (const Stmt& s : body) {
+    switch (s.kind) {
+      case StmtKind::kAssign:
+        if (!s.target->type.IsArray()) name(*s.target);
+        break;
+      case StmtKind::kFor: name(*s.target); break;
+      case StmtKind::kRead:
+        for (const Expr& a : s.args) name(a);
+        break;
+      case StmtKind::kCall: {
+        const Expr& call = *s.call;
+        if (call.module >= 0)
+          for (int i : RefScalars(p_.modules[static_cast<size_t>(call.module)]))
+            if (static_cast<size_t>(i) < call.operands.size()) name(call.operands[static_cast<size_t>(i)]);
+        break;
+      }
+      default: break;
+    }
+    for (const lang::Branch& b : s.branches) CollectGlobals(b.body, out);
+    CollectGlobals(s.elseBody, out);
+    CollectGlobals(s.body, out);
+  }
+}
+
+std::set<std::string> Writer::AssignedGlobals(const std::vector<Stmt>& body) const {
+  std::set<std::string> out;
+  CollectGlobals(body, out);
+  return out;
+}
+
+void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global) {
+  const size_t m = mod_ ? static_cast<size_t>(mod_ - p_.modules.data()) : 0;
+  for (size_t i = first; i < symbols.size(); ++i) {
+    const SymbolInfo& s = symbols[i];
+    if (s.kind != SymbolKind::kConstant && s.kind != SymbolKind::kVariable) continue;
+    CommentsBefore(s.line);
+    const std::string& name = global ? globalNames_[i] : moduleNames_[m][i];
+    const std::string shown = StringLiteral(lang::DecodeText(s.name, lang::Encoding::kUtf8));
+    if (s.kind == SymbolKind::kConstant) {
+      Expr lit;
+      lit.kind = ExprKind::kLiteral;
+      lit.value = s.value;
+      lit.type.base = s.value.type;
+      Line(name + " = " + E(lit).text, s.line);
+      continue;
+    }
+    const lang::Type& t = s.type;
+    if (t.IsArray()) {
+      std::string bounds;
+      if (t.open)
+        bounds = "0, -1";
+      else if (t.dims == 1)
+        bounds = std::to_string(t.low[0]) + ", " + std::to_string(t.high[0]);
+      else
+        bounds = "(" + std::to_string(t.low[0]) + ", " + std::to_string(t.high[0]) + "), (" +
+                 std::to_string(t.low[1]) + ", " + std::to_string(t.high[1]) + ")";
+      Line(name + " = Tableau(" + shown + ", " + bounds + ")" + (t.open ? "  # sans cases avant REDIM" : ""),
+           s.line);
+      continue;
+    }
+    if (byReference_.count({global ? -1 : static_cast<int>(m), static_cast<int>(i)}))
+      Line(name + ": " + TypeHint(t) + " = sans_valeur()" + (s.hidden ? "" : "  # passé par référence"), s.line);
+    else
+      Line(name + ": " + TypeHint(t), s.line);
+  }
+}
+
+void Writer::Body(const std::vector<Stmt>& body) {
+  if (body.empty()) {
+    Line("pass", 0);
+    return;
+  }
+  for (const Stmt& s : body) Statement(s);
+}
+
+std::string Writer::ReturnTail() const {
+  if (!mod_) return "";
+  std::string out;
+  for (int i : RefScalars(*mod_)) out += ", " + moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(i)];
+  return out;
+}
+
+void Writer::Write(const Stmt& s) {
+  const std::string end = s.keepsLine && p_.writesLn ? (s.args.empty() ? "end=\"\"" : ", end=\"\"") : "";
+  if (s.args.empty()) {
+    Line("print(" + end + ")", s.line);
+    return;
+  }
+  std::string fstring;
+  std::vector<std::string> plain;
+  bool allText = true;
+  bool fits = true;
+  for (const Expr& a : s.args) {
+    const bool literal = a.kind == ExprKind::kLiteral && !ConstantName(a) &&
+                         (a.type.base == BaseType::kChaine || a.type.base == BaseType::kCaractere);
+    if (literal) {
+      const char32_t ch = static_cast<char32_t>(a.value.integer);
+      const std::u32string text = a.type.base == BaseType::kChaine ? std::u32string(std::u32string_view(a.value.text))
+                                                                   : std::u32string(1, ch);
+      fstring += FStringText(text);
+      plain.push_back(StringLiteral(text));
+      continue;
+    }
+    allText = false;
+    std::string code = Arg(a);
+    if (a.type.base == BaseType::kReel || a.type.base == BaseType::kBooleen) code = "texte(" + code + ")";
+    if (code.find_first_of("\"\\{}\n") != std::string::npos) fits = false;
+    fstring += "{" + code + "}";
+    plain.push_back(code);
+  }
+  std::string call;
+  if (s.args.size() == 1)
+    call = plain[0];
+  else if (allText)
+    call = "\"" + fstring + "\"";
+  else if (fits)
+    call = "f\"" + fstring + "\"";
+  else {
+    for (size_t i = 0; i < plain.size(); ++i) call += (i ? ", " : "") + plain[i];
+    call += ", sep=\"\"";
+  }
+  Line("print(" + call + end + ")", s.line);
+}
+
+void Writer::Assign(const Stmt& s) {
+  const Expr& t = *s.target;
+  const Expr& v = *s.value;
+  if (t.type.IsArray()) {
+    if (v.kind == ExprKind::kList)
+      Line(Arg(t) + ".remplir(" + Arg(v) + ")", s.line);
+    else
+      Line(Arg(t) + ".recopier(" + Arg(v) + ")", s.line);
+    return;
+  }
+  if (t.kind == ExprKind::kIndex && t.stringIndex) {
+    const Expr& base = t.operands[0];
+    const std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
+    const std::string b = Arg(base);
+    Line(b + " = changer_caractère(" + b + ", " + E(t.operands[1], true).text + ", " + Arg(v) + ", " +
+             StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8)) + ")",
+         s.line);
+    return;
+  }
+  Line(Arg(t) + " = " + Received(v), s.line);
+}
+
+void Writer::ProcedureCall(const Expr& call, int line, const std::string& value) {
+  if (call.module < 0) {
+    Line(Arg(call), line);
+    return;
+  }
+  const Module& m = p_.modules[static_cast<size_t>(call.module)];
+  const std::vector<int> refs = RefScalars(m);
+  std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
+  for (size_t i = 0; i < call.operands.size(); ++i) {
+    const Expr& a = call.operands[i];
+    const bool byRef = std::find(refs.begin(), refs.end(), static_cast<int>(i)) != refs.end();
+    text += i ? ", " : "";
+    if (byRef && a.kind == ExprKind::kIndex && !a.stringIndex)
+      text += Sub(a.operands[0], kPrecAtom) + ".case(" + Indices(a) + ")";
+    else
+      text += Received(a);
+  }
+  text += ")";
+  if (refs.empty()) {
+    Line(text, line);
+    return;
+  }
+  std::string targets;
+  if (m.isFunction) targets = value;
+  for (int i : refs) {
+    if (static_cast<size_t>(i) >= call.operands.size()) continue;
+    targets += (targets.empty() ? "" : ", ") + Arg(call.operands[static_cast<size_t>(i)]);
+  }
+  Line(targets + " = " + text, line);
+}
+
+void Writer::Statement(const Stmt& s) {
+  CommentsBefore(s.line);
+  switch (s.kind) {
+    case StmtKind::kAssign:
+    case StmtKind::kWrite:
+    case StmtKind::kRead:
+    case StmtKind::kCall:
+    case StmtKind::kReturn:
+      for (const Expr* e : {&*s.target, &*s.value, &*s.call}) Hoist(*e, s.line);
+      for (const Expr& a : s.args) Hoist(a, s.line);
+      break;
+    case StmtKind::kIf:
+      if (!s.branches.empty()) Hoist(s.branches[0].condition, s.branches[0].line);
+      break;
+    default: break;
+  }
+  switch (s.kind) {
+    case StmtKind::kAssign: Assign(s); break;
+    case StmtKind::kRead:
+      for (const Expr& a : s.args) {
+        const char* fn = "lire_chaîne";
+        switch (a.type.base) {
+          case BaseType::kEntier: fn = "lire_entier"; break;
+          case BaseType::kReel: fn = "lire_réel"; break;
+          case BaseType::kBooleen: fn = "lire_booléen"; break;
+          case BaseType::kCaractere: fn = "lire_caractère"; break;
+          default: break;
+        }
+        const Expr& base = a.kind == ExprKind::kIndex ? a.operands[0] : a;
+        std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
+        std::string args = StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8));
+        if (a.kind == ExprKind::kIndex) args += ", " + Indices(a);
+        Line(Arg(a) + " = " + fn + "(" + args + ")", s.line);
+      }
+      break;
+    case StmtKind::kWrite: Write(s); break;
+    case StmtKind::kIf: {
+      const bool select = s.value->kind != ExprKind::kError;
+      if (select) {
+        ++selectCount_;
+        Line(std::string("choix") + (selectCount_ > 1 ? std::to_string(selectCount_) : "") + " = " +
+                 Arg(*s.value) + "  # SELON : la valeur, calculée une fois",
+             s.line);
+      }
+      for (size_t i = 0; i < s.branches.size(); ++i) {
+        const lang::Branch& b = s.branches[i];
+        if (i > 0) CommentsBefore(b.line);
+        Line(std::string(i == 0 ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        ++depth_;
+        Body(b.body);
+        --depth_;
+      }
+      if (s.hasElse) {
+        CommentsBefore(s.elseLine);
+        Line("else:", s.elseLine);
+        ++depth_;
+        Body(s.elseBody);
+        --depth_;
+      }
+      if (select) --selectCount_;
+      break;
+    }
+    case StmtKind::kFor: {
+      const Expr& limit = *s.limit;
+      std::string start = E(*s.value, true).text;
+      std::string stop;
+      std::string step;
+      if (s.step != 0) {
+        const bool up = s.step > 0;
+        if (limit.kind == ExprKind::kLiteral && !ConstantName(limit) && limit.type.base == BaseType::kEntier)
+          stop = std::to_string(limit.value.integer + (up ? 1 : -1));
+        else if (up && limit.kind == ExprKind::kBinary && limit.binaryOp == BinaryOp::kSub &&
+                 limit.operands[1].kind == ExprKind::kLiteral && limit.operands[1].value.integer == 1 &&
+                 !ConstantName(limit.operands[1]))
+          stop = E(limit.operands[0], true).text;  // POUR i <- 1 A n - 1: range(1, n)
+        else
+          stop = Sub(limit, kPrecAdd, true) + (up ? " + 1" : " - 1");
+        if (s.step != 1) step = ", " + std::to_string(s.step);
+      } else {
+        const std::string p = Sub(*s.stepExpr, kPrecCompare + 1);
+        stop = Sub(limit, kPrecAdd, true) + " + (1 if " + p + " > 0 else -1)";
+        step = ", " + Arg(*s.stepExpr);
+      }
+      const Expr& from = *s.value;
+      if (from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral &&
+          (s.step > 0 ? from.value.integer > limit.value.integer : s.step < 0 && from.value.integer < limit.value.integer))
+        Line(Arg(*s.target) + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + Arg(*s.target),
+             s.line);
+      Line("for " + Arg(*s.target) + " in range(" + start + ", " + stop + step + "):", s.line);
+      ++depth_;
+      Body(s.body);
+      --depth_;
+      break;
+    }
+    case StmtKind::kWhile:
+      Line("while " + Arg(*s.condition) + ":", s.line);
+      ++depth_;
+      Body(s.body);
+      --depth_;
+      break;
+    case StmtKind::kRepeat:
+      Line("while True:  # REPETER ... JUSQUA : le corps d'abord, la condition ensuite", s.line);
+      ++depth_;
+      for (const Stmt& b : s.body) Statement(b);
+      CommentsBefore(s.endLine);
+      Line("if " + Arg(*s.condition) + ":", s.endLine);
+      ++depth_;
+      Line("break", s.endLine);
+      depth_ -= 2;
+      break;
+    case StmtKind::kCall: ProcedureCall(*s.call, s.line); break;
+    case StmtKind::kReturn:
+      if (mod_ && mod_->isFunction)
+        Line("return " + Received(*s.value) + ReturnTail(), s.line);
+      else {
+        const std::string tail = ReturnTail();
+        Line(tail.empty() ? "return" : "return " + tail.substr(2), s.line);
+      }
+      break;
+    case StmtKind::kRedim: {
+      const Expr& v = *s.value;
+      Line(Arg(*s.target) + ".redim(" + Arg(v.kind == ExprKind::kError ? *s.limit : v) + ")", s.line);
+      break;
+    }
+    case StmtKind::kError: break;
+  }
+}
+
+void Writer::Function(const Module& m) {
+  mod_ = &m;
+  const size_t mi = static_cast<size_t>(&m - p_.modules.data());
+  CommentsBefore(m.line);
+  std::string header = "def " + moduleFnNames_[mi] + "(";
+  for (int i = 0; i < m.paramCount; ++i) {
+    const SymbolInfo& s = m.symbols[static_cast<size_t>(i)];
+    header += (i ? ", " : "") + moduleNames_[mi][static_cast<size_t>(i)] + ": " + TypeHint(s.type);
+  }
+  header += ")";
+  const std::vector<int> refs = RefScalars(m);
+  if (m.isFunction && refs.empty()) header += std::string(" -> ") + TypeHint(m.resultType);
+  Line(header + ":", m.line);
+  ++depth_;
+  if (m.resultFields > 0) {
+    Line("# une fonction qui rend un enregistrement : ses champs sont rendus un à un", 0);
+  } else if (!refs.empty()) {
+    std::string names;
+    for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
+    Line("# " + names + (refs.size() > 1 ? " : paramètres" : " : paramètre") +
+             " par référence, que Python n'a pas : la fonction rend leur valeur, que l'appel range",
+         0);
+  }
+  const std::set<std::string> globals = AssignedGlobals(m.body);
+  if (!globals.empty()) {
+    std::string names;
+    for (const std::string& g : globals) names += (names.empty() ? "" : ", ") + g;
+    Line("global " + names, 0);
+  }
+  for (int i = 0; i < m.paramCount; ++i) {
+    const SymbolInfo& s = m.symbols[static_cast<size_t>(i)];
+    if (s.type.IsArray() && !s.byReference)
+      Line(moduleNames_[mi][static_cast<size_t>(i)] + " = " + moduleNames_[mi][static_cast<size_t>(i)] +
+               ".copie()  # passé par valeur : une copie",
+           m.line);
+  }
+  Declarations(m.symbols, static_cast<size_t>(m.paramCount), false);
+  for (const Stmt& s : m.body) Statement(s);
+  const bool returns = !m.body.empty() && m.body.back().kind == StmtKind::kReturn;
+  if (!returns) {
+    if (m.isFunction)
+      Line("return " + resultName_ + ReturnTail(), m.line);
+    else if (m.resultFields > 0 && !m.namesResult)
+      Line("raise ErreurExécution(\"la fonction " + m.name + " se termine sans avoir donné de résultat\")", m.line);
+    else if (!refs.empty())
+      Line("return " + ReturnTail().substr(2), m.endLine);
+    else if (m.body.empty())
+      Line("pass", m.endLine);
+  }
+  CommentsBefore(m.endLine + 1);
+  --depth_;
+  mod_ = nullptr;
+}
+
+std::string Writer::Run() {
+  NameSymbols();
+  GatherComments();
+  // The declarations and the modules in the order of the source; the
+  // algorithm's body last, once every function it calls is defined.
+  Line("# ---------------------------------------------------------------- l'algorithme " + p_.name, 0);
+  std::vector<std::pair<int, int>> items;  // line, -1 the declarations or the module's index
+  if (!p_.globals.empty()) items.emplace_back(p_.globals.front().line, -1);
+  for (size_t i = 0; i < p_.modules.size(); ++i) items.emplace_back(p_.modules[i].line, static_cast<int>(i));
+  std::stable_sort(items.begin(), items.end());
+  for (const auto& [line, index] : items) {
+    (void)line;
+    if (index < 0) {
+      Declarations(p_.globals, 0, true);
+    } else {
+      Blank();
+      Function(p_.modules[static_cast<size_t>(index)]);
+      Blank();
+    }
+  }
+  const size_t bodyStart = lines_.size();
+  Blank();
+  for (const Stmt& s : p_.body) Statement(s);
+  CommentsBefore(p_.endLine + 1);
+  Line("terminer()  # « Fin de l'exécution », comme M-T-P.Exe", p_.endLine);
+  for (Comment& cm : comments_)
+    if (!cm.used)
+      for (const std::string& l : cm.lines) Line(l.empty() ? "#" : "# " + l, 0);
+
+  std::string out;
+  out += std::string(kPythonMark) + source_ + std::string(kPythonMarkEnd) + " : l'algorithme " + p_.name +
+         " en Python 3.\n";
+  out += "# Lancez-le par : python3 " + PythonPathFor(source_).substr(PythonPathFor(source_).rfind('/') + 1) +
+         "\n";
+  out += "# Une nouvelle traduction remplace ce fichier : pour le changer, copiez-le d'abord sous un autre nom.\n";
+  std::string code;
+  for (const std::string& l : lines_) code += l + "\n";
+  out += PythonPreludeFor(code);
+  size_t pyLine = 0;
+  for (char ch : out) pyLine += ch == '\n';
+  // The table of lines stands just before the body, which runs as soon as
+  // it is read: the Python line of each body line is known once the table
+  // and the names are counted.
+  const size_t tableLines = 2 + (shownNames_.empty() ? 0 : 1);
+  std::string table = "LIGNES.update({";
+  bool firstEntry = true;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (algLines_[i] <= 0) continue;
+    const size_t py = pyLine + 1 + i + (i >= bodyStart ? tableLines : 0);
+    table += (firstEntry ? "" : ", ") + std::to_string(py) + ": " + std::to_string(algLines_[i]);
+    firstEntry = false;
+  }
+  table += "})";
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (i == bodyStart) {
+      out += "# Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.\n";
+      out += table + "\n";
+      if (!shownNames_.empty()) {
+        std::string names = "NOMS.update({";
+        bool first = true;
+        for (const auto& [py, alg] : shownNames_) {
+          names += (first ? "" : ", ") + StringLiteral(lang::DecodeText(py, lang::Encoding::kUtf8)) + ": " +
+                   StringLiteral(lang::DecodeText(alg, lang::Encoding::kUtf8));
+          first = false;
+        }
+        out += names + "})\n";
+      }
+    }
+    out += lines_[i] + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PythonPreludeFor(std::string_view code) {
+  const size_t n = PreludePieceCount();
+  std::set<std::string_view> wanted;
+  auto calls = [&](std::string_view name) {
+    const std::string call = std::string(name) + "(";
+    for (size_t at = code.find(call); at != std::string_view::npos; at = code.find(call, at + 1)) {
+      const char before = at == 0 ? ' ' : code[at - 1];
+      const bool word = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') ||
+                        (before >= '0' && before <= '9') || before == '_' || before == '.' || (before & 0x80);
+      if (!word) return true;
+    }
+    return false;
+  };
+  std::vector<std::string_view> pending;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string_view name = PreludePieceName(i);
+    if (name.empty() || name[0] == '@') continue;
+    if (name.empty() || calls(name)) pending.push_back(name);
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (PreludePieceName(i).empty()) pending.push_back("");
+  while (!pending.empty()) {
+    const std::string_view name = pending.back();
+    pending.pop_back();
+    if (!name.empty() && !wanted.insert(name).second) continue;
+    for (size_t i = 0; i < n; ++i) {
+      if (PreludePieceName(i) != name) continue;
+      std::string_view needs = PreludePieceNeeds(i);
+      while (!needs.empty()) {
+        const size_t blank = needs.find(' ');
+        const std::string_view need = needs.substr(0, blank);
+        if (!wanted.count(need)) pending.push_back(need);
+        needs = blank == std::string_view::npos ? std::string_view() : needs.substr(blank + 1);
+      }
+    }
+  }
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string_view name = PreludePieceName(i);
+    const bool heading = !name.empty() && name[0] == '@';
+    if (name.empty() || wanted.count(heading ? name.substr(1) : name)) out += PreludePieceText(i);
+  }
+  return out;
+}
+
+std::string TranslateToPython(const lang::Compilation& c, std::string_view sourceName) {
+  Writer w(c, sourceName);
+  return w.Run();
+}
+
+}  // namespace interp
