@@ -89,6 +89,8 @@ namespace interp {
   X(kRedim)     /* the array a gets the cells 0..b, none with a value */     \
   X(kALdI)      /* a = b[c], which must be set; d: name */                   \
   X(kALdR)                                                                   \
+  X(kALdIK)     /* a = b[c + e], e known when compiling; d: name */          \
+  X(kALdRK)                                                                  \
   X(kALdS)      /* a = address of the CHAINE b[c], which must be set */      \
   X(kALd2I)     /* a = b[c, e]; d: name */                                   \
   X(kALd2R)                                                                  \

@@ -231,6 +231,20 @@ int Generator::StringName(const lang::Expr& s) {
   return NameOf(s.kind == ExprKind::kIndex ? s.operands[0].ref : s.ref);
 }
 
+int32_t Generator::IndexOffset(const lang::Expr& e) {
+  if (e.operands.size() != 2) return 0;
+  const lang::Expr& index = e.operands[1];
+  if (index.kind != ExprKind::kBinary || index.operands.size() != 2) return 0;
+  if (index.binaryOp != BinaryOp::kAdd && index.binaryOp != BinaryOp::kSub) return 0;
+  const lang::Expr& k = index.operands[1];
+  if (k.kind != ExprKind::kLiteral || k.value.type != BaseType::kEntier) return 0;
+  if (!index.operands[0].type.IsScalar(BaseType::kEntier)) return 0;
+  constexpr int64_t kMost = INT32_MAX;
+  if (k.value.integer < -kMost || k.value.integer > kMost) return 0;
+  const int64_t offset = index.binaryOp == BinaryOp::kAdd ? k.value.integer : -k.value.integer;
+  return static_cast<int32_t>(offset);
+}
+
 int Generator::ReadIndex(const lang::Expr& e, int dst) {
   if (e.stringIndex) {
     const int s = SafeFromCall(Value(e.operands[0]), VType::kStr, HasCall(e.operands[1]));
@@ -239,8 +253,16 @@ int Generator::ReadIndex(const lang::Expr& e, int dst) {
     Emit(kSIdx, t, s, i, StringName(e.operands[0]));
     return t;
   }
-  const CellRegs c = Cell(e);
   const VType cell = TypeOf(e.type.base);
+  if (const int32_t offset = IndexOffset(e); offset != 0 && cell != VType::kStr) {
+    // t[j + 1]: the constant goes with the load.
+    const int array = Value(e.operands[0]);
+    const int base = Value(e.operands[1].operands[0]);
+    const int t = dst >= 0 ? dst : ScalarTemp();
+    Emit(cell == VType::kReal ? kALdRK : kALdIK, t, array, base, NameOf(e.operands[0].ref), offset);
+    return t;
+  }
+  const CellRegs c = Cell(e);
   if (cell == VType::kStr) {
     const int t = ScalarTemp();
     Emit(c.dims == 2 ? kALd2S : kALdS, t, c.array, c.i, c.name, c.j);

@@ -118,6 +118,9 @@ struct Generator {
   // The trace of name's new value in slot: folded into the instruction
   // that has just computed it when it can be, else a kTSet.
   void EmitTraceSet(int slot, int name);
+  // The constant of a one-dimension index "v + k" or "v - k" (as added),
+  // 0 when the index has no such form.
+  int32_t IndexOffset(const lang::Expr& e);
   void StaticError(const std::string& text);
 
   // ------------------------------------------------------------ slots

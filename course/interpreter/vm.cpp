@@ -1142,6 +1142,32 @@ L_kALdI: {
   R[pc->a] = v;
   NEXT();
 }
+  // t[j + 1], t[i - 1]: the index and its constant in one instruction.
+#define LOAD_OFFSET_CELL(unset)                                                              \
+  do {                                                                                       \
+    const Array& arr = *A(R[pc->b]);                                                         \
+    int64_t index;                                                                           \
+    if (__builtin_expect(__builtin_add_overflow(R[pc->c].i, int64_t{pc->e}, &index) || !IntFits(index), 0)) \
+      FAIL(Fault::kOverflow);                                                                \
+    uint64_t k;                                                                              \
+    if (__builtin_expect(!CellOffset(arr, 0, index, k), 0)) {                                \
+      m.IndexFault(pc, arr, 0, index);                                                       \
+      goto stopped;                                                                          \
+    }                                                                                        \
+    const Slot v = arr.slots[k];                                                             \
+    if (__builtin_expect(unset, 0)) {                                                        \
+      m.UnsetCellFault(pc, 1, index, 0);                                                     \
+      goto stopped;                                                                          \
+    }                                                                                        \
+    R[pc->a] = v;                                                                            \
+  } while (0)
+L_kALdIK:
+  LOAD_OFFSET_CELL(v.i == kUnsetInt);
+  NEXT();
+L_kALdRK:
+  LOAD_OFFSET_CELL(v.r != v.r);
+  NEXT();
+#undef LOAD_OFFSET_CELL
 L_kALdR: {
   const Array& arr = *A(R[pc->b]);
   uint64_t k;

@@ -87,6 +87,22 @@ TEST(RunErrors, EachStopsTheRunWithItsMessageAndLine) {
       {"index above in a read",
        "ALGORITHME A\nVAR t : TABLEAU[-2..2] DE REEL\n i : ENTIER\nDEBUT\n i <- 3\n ECRIRE(t[i])\nFIN\n", "",
        Fault::kIndex, 6, "Erreur d'exécution à la ligne 6 : l'indice 3 est hors des bornes du tableau t (-2..2)."},
+      // An index "v + k" or "v - k" is read in one instruction: the same
+      // messages, with the index as computed.
+      {"index plus a constant, above",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j : ENTIER\nDEBUT\n t[3] <- 1\n j <- 3\n ECRIRE(t[j + 1])\nFIN\n",
+       "", Fault::kIndex, 7, "Erreur d'exécution à la ligne 7 : l'indice 4 est hors des bornes du tableau t (1..3)."},
+      {"index minus a constant, below",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE REEL\n j : ENTIER\nDEBUT\n j <- 1\n ECRIRE(t[j - 1])\nFIN\n", "",
+       Fault::kIndex, 6, "Erreur d'exécution à la ligne 6 : l'indice 0 est hors des bornes du tableau t (1..3)."},
+      {"index plus a constant overflows",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j : ENTIER\nDEBUT\n j <- 9223372036854775807\n ECRIRE(t[j + "
+       "1])\nFIN\n",
+       "", Fault::kOverflow, 6, nullptr},
+      {"index plus a constant, a cell without value",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j : ENTIER\nDEBUT\n j <- 1\n t[1] <- 5\n ECRIRE(t[j + 1])\nFIN\n",
+       "", Fault::kUnsetCell, 7,
+       "Erreur d'exécution à la ligne 7 : la case t[2] est utilisée avant d'avoir reçu une valeur."},
       {"second index",
        "ALGORITHME A\nVAR m : TABLEAU[1..2, 1..4] DE ENTIER\nDEBUT\n m[2, 5] <- 1\nFIN\n", "", Fault::kIndex, 4,
        "Erreur d'exécution à la ligne 4 : le deuxième indice 5 est hors des bornes du tableau m (1..4)."},
