@@ -47,12 +47,16 @@ std::string ArrayShown(const Array* a) {
 std::string ShownValue(VType type, Slot v) { return Shown(type, v); }
 
 void TraceAssign(TraceWriter& t, const Program& p, int line, int name, Slot value) {
+  t.shownKept = false;
   if (TraceQuiet(t)) return;
   const NameInfo& n = p.names[name];
   if (size_t start; TraceBegin(t, line, start)) {
     t.out += n.name;
     t.out += " <- ";
+    const size_t at = t.out.size();
     AppendTraced(t.out, n.type, value);
+    t.shown.assign(t.out, at);
+    t.shownKept = true;
     TraceEnd(t, start);
     return;
   }

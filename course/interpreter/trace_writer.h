@@ -44,7 +44,19 @@ struct TraceWriter {
   std::vector<LoopRun> runs;
   std::string text;                      // the line being made, its room kept from line to line
   std::string out;                       // lines not yet handed to the file
+  // The value of the assignment line just written, as written, for the
+  // values file beside (TakeShown).
+  std::string shown;
+  bool shownKept = false;
 };
+
+// The value the last assignment line wrote, once; nullptr when that line
+// was not written as usual.
+inline const std::string* TakeShown(TraceWriter& t) {
+  if (!t.shownKept) return nullptr;
+  t.shownKept = false;
+  return &t.shown;
+}
 
 // The lines go to the file in writes of about this size.
 constexpr size_t kTraceChunk = 64 * 1024;

@@ -109,7 +109,7 @@ ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
 // target received value (of type). While the trace is silent: where the
 // change is kept, else nullptr.
 ValueChanges::Pending* Change(ValueChanges& v, const TraceWriter& t, const Program& p, const Target& target,
-                              VType type, Slot value) {
+                              VType type, Slot value, const std::string* shown = nullptr) {
   if (t.muted) {
     ValueChanges::Pending& c = PendingFor(v, target);
     c.isText = false;
@@ -126,7 +126,10 @@ ValueChanges::Pending* Change(ValueChanges& v, const TraceWriter& t, const Progr
     return &c;
   }
   if (!v.pending.empty()) Flush(v, t, p);
-  WriteShown(v, p, t.lines, target, type, value);
+  if (shown)
+    Write(v, p, t.lines, target, *shown);
+  else
+    WriteShown(v, p, t.lines, target, type, value);
   return nullptr;
 }
 
@@ -244,13 +247,14 @@ void ValuesStart(ValueChanges& v, const Program& p, Slot* globals) {
   v.stack.push_back(std::move(a));
 }
 
-void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value) {
+void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value,
+                  const std::string* shown) {
   if (Quiet(v, t)) return;
   const Target target = Resolve(v, p, name, 0, nullptr);
   if (target.name < 0) return;
   if (target.name == name) Touch(v, p, target, -1);
   const NameInfo& n = p.names[static_cast<size_t>(name)];
-  ValueChanges::Pending* kept = Change(v, t, p, target, n.type, value);
+  ValueChanges::Pending* kept = Change(v, t, p, target, n.type, value, shown);
   // Its next changes in this silence only replace the value.
   if (kept && target.name == name && n.type != VType::kStr) {
     if (v.quick.size() < p.names.size()) v.quick.resize(p.names.size());

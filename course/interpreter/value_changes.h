@@ -105,7 +105,9 @@ inline bool QuickChange(ValueChanges& v, int name, Slot value) {
 void ValuesStart(ValueChanges& v, const Program& p, Slot* globals);
 // A variable named name received value (a parameter by reference: the
 // caller's variable did).
-void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value);
+// shown: the value as the trace line just wrote it, when it did.
+void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value,
+                  const std::string* shown = nullptr);
 // A cell of the array named name received value.
 void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
                 const int64_t index[2], VType type, Slot value);

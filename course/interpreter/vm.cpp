@@ -908,7 +908,7 @@ L_kForIncT:
       if (!t.muted) TraceIteration(t, prog.loops[mark->d]);
       if (!t.muted || (t.values && !QuickChange(*t.values, set->d, R[set->a]))) {
         TraceAssign(t, prog, m.LineOf(set), set->d, R[set->a]);
-        if (t.values) ValuesAssign(*t.values, t, prog, set->d, R[set->a]);
+        if (t.values) ValuesAssign(*t.values, t, prog, set->d, R[set->a], TakeShown(t));
       }
     }
     pc = set + 1;
@@ -1398,7 +1398,7 @@ L_kTSet: {
   TraceWriter& t = *m.trace;
   if (t.cut || (t.muted && (!t.values || QuickChange(*t.values, pc->d, R[pc->a])))) NEXT();
   TraceAssign(t, prog, m.LineOf(pc), pc->d, R[pc->a]);
-  if (t.values) ValuesAssign(*t.values, t, prog, pc->d, R[pc->a]);
+  if (t.values) ValuesAssign(*t.values, t, prog, pc->d, R[pc->a], TakeShown(t));
   NEXT();
 }
 L_kTSetEl: {
