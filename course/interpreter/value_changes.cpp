@@ -82,28 +82,40 @@ void Flush(ValueChanges& v, const TraceWriter& t, const Program& p) {
   v.pendingAt.clear();
 }
 
+// Where target's place is, or the free slot it would take, in the table.
+uint32_t& TableSlot(ValueChanges& v, const Target& target) {
+  const size_t mask = v.pendingAt.size() - 1;
+  for (size_t i = ValueChanges::TargetHash()(target) & mask;; i = (i + 1) & mask) {
+    uint32_t& slot = v.pendingAt[i];
+    if (slot == 0 || v.pending[slot - 1].target == target) return slot;
+  }
+}
+
+// The table at twice the pending changes at least, rebuilt from them.
+void GrowTable(ValueChanges& v) {
+  size_t size = 64;
+  while (size < 4 * (v.pending.size() + 1)) size *= 2;
+  v.pendingAt.assign(size, 0);
+  for (size_t i = 0; i < v.pending.size(); ++i) TableSlot(v, v.pending[i].target) = static_cast<uint32_t>(i + 1);
+}
+
 ValueChanges::Pending& PendingFor(ValueChanges& v, const Target& target) {
   // A silent loop changes a few variables again and again: a look along
-  // them, before the map that a long list needs.
+  // them, before the table that a long list needs.
   constexpr size_t kFew = 16;
-  if (v.pending.size() <= kFew) {
+  if (v.pending.size() < kFew) {
     for (ValueChanges::Pending& c : v.pending)
       if (c.target == target) return c;
-    if (v.pending.size() < kFew) {
-      if (v.pending.size() == v.pending.capacity()) ForgetQuick(v);
-      v.pending.emplace_back();
-      v.pending.back().target = target;
-      return v.pending.back();
-    }
-    for (size_t i = 0; i < v.pending.size(); ++i) v.pendingAt.emplace(v.pending[i].target, i);
+  } else {
+    if (2 * (v.pending.size() + 1) > v.pendingAt.size()) GrowTable(v);
+    uint32_t& slot = TableSlot(v, target);
+    if (slot != 0) return v.pending[slot - 1];
+    slot = static_cast<uint32_t>(v.pending.size() + 1);
   }
-  auto [it, fresh] = v.pendingAt.emplace(target, v.pending.size());
-  if (fresh) {
-    if (v.pending.size() == v.pending.capacity()) ForgetQuick(v);
-    v.pending.emplace_back();
-    v.pending.back().target = target;
-  }
-  return v.pending[it->second];
+  if (v.pending.size() == v.pending.capacity()) ForgetQuick(v);
+  v.pending.emplace_back();
+  v.pending.back().target = target;
+  return v.pending.back();
 }
 
 // target received value (of type). While the trace is silent: where the

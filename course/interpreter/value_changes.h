@@ -47,7 +47,13 @@ struct ValueChanges {
   };
   struct TargetHash {
     size_t operator()(const Target& t) const {
-      return std::hash<int64_t>()((static_cast<int64_t>(t.name) << 34) ^ (t.index[0] << 17) ^ t.index[1] ^ t.indices);
+      // Mixed so that neighbouring cells spread over the whole table.
+      uint64_t h = (static_cast<uint64_t>(t.name) << 34) ^ (static_cast<uint64_t>(t.index[0]) << 17) ^
+                   static_cast<uint64_t>(t.index[1]) ^ static_cast<uint64_t>(t.indices);
+      h ^= h >> 33;
+      h *= 0xff51afd7ed558ccdULL;
+      h ^= h >> 33;
+      return static_cast<size_t>(h);
     }
   };
   // A column of a module's own, changed by a call of it: where its value
@@ -78,7 +84,9 @@ struct ValueChanges {
     std::string text;
   };
   std::vector<Pending> pending;
-  std::unordered_map<Target, size_t, TargetHash> pendingAt;
+  // Past a few pending changes, where each target's is: an open-addressed
+  // table of 1 + its place in pending (0: free), a power of two in size.
+  std::vector<uint32_t> pendingAt;
   // By name: where among the pending changes a whole variable's change
   // sits, while the trace is silent in one call; nullptr: not known (see
   // QuickChange). Forgotten before pending moves.
