@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What a simulation costs over a plain run of the same algorithm: M-T-P.Exe
-# on a loop of a million turns (bench/interp/simloop.alg), run N, then S OUI
-# (every turn traced, up to the trace's cap, and the values beside it), then
-# S NON 3 (three turns traced). The three run in turn, the rounds repeated;
-# each round gives the ratio of each simulation's time to the plain run's,
-# and the minimum and median of those ratios are printed.
+# on a loop of a million turns (bench/interp/simloop.alg), then on the bubble
+# sort of 3 000 cells (bench/interp/array.alg, whose silent turns change
+# thousands of cells), run N, then S OUI (every turn traced, up to the
+# trace's cap, and the values beside it), then S NON 3 (three turns of each
+# loop traced). The three run in turn, the rounds repeated; each round gives
+# the ratio of each simulation's time to the plain run's, and the minimum
+# and median of those ratios are printed.
 #
 #   bench/sim_bench.sh [rounds]     BUILD_DIR=... to reuse a Release build
 set -euo pipefail
@@ -19,36 +21,39 @@ mtp="$build/bin/M-T-P.Exe"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$top/bench/interp/simloop.alg" "$scratch"/
+cp "$top/bench/interp/simloop.alg" "$top/bench/interp/array.alg" "$scratch"/
 cd "$scratch"
 
-# run_us MODE...: the wall time of one run, in microseconds.
+# run_us ALGORITHM MODE...: the wall time of one run, in microseconds.
 # EPOCHREALTIME: no process of its own around the run.
 run_us() {
-  local t0 t1
+  local t0 t1 algorithm=$1
+  shift
   t0=${EPOCHREALTIME/[.,]/}
-  "$mtp" simloop.alg "$@" </dev/null >/dev/null 2>&1 || true
+  "$mtp" "$algorithm" "$@" </dev/null >/dev/null 2>&1 || true
   t1=${EPOCHREALTIME/[.,]/}
   echo $((t1 - t0))
 }
 
-: >rounds.txt
-for ((k = 0; k < rounds; k++)); do
-  n=$(run_us N OUI 3)
-  oui=$(run_us S OUI 3)
-  non=$(run_us S NON 3)
-  echo "$n $oui $non" >>rounds.txt
-done
-grep -q '^001' Simulation.Vtn || { echo "warning: no trace was written" >&2; }
+for algorithm in simloop.alg array.alg; do
+  : >rounds.txt
+  for ((k = 0; k < rounds; k++)); do
+    n=$(run_us "$algorithm" N OUI 3)
+    oui=$(run_us "$algorithm" S OUI 3)
+    non=$(run_us "$algorithm" S NON 3)
+    echo "$n $oui $non" >>rounds.txt
+  done
+  grep -q '^001' Simulation.Vtn || { echo "warning: no trace was written" >&2; }
 
-awk '
-  function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t } }
-  { n[NR] = $1; oui[NR] = $2 / ($1 > 0 ? $1 : 1); non[NR] = $3 / ($1 > 0 ? $1 : 1); tn[NR] = $1; to[NR] = $2; tm[NR] = $3 }
-  END {
-    sort(oui, NR); sort(non, NR); sort(tn, NR); sort(to, NR); sort(tm, NR)
-    m = int((NR + 1) / 2)
-    printf "plain run N: median %.1f ms; S OUI %.1f ms; S NON 3 %.1f ms (%d rounds)\n", tn[m] / 1000, to[m] / 1000, tm[m] / 1000, NR
-    printf "%-28s %8s %8s\n", "", "min", "median"
-    printf "%-28s %8.2f %8.2f\n", "S OUI / N", oui[1], oui[m]
-    printf "%-28s %8.2f %8.2f\n", "S NON 3 / N", non[1], non[m]
-  }' rounds.txt
+  awk -v algorithm="$algorithm" '
+    function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t } }
+    { n[NR] = $1; oui[NR] = $2 / ($1 > 0 ? $1 : 1); non[NR] = $3 / ($1 > 0 ? $1 : 1); tn[NR] = $1; to[NR] = $2; tm[NR] = $3 }
+    END {
+      sort(oui, NR); sort(non, NR); sort(tn, NR); sort(to, NR); sort(tm, NR)
+      m = int((NR + 1) / 2)
+      printf "%s, plain run N: median %.1f ms; S OUI %.1f ms; S NON 3 %.1f ms (%d rounds)\n", algorithm, tn[m] / 1000, to[m] / 1000, tm[m] / 1000, NR
+      printf "%-28s %8s %8s\n", "", "min", "median"
+      printf "%-28s %8.2f %8.2f\n", "S OUI / N", oui[1], oui[m]
+      printf "%-28s %8.2f %8.2f\n", "S NON 3 / N", non[1], non[m]
+    }' rounds.txt
+done
