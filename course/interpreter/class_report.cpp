@@ -303,9 +303,7 @@ std::string CsvField(const std::string& utf8) {
 }
 
 int RunClassReport(const Arguments& args, const SessionConsole& con) {
-  ScreenOutput screen;
-  screen.fd = con.outFd;
-  screen.terminal = con.outTerminal;
+  ScreenOutput screen = ScreenOf(con);
   auto say = [&](const std::string& utf8) {
     ScreenWrite(screen, utf8 + "\n");
     ScreenFlush(screen);

@@ -34,11 +34,8 @@ void NoteInListing(lang::Compilation& c, const std::string& first, const std::st
 }  // namespace
 
 int TranslateSession(const Arguments& args, const SessionConsole& con) {
-  ScreenOutput screen;
-  screen.fd = con.outFd;
-  screen.terminal = con.outTerminal;
-  LineInput input;
-  input.fd = con.inFd;
+  ScreenOutput screen = ScreenOf(con);
+  LineInput input = KeyboardOf(con);
   auto say = [&](const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); };
   auto finish = [&](int status) {
     if (con.inTerminal) {

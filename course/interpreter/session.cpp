@@ -164,11 +164,8 @@ int CompileStopped(lang::Compilation& c, const std::string& message, const Argum
 }  // namespace
 
 int RunSession(const Arguments& args, const SessionConsole& con) {
-  ScreenOutput screen;
-  screen.fd = con.outFd;
-  screen.terminal = con.outTerminal;
-  LineInput input;
-  input.fd = con.inFd;
+  ScreenOutput screen = ScreenOf(con);
+  LineInput input = KeyboardOf(con);
   std::vector<std::string> problems;
 
   lang::Compilation c;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "course/interpreter/arguments.h"
+#include "course/interpreter/terminal_io.h"
 
 namespace interp {
 
@@ -17,6 +18,19 @@ struct SessionConsole {
   bool inTerminal = false;   // then the end waits for Enter
   bool outTerminal = false;  // then the screen is cleared first
 };
+
+// The session's screen and keyboard, as the console says.
+inline ScreenOutput ScreenOf(const SessionConsole& con) {
+  ScreenOutput screen;
+  screen.fd = con.outFd;
+  screen.terminal = con.outTerminal;
+  return screen;
+}
+inline LineInput KeyboardOf(const SessionConsole& con) {
+  LineInput input;
+  input.fd = con.inFd;
+  return input;
+}
 
 enum ExitStatus : int {
   kExitDone = 0,

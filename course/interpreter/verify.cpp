@@ -200,11 +200,8 @@ CheckedAlgorithm CompileForCases(const std::string& path, const char* listing) {
 }
 
 int RunVerification(const Arguments& args, const SessionConsole& con) {
-  ScreenOutput screen;
-  screen.fd = con.outFd;
-  screen.terminal = con.outTerminal;
-  LineInput keys;
-  keys.fd = con.inFd;
+  ScreenOutput screen = ScreenOf(con);
+  LineInput keys = KeyboardOf(con);
   std::vector<std::string> problems;
 
   console::TextWriter verdict;
