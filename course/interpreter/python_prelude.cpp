@@ -129,6 +129,17 @@ ENTIER_MAX = 9223372036854775807
 
 
 )PY"},
+    {"pour", "", R"PY(def pour(début, fin, pas):
+    """POUR v DE début A fin PAS pas, quand le pas est calculé : il monte ou
+    descend selon son signe, et un pas de 0 ne finirait pas."""
+    if pas == 0:
+        raise ErreurExécution("le PAS du POUR vaut 0 : la boucle ne finirait pas")
+    if pas > 0:
+        return range(début, math.floor(fin) + 1, pas)
+    return range(début, math.ceil(fin) - 1, pas)
+
+
+)PY"},
     {"", "", R"PY(def texte(v):
     """Une valeur écrite comme ECRIRE l'écrit : VRAI, FAUX, 2.5, 0.333333, 1.5E20."""
     if isinstance(v, bool):

@@ -262,6 +262,7 @@ class Writer {
   Code Call(const Expr& e);
   Code BuiltinCall(const Expr& e);
   std::string Indices(const Expr& e);
+  std::string RecordCellName(const Expr& cell, const std::string& shown, size_t recordName, size_t recordDims);
 
   void Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global);
   void Body(const std::vector<Stmt>& body);
@@ -273,6 +274,7 @@ class Writer {
   std::string ReturnTail() const;
   void Function(const Module& m);
   std::set<std::string> AssignedGlobals(const std::vector<Stmt>& body) const;
+  bool ReadOutsideItsLoops(const lang::VarRef& v) const;
   void CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>& out) const;
 };
 
@@ -389,6 +391,41 @@ std::string Writer::Indices(const Expr& e) {
   return out;
 }
 
+// The name LIRE gives a field of a cell of an array of records, its
+// indices in their places: f"promo[{i}].note", f"val[{i}].rang[{j}]" (the
+// pieces joined by + where an index does not fit in an f-string).
+std::string Writer::RecordCellName(const Expr& cell, const std::string& shown, size_t recordName,
+                                   size_t recordDims) {
+  std::vector<std::string> codes;
+  bool fits = true;
+  for (size_t i = 1; i < cell.operands.size(); ++i) {
+    codes.push_back(E(cell.operands[i], true).text);
+    if (codes.back().find_first_of("\"\\{}") != std::string::npos) fits = false;
+  }
+  const std::string before = shown.substr(0, std::min(recordName, shown.size()));
+  const std::string field = shown.substr(before.size());
+  // the pieces: text, indices, text, indices
+  std::vector<std::pair<std::string, std::vector<std::string>>> pieces;
+  pieces.push_back({before + "[", {}});
+  for (size_t i = 0; i < codes.size() && i < recordDims; ++i) pieces.back().second.push_back(codes[i]);
+  pieces.push_back({"]" + field + (codes.size() > recordDims ? "[" : ""), {}});
+  for (size_t i = recordDims; i < codes.size(); ++i) pieces.back().second.push_back(codes[i]);
+  if (codes.size() > recordDims) pieces.push_back({"]", {}});
+  std::string out;
+  for (const auto& [text, indices] : pieces) {
+    const std::u32string t = lang::DecodeText(text, lang::Encoding::kUtf8);
+    if (fits) {
+      out += FStringText(t);
+      for (size_t i = 0; i < indices.size(); ++i) out += (i ? ", {" : "{") + indices[i] + "}";
+    } else {
+      out += (out.empty() ? "" : " + ") + StringLiteral(t);
+      for (size_t i = 0; i < indices.size(); ++i)
+        out += (i ? " + \", \" + str(" : " + str(") + indices[i] + ")";
+    }
+  }
+  return fits ? "f\"" + out + "\"" : out;
+}
+
 Code Writer::E(const Expr& e, bool checked) {
   if (!checked && IntArith(e)) return {"entier(" + E(e, true).text + ")", kPrecAtom};
   switch (e.kind) {
@@ -441,7 +478,10 @@ Code Writer::E(const Expr& e, bool checked) {
           // conversion is written only where a REEL receives the value.
           return E(x, checked);
         case Conversion::kCharToString: return E(x, checked);
-        case Conversion::kToText: return {"texte(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kToText:
+          // an ENTIER is written with all its digits, never as a real
+          if (x.type.base == BaseType::kEntier) return {"str(" + Arg(x) + ")", kPrecAtom};
+          return {"texte(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kToWhole: return {"entier_exact(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kFloor: return {"math.floor(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kCeil: return {"math.ceil(" + Arg(x) + ")", kPrecAtom};
@@ -622,6 +662,42 @@ std::set<std::string> Writer::AssignedGlobals(const std::vector<Stmt>& body) con
   return out;
 }
 
+namespace {
+
+bool Mentions(const Expr& e, const lang::VarRef& v) {
+  if (e.kind == ExprKind::kName && e.ref.symbol == v.symbol && e.ref.global == v.global) return true;
+  for (const Expr& o : e.operands)
+    if (Mentions(o, v)) return true;
+  return false;
+}
+
+// Whether a statement of body, outside the POUR loops over v, names v.
+bool MentionsOutsideItsLoops(const std::vector<Stmt>& body, const lang::VarRef& v) {
+  for (const Stmt& s : body) {
+    if (s.kind == StmtKind::kFor && s.target->ref.symbol == v.symbol && s.target->ref.global == v.global) continue;
+    for (const lang::OptionalExpr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.call, &s.stepExpr})
+      if (Mentions(**e, v)) return true;
+    for (const Expr& a : s.args)
+      if (Mentions(a, v)) return true;
+    for (const lang::Branch& b : s.branches)
+      if (Mentions(b.condition, v) || MentionsOutsideItsLoops(b.body, v)) return true;
+    if (MentionsOutsideItsLoops(s.elseBody, v) || MentionsOutsideItsLoops(s.body, v)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A POUR that makes no turn still gives its variable the start value: it
+// must be written out when the variable is used other than by its loops.
+bool Writer::ReadOutsideItsLoops(const lang::VarRef& v) const {
+  if (!v.global) return MentionsOutsideItsLoops(mod_ ? mod_->body : p_.body, v);
+  if (MentionsOutsideItsLoops(p_.body, v)) return true;
+  for (const Module& m : p_.modules)
+    if (MentionsOutsideItsLoops(m.body, v)) return true;
+  return false;
+}
+
 void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global) {
   const size_t m = mod_ ? static_cast<size_t>(mod_ - p_.modules.data()) : 0;
   for (size_t i = first; i < symbols.size(); ++i) {
@@ -681,6 +757,7 @@ void Writer::Write(const Stmt& s) {
     return;
   }
   std::string fstring;
+  std::u32string joined;  // the whole line when every value is a literal text
   std::vector<std::string> plain;
   bool allText = true;
   bool fits = true;
@@ -692,6 +769,7 @@ void Writer::Write(const Stmt& s) {
       const std::u32string text = a.type.base == BaseType::kChaine ? std::u32string(std::u32string_view(a.value.text))
                                                                    : std::u32string(1, ch);
       fstring += FStringText(text);
+      joined += text;
       plain.push_back(StringLiteral(text));
       continue;
     }
@@ -706,7 +784,7 @@ void Writer::Write(const Stmt& s) {
   if (s.args.size() == 1)
     call = plain[0];
   else if (allText)
-    call = "\"" + fstring + "\"";
+    call = StringLiteral(joined);
   else if (fits)
     call = "f\"" + fstring + "\"";
   else {
@@ -800,7 +878,11 @@ void Writer::Statement(const Stmt& s) {
         const Expr& base = a.kind == ExprKind::kIndex ? a.operands[0] : a;
         std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
         std::string args = StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8));
-        if (a.kind == ExprKind::kIndex) args += ", " + Indices(a);
+        const SymbolInfo* info = base.kind == ExprKind::kName ? &Sym(base.ref) : nullptr;
+        if (a.kind == ExprKind::kIndex && info && info->recordDims > 0)
+          args = RecordCellName(a, shown, info->recordNameLength, static_cast<size_t>(info->recordDims));
+        else if (a.kind == ExprKind::kIndex)
+          args += ", " + Indices(a);
         Line(Arg(a) + " = " + fn + "(" + args + ")", s.line);
       }
       break;
@@ -848,13 +930,18 @@ void Writer::Statement(const Stmt& s) {
           stop = Sub(limit, kPrecAdd, true) + (up ? " + 1" : " - 1");
         if (s.step != 1) step = ", " + std::to_string(s.step);
       } else {
-        const std::string p = Sub(*s.stepExpr, kPrecCompare + 1);
-        stop = Sub(limit, kPrecAdd, true) + " + (1 if " + p + " > 0 else -1)";
-        step = ", " + Arg(*s.stepExpr);
+        // a PAS computed at run time: pour() refuses 0 and goes up or down by its sign
+        Line("for " + Arg(*s.target) + " in pour(" + start + ", " + Arg(limit) + ", " + Arg(*s.stepExpr) + "):",
+             s.line);
+        ++depth_;
+        Body(s.body);
+        --depth_;
+        break;
       }
       const Expr& from = *s.value;
-      if (from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral &&
-          (s.step > 0 ? from.value.integer > limit.value.integer : s.step < 0 && from.value.integer < limit.value.integer))
+      const bool literals = from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral;
+      if (literals ? (s.step > 0 ? from.value.integer > limit.value.integer : from.value.integer < limit.value.integer)
+                   : ReadOutsideItsLoops(s.target->ref))
         Line(Arg(*s.target) + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + Arg(*s.target),
              s.line);
       Line("for " + Arg(*s.target) + " in range(" + start + ", " + stop + step + "):", s.line);
@@ -1043,7 +1130,11 @@ std::string PythonPreludeFor(std::string_view code) {
   for (size_t i = 0; i < n; ++i) {
     const std::string_view name = PreludePieceName(i);
     if (name.empty() || name[0] == '@') continue;
-    if (name.empty() || calls(name)) pending.push_back(name);
+    // a class of the prelude may be named only as a parameter's type (t: Tableau)
+    const std::string hint = ": " + std::string(name);
+    if (calls(name) || code.find(hint + ",") != std::string_view::npos ||
+        code.find(hint + ")") != std::string_view::npos)
+      pending.push_back(name);
   }
   for (size_t i = 0; i < n; ++i)
     if (PreludePieceName(i).empty()) pending.push_back("");
