@@ -244,6 +244,15 @@ ENTIER_MAX = 9223372036854775807
     def __setitem__(self, indices, valeur):
         self.cases[self._place(indices)[0]] = valeur
 
+    def aux_bornes(self, module, rang, *bornes):
+        """Le tableau passé au paramètre rang de module, qui attend ces bornes."""
+        for dimension, ((bas, haut), (b, h)) in enumerate(zip(bornes, self.bornes)):
+            if (b, h) != (bas, haut):
+                quels = "d'indices " if dimension == 0 else "de deuxièmes indices "
+                raise ErreurExécution(f"le paramètre {rang} de {module} attend un tableau {quels}{bas}..{haut}, "
+                                      f"et non {b}..{h} (tableau {self._nommé()})")
+        return self
+
     def copie(self):
         """Le tableau passé par valeur : une copie."""
         t = Tableau(self.nom)
@@ -440,7 +449,8 @@ _NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
     except KeyboardInterrupt:
         raise
     if not ligne:
-        raise ErreurExécution(f"plus aucune donnée à lire pour {nom} (fin de l'entrée)")
+        variable = re.sub(r"\[[^]]*\]", "", nom)  # la variable, sans les indices de la case
+        raise ErreurExécution(f"plus aucune donnée à lire pour {variable} (fin de l'entrée)")
     ligne = ligne[:-1] if ligne.endswith("\n") else ligne
     ligne = ligne[:-1] if ligne.endswith("\r") else ligne
     if any("\udc80" <= c <= "\udcff" for c in ligne):  # pas de l'UTF-8 : du CP437

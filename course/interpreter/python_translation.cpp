@@ -258,6 +258,7 @@ class Writer {
       return "float(" + Arg(e.operands[0]) + ")";
     return Arg(e);
   }
+  std::string Given(const Module& m, size_t param, const Expr& a);
   Code Binary(const Expr& e, bool checked);
   Code Call(const Expr& e);
   Code BuiltinCall(const Expr& e);
@@ -563,11 +564,10 @@ Code Writer::BuiltinCall(const Expr& e) {
     return out;
   };
   const std::string written = StringLiteral(lang::DecodeText(std::string(e.name), lang::Encoding::kUtf8));
+  // The messages name the function as the algorithm spells it (Gauche, ord).
   auto named = [&](const char* fn, const char* canonical) {
-    const std::string upper = std::string(e.name);
-    std::string u;
-    for (char ch : upper) u += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-    return Code{std::string(fn) + "(" + args() + (u == canonical ? "" : ", " + written) + ")", kPrecAtom};
+    return Code{std::string(fn) + "(" + args() + (std::string(e.name) == canonical ? "" : ", " + written) + ")",
+                kPrecAtom};
   };
   switch (e.builtin) {
     case Builtin::kAbs: return {"abs(" + args() + ")", kPrecAtom};
@@ -616,11 +616,25 @@ std::vector<int> Writer::RefScalars(const Module& m) const {
   return out;
 }
 
+// An argument of a call. An array whose bounds come with the run (an open
+// parameter, an array given by REDIM) given to a parameter of fixed bounds
+// is compared with them as the call is made.
+std::string Writer::Given(const Module& m, size_t param, const Expr& a) {
+  if (param >= static_cast<size_t>(m.paramCount)) return Received(a);
+  const lang::Type& want = m.symbols[param].type;
+  if (!a.type.open || !want.IsArray() || want.open) return Received(a);
+  std::string bounds;
+  for (int d = 0; d < want.dims; ++d)
+    bounds += ", (" + std::to_string(want.low[d]) + ", " + std::to_string(want.high[d]) + ")";
+  return Sub(a, kPrecAtom) + ".aux_bornes(" + StringLiteral(lang::DecodeText(m.name, lang::Encoding::kUtf8)) + ", " +
+         std::to_string(param + 1) + bounds + ")";
+}
+
 Code Writer::Call(const Expr& e) {
   if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
-  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Received(e.operands[i]);
+  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Given(m, i, e.operands[i]);
   out += ")";
   if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
   return {out, kPrecAtom};
@@ -831,7 +845,7 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
     if (byRef && a.kind == ExprKind::kIndex && !a.stringIndex)
       text += Sub(a.operands[0], kPrecAtom) + ".case(" + Indices(a) + ")";
     else
-      text += Received(a);
+      text += Given(m, i, a);
   }
   text += ")";
   if (refs.empty()) {

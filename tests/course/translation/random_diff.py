@@ -48,27 +48,43 @@ def run(cmd, cwd, data, timeout):
 
 
 def shape(line):
-    """The first differing line, numbers and quoted texts made alike, for a family."""
+    """A line made rough, numbers and quoted texts alike, for a family."""
     line = re.sub(r"«[^»]*»", "«…»", line)
     line = re.sub(r"-?\d+(\.\d+)?(E[+-]?\d+)?", "N", line)
-    return line[:90]
+    return line[:70]
+
+
+ERROR = "Erreur d'exécution à la ligne "
+
+
+def message(line):
+    """An error line without its line number: the start of the message."""
+    return shape(line.split(" : ", 1)[1] if " : " in line else line)[:45]
 
 
 def family(expected, got, err):
+    """The kind of a disagreement: a Python exception, the message of a refused value, a
+    run-time error on one side or a different one on both, or a value written otherwise."""
     if got is None:
         return 'python: timeout'
+    if err.strip():
+        return 'python: ' + shape(err.decode('utf-8', 'replace').strip().splitlines()[-1])
     e = expected.decode('utf-8', 'replace').splitlines()
     g = got.decode('utf-8', 'replace').splitlines()
-    if err.strip():
-        last = err.decode('utf-8', 'replace').strip().splitlines()[-1]
-        return 'python: ' + shape(last)
-    for a, b in zip(e, g):
-        if a != b:
-            return 'line: ' + shape(a) + '  /  ' + shape(b)
-    if len(e) != len(g):
-        longer = e[len(g)] if len(e) > len(g) else g[len(e)]
-        return ('M-T-P.Exe longer: ' if len(e) > len(g) else 'python longer: ') + shape(longer)
-    return 'line endings or final line feed'
+    n = next((i for i, (a, b) in enumerate(zip(e, g)) if a != b), min(len(e), len(g)))
+    a = e[n] if n < len(e) else ''
+    b = g[n] if n < len(g) else ''
+    if a.startswith(ERROR) and b.startswith(ERROR):
+        return 'both stop, other message: ' + message(b)[:30]
+    if b.startswith(ERROR):
+        return 'python stops: ' + message(b)
+    if a.startswith(ERROR):
+        return 'M-T-P.Exe stops: ' + message(a)
+    if a.startswith('Valeur refusée') or b.startswith('Valeur refusée'):
+        return 'refused value, other line'
+    if a == "Fin de l'exécution" or b == "Fin de l'exécution":
+        return 'one side ends earlier'
+    return 'value written otherwise'
 
 
 def one(mtp, work, name, timeout):
