@@ -58,7 +58,7 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours"};
   return names;
 }
 
@@ -930,10 +930,10 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kFor: {
       const Expr& limit = *s.limit;
       std::string start = E(*s.value, true).text;
-      std::string stop;
-      std::string step;
+      std::string turns;
       if (s.step != 0) {
         const bool up = s.step > 0;
+        std::string stop;
         if (limit.kind == ExprKind::kLiteral && !ConstantName(limit) && limit.type.base == BaseType::kEntier)
           stop = std::to_string(limit.value.integer + (up ? 1 : -1));
         else if (up && limit.kind == ExprKind::kBinary && limit.binaryOp == BinaryOp::kSub &&
@@ -942,23 +942,28 @@ void Writer::Statement(const Stmt& s) {
           stop = E(limit.operands[0], true).text;  // POUR i <- 1 A n - 1: range(1, n)
         else
           stop = Sub(limit, kPrecAdd, true) + (up ? " + 1" : " - 1");
-        if (s.step != 1) step = ", " + std::to_string(s.step);
+        turns = "range(" + start + ", " + stop + (s.step != 1 ? ", " + std::to_string(s.step) : "") + ")";
       } else {
         // a PAS computed at run time: pour() refuses 0 and goes up or down by its sign
-        Line("for " + Arg(*s.target) + " in pour(" + start + ", " + Arg(limit) + ", " + Arg(*s.stepExpr) + "):",
-             s.line);
-        ++depth_;
-        Body(s.body);
-        --depth_;
-        break;
+        turns = "pour(" + start + ", " + Arg(limit) + ", " + Arg(*s.stepExpr) + ")";
       }
       const Expr& from = *s.value;
-      const bool literals = from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral;
+      const std::string v = Arg(*s.target);
+      const bool literals = s.step != 0 && from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral;
       if (literals ? (s.step > 0 ? from.value.integer > limit.value.integer : from.value.integer < limit.value.integer)
-                   : ReadOutsideItsLoops(s.target->ref))
-        Line(Arg(*s.target) + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + Arg(*s.target),
-             s.line);
-      Line("for " + Arg(*s.target) + " in range(" + start + ", " + stop + step + "):", s.line);
+                   : ReadOutsideItsLoops(s.target->ref)) {
+        // The bounds are taken once, before the variable changes: a start
+        // that is calculated or bounds that name the variable keep their range.
+        const bool simple = from.kind == ExprKind::kLiteral || from.kind == ExprKind::kName ||
+                            (from.kind == ExprKind::kUnary && from.operands[0].kind == ExprKind::kLiteral);
+        if (!simple || Mentions(limit, s.target->ref) || Mentions(*s.stepExpr, s.target->ref)) {
+          Line("tours = " + turns, s.line);
+          turns = "tours";
+          start = "tours.start";
+        }
+        Line(v + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + v, s.line);
+      }
+      Line("for " + v + " in " + turns + ":", s.line);
       ++depth_;
       Body(s.body);
       --depth_;
