@@ -413,16 +413,29 @@ std::string Writer::RecordCellName(const Expr& cell, const std::string& shown, s
   for (size_t i = recordDims; i < codes.size(); ++i) pieces.back().second.push_back(codes[i]);
   if (codes.size() > recordDims) pieces.push_back({"]", {}});
   std::string out;
+  bool placeholders = false;
   for (const auto& [text, indices] : pieces) {
     const std::u32string t = lang::DecodeText(text, lang::Encoding::kUtf8);
     if (fits) {
       out += FStringText(t);
-      for (size_t i = 0; i < indices.size(); ++i) out += (i ? ", {" : "{") + indices[i] + "}";
+      for (size_t i = 0; i < indices.size(); ++i) {
+        const bool digits = indices[i].find_first_not_of("-0123456789") == std::string::npos;
+        out += (i ? ", " : "") + (digits ? indices[i] : "{" + indices[i] + "}");  // classe[1].nom: no braces
+        placeholders = placeholders || !digits;
+      }
     } else {
       out += (out.empty() ? "" : " + ") + StringLiteral(t);
       for (size_t i = 0; i < indices.size(); ++i)
         out += (i ? " + \", \" + str(" : " + str(") + indices[i] + ")";
     }
+  }
+  if (fits && !placeholders) {  // every index a number: a plain text
+    std::string plain;
+    for (const auto& [text, indices] : pieces) {
+      plain += text;
+      for (size_t i = 0; i < indices.size(); ++i) plain += (i ? ", " : "") + indices[i];
+    }
+    return StringLiteral(lang::DecodeText(plain, lang::Encoding::kUtf8));
   }
   return fits ? "f\"" + out + "\"" : out;
 }

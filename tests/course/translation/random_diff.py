@@ -8,7 +8,8 @@ what the two write on the terminal must agree byte for byte.
 
 A program where M-T-P.Exe stops on one of its resource limits (the step limit, the
 length of a CHAINE, a REEL that overflows, the memory, the depth of calls) is classed
-apart and counted: Python has none of these limits and runs on.  A disagreement is
+apart and counted: Python has none of these limits and runs on.  So is one that stops
+on a refusal listed in KNOWN, which the translation does not follow.  A disagreement is
 counted by its family (the first line that differs, in a rough form) and, with --keep,
 kept as NAME.ALG, NAME.in, NAME.py and NAME.diff.
 Exit 0 when every program agrees or is classed apart, 1 otherwise.
@@ -34,6 +35,12 @@ LIMITS = [
     ('REEL overflow', re.compile(r"sort des limites d'un REEL")),
     ('memory', re.compile(r"mémoire insuffisante")),
     ('call depth', re.compile(r"trop d'appels de modules imbriqués")),
+]
+
+# What M-T-P.Exe refuses that the translation does not follow, and why: counted apart.
+KNOWN = [
+    ('REDIM of a lent array', re.compile(r"REDIM .* impossible : une case de .* est passée à un paramètre"),
+     'a cell given by reference is a value in Python, copied back after the call: nothing is lent'),
 ]
 
 
@@ -107,6 +114,9 @@ def one(mtp, work, name, timeout):
     for kind, pattern in LIMITS:
         if pattern.search(text):
             return 'limit', kind
+    for kind, pattern, _ in KNOWN:
+        if pattern.search(text):
+            return 'known', kind
     fam = family(expected, None if status is None else got, err)
     with open(os.path.join(d, name + '.diff'), 'w', encoding='utf-8') as f:
         f.write('M-T-P.Exe :\n' + text + '\npython3 :\n' + got.decode('utf-8', 'replace')
@@ -144,13 +154,16 @@ def main():
                 results[futures[fut]] = fut.result()
         counts = collections.Counter(r[0] for r in results.values())
         limits = collections.Counter(r[1] for r in results.values() if r[0] == 'limit')
+        known = collections.Counter(r[1] for r in results.values() if r[0] == 'known')
         families = collections.defaultdict(list)
         for n, (outcome, detail) in sorted(results.items()):
-            if outcome in ('differ', 'untranslated'):
+            if outcome in ('differ', 'untranslated', 'known'):
                 families[outcome + ' ' + detail].append(n)
         print(f"{len(names)} programs: {counts['agree']} agree, {counts['differ']} differ, "
               f"{counts['limit']} classed apart on a limit of M-T-P.Exe "
               f"({', '.join(f'{k} {v}' for k, v in sorted(limits.items())) or 'none'}), "
+              f"{counts['known']} known differences "
+              f"({', '.join(f'{k} {v}' for k, v in sorted(known.items())) or 'none'}), "
               f"{counts['untranslated']} not translated, {counts['refused']} do not compile")
         if not a.quiet:
             for fam, ns in sorted(families.items(), key=lambda x: -len(x[1])):

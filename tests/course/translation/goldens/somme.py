@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({195: 4, 196: 4, 197: 4, 201: 6, 202: 7, 203: 8, 204: 9, 205: 10, 206: 12, 207: 13})
+LIGNES.update({196: 4, 197: 4, 198: 4, 202: 6, 203: 7, 204: 8, 205: 9, 206: 10, 207: 12, 208: 13})
 
 print("Donner n : ")
 n = lire_entier("n")
