@@ -468,7 +468,9 @@ _NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
         valeur, raison = convertir(ligne.strip(" \t\xa0"), ligne)
         if raison is None:
             return valeur
+        ouverte = sys.stdout.ligne_ouverte
         print(f"Valeur refusée pour {nom} : {raison}. Retapez-la.")
+        sys.stdout.ligne_ouverte = ouverte  # pour M-T-P.Exe, la ligne reste ce qu'elle était
         sys.stdout.flush()
 
 

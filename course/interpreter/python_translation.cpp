@@ -186,6 +186,14 @@ class Writer {
       hoistedValues_[&e] = value;
     }
   }
+  // Whether Hoist has something to put on a line of its own for e.
+  bool Hoists(const Expr& e) const {
+    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) return true;
+    for (const Expr& o : e.operands)
+      if (Hoists(o)) return true;
+    return e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
+           !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty();
+  }
   void FindByReference(const Expr& e, int module);
   void FindByReference(const std::vector<Stmt>& body, int module);
   int selectCount_ = 0;
@@ -922,10 +930,18 @@ void Writer::Statement(const Stmt& s) {
                  Arg(*s.value) + "  # SELON : la valeur, calculée une fois",
              s.line);
       }
+      int nested = 0;  // a SINONSI whose condition calls first: else, the call, if
       for (size_t i = 0; i < s.branches.size(); ++i) {
         const lang::Branch& b = s.branches[i];
         if (i > 0) CommentsBefore(b.line);
-        Line(std::string(i == 0 ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        const bool hoists = i > 0 && Hoists(b.condition);
+        if (hoists) {
+          Line("else:", b.line);
+          ++depth_;
+          ++nested;
+          Hoist(b.condition, b.line);
+        }
+        Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
         ++depth_;
         Body(b.body);
         --depth_;
@@ -937,6 +953,7 @@ void Writer::Statement(const Stmt& s) {
         Body(s.elseBody);
         --depth_;
       }
+      depth_ -= nested;
       if (select) --selectCount_;
       break;
     }
@@ -983,6 +1000,19 @@ void Writer::Statement(const Stmt& s) {
       break;
     }
     case StmtKind::kWhile:
+      if (Hoists(*s.condition)) {
+        // the call that changes its arguments on a line of its own, each turn
+        Line("while True:  # TANTQUE : la condition, calculée à chaque tour", s.line);
+        ++depth_;
+        Hoist(*s.condition, s.line);
+        Line("if not " + Sub(*s.condition, kPrecNot) + ":", s.line);
+        ++depth_;
+        Line("break", s.line);
+        --depth_;
+        for (const Stmt& b : s.body) Statement(b);
+        --depth_;
+        break;
+      }
       Line("while " + Arg(*s.condition) + ":", s.line);
       ++depth_;
       Body(s.body);
@@ -993,6 +1023,7 @@ void Writer::Statement(const Stmt& s) {
       ++depth_;
       for (const Stmt& b : s.body) Statement(b);
       CommentsBefore(s.endLine);
+      Hoist(*s.condition, s.endLine);
       Line("if " + Arg(*s.condition) + ":", s.endLine);
       ++depth_;
       Line("break", s.endLine);

@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({196: 4, 197: 4, 198: 4, 202: 6, 203: 7, 204: 8, 205: 9, 206: 10, 207: 12, 208: 13})
+LIGNES.update({198: 4, 199: 4, 200: 4, 204: 6, 205: 7, 206: 8, 207: 9, 208: 10, 209: 12, 210: 13})
 
 print("Donner n : ")
 n = lire_entier("n")
