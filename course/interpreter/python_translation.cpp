@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -685,6 +686,21 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
       }
       default: break;
     }
+    // a function with parameters by reference, called inside an expression,
+    // changes its arguments on the line before (valeur_F, x = F(x))
+    std::function<void(const Expr&)> calls = [&](const Expr& e) {
+      for (const Expr& o : e.operands) calls(o);
+      if (e.kind != ExprKind::kCall || e.module < 0) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];
+      if (!m.isFunction) return;
+      for (int i : RefScalars(m))
+        if (static_cast<size_t>(i) < e.operands.size()) name(e.operands[static_cast<size_t>(i)]);
+    };
+    for (const lang::OptionalExpr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.stepExpr}) calls(**e);
+    if (s.kind == StmtKind::kCall)
+      for (const Expr& o : s.call->operands) calls(o);
+    for (const Expr& a : s.args) calls(a);
+    for (const lang::Branch& b : s.branches) calls(b.condition);
     for (const lang::Branch& b : s.branches) CollectGlobals(b.body, out);
     CollectGlobals(s.elseBody, out);
     CollectGlobals(s.body, out);
