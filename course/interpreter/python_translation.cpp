@@ -172,6 +172,7 @@ class Writer {
   // And the calls of functions with parameters by reference, whose value
   // goes to a variable of its own (valeur_F) beside the arguments it changes.
   std::map<const Expr*, std::string> hoistedValues_;
+  std::set<std::string> hoistedNow_;  // the valeur_F of the statement being written
   void Hoist(const Expr& e, int line) {
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
       for (const Expr& o : e.operands[0].operands) Hoist(o, line);
@@ -182,7 +183,10 @@ class Writer {
     for (const Expr& o : e.operands) Hoist(o, line);
     if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
         !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
-      const std::string value = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      // two calls of F in one statement: valeur_F, valeur_F_2
+      const std::string base = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      std::string value = base;
+      for (int k = 2; !hoistedNow_.insert(value).second; ++k) value = base + "_" + std::to_string(k);
       ProcedureCall(e, line, value);
       hoistedValues_[&e] = value;
     }
@@ -900,6 +904,7 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
 
 void Writer::Statement(const Stmt& s) {
   CommentsBefore(s.line);
+  hoistedNow_.clear();
   switch (s.kind) {
     case StmtKind::kAssign:
     case StmtKind::kWrite:
@@ -1018,13 +1023,23 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kWhile:
       if (Hoists(*s.condition)) {
         // the call that changes its arguments on a line of its own, each turn
+        // each term of a chain of ET in its turn, so that a call after a
+        // false term is not made
         Line("while True:  # TANTQUE : la condition, calculée à chaque tour", s.line);
         ++depth_;
-        Hoist(*s.condition, s.line);
-        Line("if not " + Sub(*s.condition, kPrecNot) + ":", s.line);
-        ++depth_;
-        Line("break", s.line);
-        --depth_;
+        std::vector<const Expr*> terms = {&*s.condition};
+        while (terms.front()->kind == ExprKind::kBinary && terms.front()->binaryOp == BinaryOp::kAnd) {
+          const Expr* both = terms.front();
+          terms.front() = &both->operands[1];
+          terms.insert(terms.begin(), &both->operands[0]);
+        }
+        for (const Expr* t : terms) {
+          Hoist(*t, s.line);
+          Line("if not " + Sub(*t, kPrecNot) + ":", s.line);
+          ++depth_;
+          Line("break", s.line);
+          --depth_;
+        }
         for (const Stmt& b : s.body) Statement(b);
         --depth_;
         break;

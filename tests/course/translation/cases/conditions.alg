@@ -16,6 +16,12 @@ DEBUT
       ECRIRE("tour ", n)
    FINTANTQUE
    ECRIRE("n = ", n)
+   // un ET ne calcule pas sa droite quand sa gauche est fausse
+   n <- 5
+   TANTQUE n < 3 ET Encore(n) FAIRE
+      ECRIRE("tour ", n)
+   FINTANTQUE
+   ECRIRE("n = ", n)
    k <- 0
    REPETER
       ECRIRE("k = ", k)
