@@ -129,6 +129,17 @@ ENTIER_MAX = 9223372036854775807
 
 
 )PY"},
+    {"pour", "", R"PY(def pour(début, fin, pas):
+    """POUR v DE début A fin PAS pas, quand le pas est calculé : il monte ou
+    descend selon son signe, et un pas de 0 ne finirait pas."""
+    if pas == 0:
+        raise ErreurExécution("le PAS du POUR vaut 0 : la boucle ne finirait pas")
+    if pas > 0:
+        return range(début, math.floor(fin) + 1, pas)
+    return range(début, math.ceil(fin) - 1, pas)
+
+
+)PY"},
     {"", "", R"PY(def texte(v):
     """Une valeur écrite comme ECRIRE l'écrit : VRAI, FAUX, 2.5, 0.333333, 1.5E20."""
     if isinstance(v, bool):
@@ -232,6 +243,15 @@ ENTIER_MAX = 9223372036854775807
 
     def __setitem__(self, indices, valeur):
         self.cases[self._place(indices)[0]] = valeur
+
+    def aux_bornes(self, module, rang, *bornes):
+        """Le tableau passé au paramètre rang de module, qui attend ces bornes."""
+        for dimension, ((bas, haut), (b, h)) in enumerate(zip(bornes, self.bornes)):
+            if (b, h) != (bas, haut):
+                quels = "d'indices " if dimension == 0 else "de deuxièmes indices "
+                raise ErreurExécution(f"le paramètre {rang} de {module} attend un tableau {quels}{bas}..{haut}, "
+                                      f"et non {b}..{h} (tableau {self._nommé()})")
+        return self
 
     def copie(self):
         """Le tableau passé par valeur : une copie."""
@@ -429,7 +449,8 @@ _NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
     except KeyboardInterrupt:
         raise
     if not ligne:
-        raise ErreurExécution(f"plus aucune donnée à lire pour {nom} (fin de l'entrée)")
+        variable = re.sub(r"\[[^]]*\]", "", nom)  # la variable, sans les indices de la case
+        raise ErreurExécution(f"plus aucune donnée à lire pour {variable} (fin de l'entrée)")
     ligne = ligne[:-1] if ligne.endswith("\n") else ligne
     ligne = ligne[:-1] if ligne.endswith("\r") else ligne
     if any("\udc80" <= c <= "\udcff" for c in ligne):  # pas de l'UTF-8 : du CP437
@@ -447,7 +468,9 @@ _NOMBRE = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\Z", re.ASCII)
         valeur, raison = convertir(ligne.strip(" \t\xa0"), ligne)
         if raison is None:
             return valeur
+        ouverte = sys.stdout.ligne_ouverte
         print(f"Valeur refusée pour {nom} : {raison}. Retapez-la.")
+        sys.stdout.ligne_ouverte = ouverte  # pour M-T-P.Exe, la ligne reste ce qu'elle était
         sys.stdout.flush()
 
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -58,7 +59,7 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours"};
   return names;
 }
 
@@ -171,6 +172,7 @@ class Writer {
   // And the calls of functions with parameters by reference, whose value
   // goes to a variable of its own (valeur_F) beside the arguments it changes.
   std::map<const Expr*, std::string> hoistedValues_;
+  std::set<std::string> hoistedNow_;  // the valeur_F of the statement being written
   void Hoist(const Expr& e, int line) {
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
       for (const Expr& o : e.operands[0].operands) Hoist(o, line);
@@ -181,10 +183,21 @@ class Writer {
     for (const Expr& o : e.operands) Hoist(o, line);
     if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
         !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
-      const std::string value = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      // two calls of F in one statement: valeur_F, valeur_F_2
+      const std::string base = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
+      std::string value = base;
+      for (int k = 2; !hoistedNow_.insert(value).second; ++k) value = base + "_" + std::to_string(k);
       ProcedureCall(e, line, value);
       hoistedValues_[&e] = value;
     }
+  }
+  // Whether Hoist has something to put on a line of its own for e.
+  bool Hoists(const Expr& e) const {
+    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) return true;
+    for (const Expr& o : e.operands)
+      if (Hoists(o)) return true;
+    return e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
+           !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty();
   }
   void FindByReference(const Expr& e, int module);
   void FindByReference(const std::vector<Stmt>& body, int module);
@@ -258,10 +271,12 @@ class Writer {
       return "float(" + Arg(e.operands[0]) + ")";
     return Arg(e);
   }
+  std::string Given(const Module& m, size_t param, const Expr& a);
   Code Binary(const Expr& e, bool checked);
   Code Call(const Expr& e);
   Code BuiltinCall(const Expr& e);
   std::string Indices(const Expr& e);
+  std::string RecordCellName(const Expr& cell, const std::string& shown, size_t recordName, size_t recordDims);
 
   void Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global);
   void Body(const std::vector<Stmt>& body);
@@ -273,6 +288,7 @@ class Writer {
   std::string ReturnTail() const;
   void Function(const Module& m);
   std::set<std::string> AssignedGlobals(const std::vector<Stmt>& body) const;
+  bool ReadOutsideItsLoops(const lang::VarRef& v) const;
   void CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>& out) const;
 };
 
@@ -389,6 +405,54 @@ std::string Writer::Indices(const Expr& e) {
   return out;
 }
 
+// The name LIRE gives a field of a cell of an array of records, its
+// indices in their places: f"promo[{i}].note", f"val[{i}].rang[{j}]" (the
+// pieces joined by + where an index does not fit in an f-string).
+std::string Writer::RecordCellName(const Expr& cell, const std::string& shown, size_t recordName,
+                                   size_t recordDims) {
+  std::vector<std::string> codes;
+  bool fits = true;
+  for (size_t i = 1; i < cell.operands.size(); ++i) {
+    codes.push_back(E(cell.operands[i], true).text);
+    if (codes.back().find_first_of("\"\\{}") != std::string::npos) fits = false;
+  }
+  const std::string before = shown.substr(0, std::min(recordName, shown.size()));
+  const std::string field = shown.substr(before.size());
+  // the pieces: text, indices, text, indices
+  std::vector<std::pair<std::string, std::vector<std::string>>> pieces;
+  pieces.push_back({before + "[", {}});
+  for (size_t i = 0; i < codes.size() && i < recordDims; ++i) pieces.back().second.push_back(codes[i]);
+  pieces.push_back({"]" + field + (codes.size() > recordDims ? "[" : ""), {}});
+  for (size_t i = recordDims; i < codes.size(); ++i) pieces.back().second.push_back(codes[i]);
+  if (codes.size() > recordDims) pieces.push_back({"]", {}});
+  std::string out;
+  bool placeholders = false;
+  for (const auto& [text, indices] : pieces) {
+    const std::u32string t = lang::DecodeText(text, lang::Encoding::kUtf8);
+    if (fits) {
+      out += FStringText(t);
+      for (size_t i = 0; i < indices.size(); ++i) {
+        const bool digits = indices[i].find_first_not_of("-0123456789") == std::string::npos;
+        out += (i ? ", " : "") + (digits ? indices[i] : "{" + indices[i] + "}");  // classe[1].nom: no braces
+        placeholders = placeholders || !digits;
+      }
+    } else {
+      out += (out.empty() ? "" : " + ") + StringLiteral(t);
+      for (size_t i = 0; i < indices.size(); ++i)
+        out += (i ? " + \", \" + str(" : " + str(") + indices[i] + ")";
+    }
+  }
+  if (fits && !placeholders) {  // every index a number: a plain text
+    std::string plain;
+    for (const auto& [text, indices] : pieces) {
+      plain += text;
+      for (size_t i = 0; i < indices.size(); ++i) plain += (i ? ", " : "") + indices[i];
+    }
+    return StringLiteral(lang::DecodeText(plain, lang::Encoding::kUtf8));
+  }
+  return fits ? "f\"" + out + "\"" : out;
+}
+
 Code Writer::E(const Expr& e, bool checked) {
   if (!checked && IntArith(e)) return {"entier(" + E(e, true).text + ")", kPrecAtom};
   switch (e.kind) {
@@ -441,7 +505,10 @@ Code Writer::E(const Expr& e, bool checked) {
           // conversion is written only where a REEL receives the value.
           return E(x, checked);
         case Conversion::kCharToString: return E(x, checked);
-        case Conversion::kToText: return {"texte(" + Arg(x) + ")", kPrecAtom};
+        case Conversion::kToText:
+          // an ENTIER is written with all its digits, never as a real
+          if (x.type.base == BaseType::kEntier) return {"str(" + Arg(x) + ")", kPrecAtom};
+          return {"texte(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kToWhole: return {"entier_exact(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kFloor: return {"math.floor(" + Arg(x) + ")", kPrecAtom};
         case Conversion::kCeil: return {"math.ceil(" + Arg(x) + ")", kPrecAtom};
@@ -523,11 +590,10 @@ Code Writer::BuiltinCall(const Expr& e) {
     return out;
   };
   const std::string written = StringLiteral(lang::DecodeText(std::string(e.name), lang::Encoding::kUtf8));
+  // The messages name the function as the algorithm spells it (Gauche, ord).
   auto named = [&](const char* fn, const char* canonical) {
-    const std::string upper = std::string(e.name);
-    std::string u;
-    for (char ch : upper) u += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-    return Code{std::string(fn) + "(" + args() + (u == canonical ? "" : ", " + written) + ")", kPrecAtom};
+    return Code{std::string(fn) + "(" + args() + (std::string(e.name) == canonical ? "" : ", " + written) + ")",
+                kPrecAtom};
   };
   switch (e.builtin) {
     case Builtin::kAbs: return {"abs(" + args() + ")", kPrecAtom};
@@ -576,11 +642,25 @@ std::vector<int> Writer::RefScalars(const Module& m) const {
   return out;
 }
 
+// An argument of a call. An array whose bounds come with the run (an open
+// parameter, an array given by REDIM) given to a parameter of fixed bounds
+// is compared with them as the call is made.
+std::string Writer::Given(const Module& m, size_t param, const Expr& a) {
+  if (param >= static_cast<size_t>(m.paramCount)) return Received(a);
+  const lang::Type& want = m.symbols[param].type;
+  if (!a.type.open || !want.IsArray() || want.open) return Received(a);
+  std::string bounds;
+  for (int d = 0; d < want.dims; ++d)
+    bounds += ", (" + std::to_string(want.low[d]) + ", " + std::to_string(want.high[d]) + ")";
+  return Sub(a, kPrecAtom) + ".aux_bornes(" + StringLiteral(lang::DecodeText(m.name, lang::Encoding::kUtf8)) + ", " +
+         std::to_string(param + 1) + bounds + ")";
+}
+
 Code Writer::Call(const Expr& e) {
   if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
-  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Received(e.operands[i]);
+  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Given(m, i, e.operands[i]);
   out += ")";
   if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
   return {out, kPrecAtom};
@@ -610,6 +690,21 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
       }
       default: break;
     }
+    // a function with parameters by reference, called inside an expression,
+    // changes its arguments on the line before (valeur_F, x = F(x))
+    std::function<void(const Expr&)> calls = [&](const Expr& e) {
+      for (const Expr& o : e.operands) calls(o);
+      if (e.kind != ExprKind::kCall || e.module < 0) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];
+      if (!m.isFunction) return;
+      for (int i : RefScalars(m))
+        if (static_cast<size_t>(i) < e.operands.size()) name(e.operands[static_cast<size_t>(i)]);
+    };
+    for (const lang::OptionalExpr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.stepExpr}) calls(**e);
+    if (s.kind == StmtKind::kCall)
+      for (const Expr& o : s.call->operands) calls(o);
+    for (const Expr& a : s.args) calls(a);
+    for (const lang::Branch& b : s.branches) calls(b.condition);
     for (const lang::Branch& b : s.branches) CollectGlobals(b.body, out);
     CollectGlobals(s.elseBody, out);
     CollectGlobals(s.body, out);
@@ -620,6 +715,42 @@ std::set<std::string> Writer::AssignedGlobals(const std::vector<Stmt>& body) con
   std::set<std::string> out;
   CollectGlobals(body, out);
   return out;
+}
+
+namespace {
+
+bool Mentions(const Expr& e, const lang::VarRef& v) {
+  if (e.kind == ExprKind::kName && e.ref.symbol == v.symbol && e.ref.global == v.global) return true;
+  for (const Expr& o : e.operands)
+    if (Mentions(o, v)) return true;
+  return false;
+}
+
+// Whether a statement of body, outside the POUR loops over v, names v.
+bool MentionsOutsideItsLoops(const std::vector<Stmt>& body, const lang::VarRef& v) {
+  for (const Stmt& s : body) {
+    if (s.kind == StmtKind::kFor && s.target->ref.symbol == v.symbol && s.target->ref.global == v.global) continue;
+    for (const lang::OptionalExpr* e : {&s.target, &s.value, &s.limit, &s.condition, &s.call, &s.stepExpr})
+      if (Mentions(**e, v)) return true;
+    for (const Expr& a : s.args)
+      if (Mentions(a, v)) return true;
+    for (const lang::Branch& b : s.branches)
+      if (Mentions(b.condition, v) || MentionsOutsideItsLoops(b.body, v)) return true;
+    if (MentionsOutsideItsLoops(s.elseBody, v) || MentionsOutsideItsLoops(s.body, v)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A POUR that makes no turn still gives its variable the start value: it
+// must be written out when the variable is used other than by its loops.
+bool Writer::ReadOutsideItsLoops(const lang::VarRef& v) const {
+  if (!v.global) return MentionsOutsideItsLoops(mod_ ? mod_->body : p_.body, v);
+  if (MentionsOutsideItsLoops(p_.body, v)) return true;
+  for (const Module& m : p_.modules)
+    if (MentionsOutsideItsLoops(m.body, v)) return true;
+  return false;
 }
 
 void Writer::Declarations(const std::vector<SymbolInfo>& symbols, size_t first, bool global) {
@@ -681,6 +812,7 @@ void Writer::Write(const Stmt& s) {
     return;
   }
   std::string fstring;
+  std::u32string joined;  // the whole line when every value is a literal text
   std::vector<std::string> plain;
   bool allText = true;
   bool fits = true;
@@ -692,6 +824,7 @@ void Writer::Write(const Stmt& s) {
       const std::u32string text = a.type.base == BaseType::kChaine ? std::u32string(std::u32string_view(a.value.text))
                                                                    : std::u32string(1, ch);
       fstring += FStringText(text);
+      joined += text;
       plain.push_back(StringLiteral(text));
       continue;
     }
@@ -706,7 +839,7 @@ void Writer::Write(const Stmt& s) {
   if (s.args.size() == 1)
     call = plain[0];
   else if (allText)
-    call = "\"" + fstring + "\"";
+    call = StringLiteral(joined);
   else if (fits)
     call = "f\"" + fstring + "\"";
   else {
@@ -753,7 +886,7 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
     if (byRef && a.kind == ExprKind::kIndex && !a.stringIndex)
       text += Sub(a.operands[0], kPrecAtom) + ".case(" + Indices(a) + ")";
     else
-      text += Received(a);
+      text += Given(m, i, a);
   }
   text += ")";
   if (refs.empty()) {
@@ -771,6 +904,7 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
 
 void Writer::Statement(const Stmt& s) {
   CommentsBefore(s.line);
+  hoistedNow_.clear();
   switch (s.kind) {
     case StmtKind::kAssign:
     case StmtKind::kWrite:
@@ -800,7 +934,11 @@ void Writer::Statement(const Stmt& s) {
         const Expr& base = a.kind == ExprKind::kIndex ? a.operands[0] : a;
         std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
         std::string args = StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8));
-        if (a.kind == ExprKind::kIndex) args += ", " + Indices(a);
+        const SymbolInfo* info = base.kind == ExprKind::kName ? &Sym(base.ref) : nullptr;
+        if (a.kind == ExprKind::kIndex && info && info->recordDims > 0)
+          args = RecordCellName(a, shown, info->recordNameLength, static_cast<size_t>(info->recordDims));
+        else if (a.kind == ExprKind::kIndex)
+          args += ", " + Indices(a);
         Line(Arg(a) + " = " + fn + "(" + args + ")", s.line);
       }
       break;
@@ -813,10 +951,18 @@ void Writer::Statement(const Stmt& s) {
                  Arg(*s.value) + "  # SELON : la valeur, calculée une fois",
              s.line);
       }
+      int nested = 0;  // a SINONSI whose condition calls first: else, the call, if
       for (size_t i = 0; i < s.branches.size(); ++i) {
         const lang::Branch& b = s.branches[i];
         if (i > 0) CommentsBefore(b.line);
-        Line(std::string(i == 0 ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        const bool hoists = i > 0 && Hoists(b.condition);
+        if (hoists) {
+          Line("else:", b.line);
+          ++depth_;
+          ++nested;
+          Hoist(b.condition, b.line);
+        }
+        Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
         ++depth_;
         Body(b.body);
         --depth_;
@@ -828,16 +974,17 @@ void Writer::Statement(const Stmt& s) {
         Body(s.elseBody);
         --depth_;
       }
+      depth_ -= nested;
       if (select) --selectCount_;
       break;
     }
     case StmtKind::kFor: {
       const Expr& limit = *s.limit;
       std::string start = E(*s.value, true).text;
-      std::string stop;
-      std::string step;
+      std::string turns;
       if (s.step != 0) {
         const bool up = s.step > 0;
+        std::string stop;
         if (limit.kind == ExprKind::kLiteral && !ConstantName(limit) && limit.type.base == BaseType::kEntier)
           stop = std::to_string(limit.value.integer + (up ? 1 : -1));
         else if (up && limit.kind == ExprKind::kBinary && limit.binaryOp == BinaryOp::kSub &&
@@ -846,24 +993,57 @@ void Writer::Statement(const Stmt& s) {
           stop = E(limit.operands[0], true).text;  // POUR i <- 1 A n - 1: range(1, n)
         else
           stop = Sub(limit, kPrecAdd, true) + (up ? " + 1" : " - 1");
-        if (s.step != 1) step = ", " + std::to_string(s.step);
+        turns = "range(" + start + ", " + stop + (s.step != 1 ? ", " + std::to_string(s.step) : "") + ")";
       } else {
-        const std::string p = Sub(*s.stepExpr, kPrecCompare + 1);
-        stop = Sub(limit, kPrecAdd, true) + " + (1 if " + p + " > 0 else -1)";
-        step = ", " + Arg(*s.stepExpr);
+        // a PAS computed at run time: pour() refuses 0 and goes up or down by its sign
+        turns = "pour(" + start + ", " + Arg(limit) + ", " + Arg(*s.stepExpr) + ")";
       }
       const Expr& from = *s.value;
-      if (from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral &&
-          (s.step > 0 ? from.value.integer > limit.value.integer : s.step < 0 && from.value.integer < limit.value.integer))
-        Line(Arg(*s.target) + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + Arg(*s.target),
-             s.line);
-      Line("for " + Arg(*s.target) + " in range(" + start + ", " + stop + step + "):", s.line);
+      const std::string v = Arg(*s.target);
+      const bool literals = s.step != 0 && from.kind == ExprKind::kLiteral && limit.kind == ExprKind::kLiteral;
+      if (literals ? (s.step > 0 ? from.value.integer > limit.value.integer : from.value.integer < limit.value.integer)
+                   : ReadOutsideItsLoops(s.target->ref)) {
+        // The bounds are taken once, before the variable changes: a start
+        // that is calculated or bounds that name the variable keep their range.
+        const bool simple = from.kind == ExprKind::kLiteral || from.kind == ExprKind::kName ||
+                            (from.kind == ExprKind::kUnary && from.operands[0].kind == ExprKind::kLiteral);
+        if (!simple || Mentions(limit, s.target->ref) || Mentions(*s.stepExpr, s.target->ref)) {
+          Line("tours = " + turns, s.line);
+          turns = "tours";
+          start = "tours.start";
+        }
+        Line(v + " = " + start + "  # un POUR sans tour donne sa valeur de départ à " + v, s.line);
+      }
+      Line("for " + v + " in " + turns + ":", s.line);
       ++depth_;
       Body(s.body);
       --depth_;
       break;
     }
     case StmtKind::kWhile:
+      if (Hoists(*s.condition)) {
+        // the call that changes its arguments on a line of its own, each turn
+        // each term of a chain of ET in its turn, so that a call after a
+        // false term is not made
+        Line("while True:  # TANTQUE : la condition, calculée à chaque tour", s.line);
+        ++depth_;
+        std::vector<const Expr*> terms = {&*s.condition};
+        while (terms.front()->kind == ExprKind::kBinary && terms.front()->binaryOp == BinaryOp::kAnd) {
+          const Expr* both = terms.front();
+          terms.front() = &both->operands[1];
+          terms.insert(terms.begin(), &both->operands[0]);
+        }
+        for (const Expr* t : terms) {
+          Hoist(*t, s.line);
+          Line("if not " + Sub(*t, kPrecNot) + ":", s.line);
+          ++depth_;
+          Line("break", s.line);
+          --depth_;
+        }
+        for (const Stmt& b : s.body) Statement(b);
+        --depth_;
+        break;
+      }
       Line("while " + Arg(*s.condition) + ":", s.line);
       ++depth_;
       Body(s.body);
@@ -874,6 +1054,7 @@ void Writer::Statement(const Stmt& s) {
       ++depth_;
       for (const Stmt& b : s.body) Statement(b);
       CommentsBefore(s.endLine);
+      Hoist(*s.condition, s.endLine);
       Line("if " + Arg(*s.condition) + ":", s.endLine);
       ++depth_;
       Line("break", s.endLine);
@@ -1043,7 +1224,11 @@ std::string PythonPreludeFor(std::string_view code) {
   for (size_t i = 0; i < n; ++i) {
     const std::string_view name = PreludePieceName(i);
     if (name.empty() || name[0] == '@') continue;
-    if (name.empty() || calls(name)) pending.push_back(name);
+    // a class of the prelude may be named only as a parameter's type (t: Tableau)
+    const std::string hint = ": " + std::string(name);
+    if (calls(name) || code.find(hint + ",") != std::string_view::npos ||
+        code.find(hint + ")") != std::string_view::npos)
+      pending.push_back(name);
   }
   for (size_t i = 0; i < n; ++i)
     if (PreludePieceName(i).empty()) pending.push_back("");

@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({195: 4, 196: 4, 197: 4, 201: 6, 202: 7, 203: 8, 204: 9, 205: 10, 206: 12, 207: 13})
+LIGNES.update({198: 4, 199: 4, 200: 4, 204: 6, 205: 7, 206: 8, 207: 9, 208: 10, 209: 12, 210: 13})
 
 print("Donner n : ")
 n = lire_entier("n")

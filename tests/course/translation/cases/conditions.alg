@@ -1,0 +1,41 @@
+ALGORITHME Conditions
+VAR
+   n, k : ENTIER
+
+// rend VRAI tant que son argument, qu'elle augmente, reste sous 3
+FONCTION Encore(VAR c : ENTIER) : BOOLEEN
+DEBUT
+   c <- c + 1
+   RETOURNER c < 3
+FIN
+
+DEBUT
+   // une fonction qui change ses arguments, dans une condition de boucle
+   n <- 0
+   TANTQUE Encore(n) FAIRE
+      ECRIRE("tour ", n)
+   FINTANTQUE
+   ECRIRE("n = ", n)
+   // un ET ne calcule pas sa droite quand sa gauche est fausse
+   n <- 5
+   TANTQUE n < 3 ET Encore(n) FAIRE
+      ECRIRE("tour ", n)
+   FINTANTQUE
+   ECRIRE("n = ", n)
+   k <- 0
+   REPETER
+      ECRIRE("k = ", k)
+   JUSQUA NON Encore(k)
+   ECRIRE("k = ", k)
+   // et dans un SINONSI
+   n <- 5
+   SI n < 0 ALORS
+      ECRIRE("négatif")
+   SINONSI Encore(n) ALORS
+      ECRIRE("jamais")
+   SINONSI n = 6 ALORS
+      ECRIRE("n = ", n)
+   SINON
+      ECRIRE("autre")
+   FINSI
+FIN
