@@ -24,13 +24,8 @@ int main(int argc, char** argv) {
     out.fd = 2;
     out.terminal = interp::IsTerminal(2);
     interp::ScreenWrite(out, "M-T-P.Exe : " + error + ".\n" + interp::UsageText());
-    interp::ScreenFlush(out);
-    if (con.inTerminal) {
-      interp::ScreenWrite(out, console::PressEnterTo("revenir"));
-      interp::ScreenFlush(out);
-      interp::LineInput in;
-      interp::WaitForEnter(in);
-    }
+    interp::LineInput in = interp::KeyboardOf(con);
+    interp::EndSession(out, in, con);
     return interp::kExitUsage;
   }
   if (args.verify) return interp::RunVerification(args, con);

@@ -36,14 +36,9 @@ void NoteInListing(lang::Compilation& c, const std::string& first, const std::st
 int TranslateSession(const Arguments& args, const SessionConsole& con) {
   ScreenOutput screen = ScreenOf(con);
   LineInput input = KeyboardOf(con);
-  auto say = [&](const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); };
+  auto say = [&](const std::string& utf8) { Say(screen, utf8); };
   auto finish = [&](int status) {
-    if (con.inTerminal) {
-      ScreenWrite(screen, console::PressEnterTo("revenir"));
-      ScreenFlush(screen);
-      WaitForEnter(input);
-    }
-    ScreenFlush(screen);
+    EndSession(screen, input, con);
     return status;
   };
 

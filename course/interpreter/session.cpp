@@ -71,18 +71,6 @@ void NoValues(std::vector<std::string>& problems) {
   Close(values, problems);
 }
 
-void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
-
-void Finish(ScreenOutput& screen, LineInput& input, const SessionConsole& con, const std::vector<std::string>& problems) {
-  for (const std::string& p : problems) Say(screen, "Attention : " + p + ".");
-  if (con.inTerminal) {
-    ScreenWrite(screen, console::PressEnterTo("revenir"));
-    ScreenFlush(screen);
-    WaitForEnter(input);
-  }
-  ScreenFlush(screen);
-}
-
 int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutput& screen, LineInput& input,
                   const SessionConsole& con, std::vector<std::string>& problems) {
   const size_t errors = lang::ErrorCount(c);
@@ -108,7 +96,7 @@ int CompileFailed(const lang::Compilation& c, const Arguments& args, ScreenOutpu
     Say(screen, "  " + lang::FormatDiagnostic(c.diagnostics[i]));
   if (c.diagnostics.size() > kDiagnosticsShown) Say(screen, "  ...");
   Say(screen, "Les messages sont dans la fenêtre Algorithme (Fcompil.Vtn).");
-  Finish(screen, input, con, problems);
+  EndSession(screen, input, con, problems);
   return kExitCompileErrors;
 }
 
@@ -157,11 +145,24 @@ int CompileStopped(lang::Compilation& c, const std::string& message, const Argum
   Close(results, problems);
   Say(screen, "");
   Say(screen, message + " : l'algorithme n'a pas été exécuté.");
-  Finish(screen, input, con, problems);
+  EndSession(screen, input, con, problems);
   return exitCode;
 }
 
 }  // namespace
+
+void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
+
+void EndSession(ScreenOutput& screen, LineInput& input, const SessionConsole& con,
+                const std::vector<std::string>& problems) {
+  for (const std::string& p : problems) Say(screen, "Attention : " + p + ".");
+  if (con.inTerminal) {
+    ScreenWrite(screen, console::PressEnterTo("revenir"));
+    ScreenFlush(screen);
+    WaitForEnter(input);
+  }
+  ScreenFlush(screen);
+}
 
 int RunSession(const Arguments& args, const SessionConsole& con) {
   ScreenOutput screen = ScreenOf(con);
@@ -243,7 +244,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
     Close(traceFile, problems);
     Close(valuesFile, problems);
     Say(screen, "L'algorithme ne peut pas être exécuté : " + tooLarge + ".");
-    Finish(screen, input, con, problems);
+    EndSession(screen, input, con, problems);
     return kExitRunError;
   }
 
@@ -298,7 +299,7 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   Close(valuesFile, problems);
   Say(screen, "");
   Say(screen, "Fin de l'exécution");
-  Finish(screen, input, con, problems);
+  EndSession(screen, input, con, problems);
   return stopped ? kExitRunError : kExitDone;
 }
 

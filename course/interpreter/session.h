@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "course/interpreter/arguments.h"
 #include "course/interpreter/terminal_io.h"
@@ -31,6 +33,13 @@ inline LineInput KeyboardOf(const SessionConsole& con) {
   input.fd = con.inFd;
   return input;
 }
+
+// A line on the session's screen.
+void Say(ScreenOutput& screen, const std::string& utf8);
+// The end of every session: the problems met with the work files, then, on
+// a terminal, the wait for Enter that gives the screen back.
+void EndSession(ScreenOutput& screen, LineInput& input, const SessionConsole& con,
+                const std::vector<std::string>& problems = {});
 
 enum ExitStatus : int {
   kExitDone = 0,

@@ -84,8 +84,6 @@ std::vector<std::string> FailureLines(const TestCase& c, const CaseResult& r, bo
   return out;
 }
 
-void Say(ScreenOutput& screen, const std::string& utf8) { ScreenWrite(screen, utf8 + "\n"); }
-
 }  // namespace
 
 CaseResult CheckCase(const Program& program, const TestCase& c, uint64_t seed) {
@@ -214,13 +212,7 @@ int RunVerification(const Arguments& args, const SessionConsole& con) {
   auto finish = [&](int status) {
     if (verdict.file && !console::CloseWriter(verdict))
       problems.push_back(std::string("écriture de ") + kVerdictFile + " impossible");
-    for (const std::string& p : problems) Say(screen, "Attention : " + p + ".");
-    if (con.inTerminal) {
-      ScreenWrite(screen, console::PressEnterTo("revenir"));
-      ScreenFlush(screen);
-      WaitForEnter(keys);
-    }
-    ScreenFlush(screen);
+    EndSession(screen, keys, con, problems);
     return status;
   };
 

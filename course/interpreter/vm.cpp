@@ -639,48 +639,34 @@ L_kStr:
   *static_cast<Slot*>(R[pc->b].p) = R[pc->a];
   NEXT();
 
-L_kAdd: {
-  int64_t r;
-  if (__builtin_expect(__builtin_add_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+  // a = b op c on ENTIER, stopped when it leaves the range; the T form then
+  // traces a as kTSet does.
+#define INT_ARITHMETIC(overflows)                                                      \
+  do {                                                                                 \
+    int64_t r;                                                                         \
+    if (__builtin_expect(overflows(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))     \
+      FAIL(Fault::kOverflow);                                                          \
+    R[pc->a].i = r;                                                                    \
+  } while (0)
+L_kAdd:
+  INT_ARITHMETIC(__builtin_add_overflow);
   NEXT();
-}
-L_kAddT: {
-  int64_t r;
-  if (__builtin_expect(__builtin_add_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+L_kAddT:
+  INT_ARITHMETIC(__builtin_add_overflow);
   goto L_kTSet;
-}
-L_kSub: {
-  int64_t r;
-  if (__builtin_expect(__builtin_sub_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+L_kSub:
+  INT_ARITHMETIC(__builtin_sub_overflow);
   NEXT();
-}
-L_kSubT: {
-  int64_t r;
-  if (__builtin_expect(__builtin_sub_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+L_kSubT:
+  INT_ARITHMETIC(__builtin_sub_overflow);
   goto L_kTSet;
-}
-L_kMul: {
-  int64_t r;
-  if (__builtin_expect(__builtin_mul_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+L_kMul:
+  INT_ARITHMETIC(__builtin_mul_overflow);
   NEXT();
-}
-L_kMulT: {
-  int64_t r;
-  if (__builtin_expect(__builtin_mul_overflow(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))
-    FAIL(Fault::kOverflow);
-  R[pc->a].i = r;
+L_kMulT:
+  INT_ARITHMETIC(__builtin_mul_overflow);
   goto L_kTSet;
-}
+#undef INT_ARITHMETIC
 L_kIDiv: {
   const int64_t divisor = R[pc->c].i;
   if (__builtin_expect(divisor == 0, 0)) FAIL(Fault::kDivisionByZero);
@@ -899,20 +885,12 @@ L_kForIncT:
   if (R[pc->a].i < R[pc->b].i) {
     ++R[pc->a].i;
     CHARGE(pc->e);
-    // The body starts with the turn's iteration mark and the variable's
-    // line: as L_kTIter and L_kTSet do them.
-    const Insn* const mark = pc + pc->d;
-    const Insn* const set = mark + 1;
-    TraceWriter& t = *m.trace;
-    if (!t.cut) {
-      if (!t.muted) TraceIteration(t, prog.loops[mark->d]);
-      if (!t.muted || (t.values && !QuickChange(*t.values, set->d, R[set->a]))) {
-        TraceAssign(t, prog, m.LineOf(set), set->d, R[set->a]);
-        if (t.values) ValuesAssign(*t.values, t, prog, set->d, R[set->a], TakeShown(t));
-      }
-    }
-    pc = set + 1;
-    DISPATCH();
+    // The body starts with the turn's iteration mark, done here as
+    // L_kTIter does it, then the variable's line, which L_kTSet does.
+    pc += pc->d;
+    if (!m.trace->cut && !m.trace->muted) TraceIteration(*m.trace, prog.loops[pc->d]);
+    ++pc;
+    goto L_kTSet;
   }
   NEXT();
 L_kForDown: {
