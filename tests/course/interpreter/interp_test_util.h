@@ -12,6 +12,20 @@
 
 namespace interp_test {
 
+// The sum of the first n integers, read by one LIRE: the tests' usual algorithm.
+inline constexpr const char* kSum =
+    "ALGORITHME Somme\n"
+    "VAR n, i, s : ENTIER\n"
+    "DEBUT\n"
+    "   ECRIRE(\"Donner n : \")\n"
+    "   LIRE(n)\n"
+    "   s <- 0\n"
+    "   POUR i <- 1 A n FAIRE\n"
+    "      s <- s + i\n"
+    "   FINPOUR\n"
+    "   ECRIRE(\"La somme vaut \", s)\n"
+    "FIN\n";
+
 struct TraceSettings {
   bool everyIteration = true;
   int limit = 3;

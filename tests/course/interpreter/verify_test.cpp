@@ -17,22 +17,10 @@ using interp_test::ReadFile;
 using interp_test::RunProgram;
 using interp_test::ScratchDir;
 using interp_test::WorkLines;
+using interp_test::kSum;
 using interp_test::WriteFile;
 
 namespace {
-
-const std::string kSum =
-    "ALGORITHME Somme\n"
-    "VAR n, i, s : ENTIER\n"
-    "DEBUT\n"
-    "   ECRIRE(\"Donner n : \")\n"
-    "   LIRE(n)\n"
-    "   s <- 0\n"
-    "   POUR i <- 1 A n FAIRE\n"
-    "      s <- s + i\n"
-    "   FINPOUR\n"
-    "   ECRIRE(\"La somme vaut \", s)\n"
-    "FIN\n";
 
 // kSum with one text replaced.
 std::string SumWith(const std::string& from, const std::string& to) {

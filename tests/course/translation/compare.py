@@ -67,11 +67,12 @@ def goldens(corpus, prefix=""):
     return out
 
 
-def run(cmd, cwd, data):
+def run(cmd, cwd, data, timeout=TIMEOUT):
+    """Return code (None: stopped at the timeout), output and errors of cmd, the random seed fixed."""
     env = dict(os.environ, VORTELIAN_GRAINE="12345")
     try:
         p = subprocess.run(cmd, cwd=cwd, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=TIMEOUT, env=env)
+                           timeout=timeout, env=env)
         return p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired:
         return None, b"", b"timeout"

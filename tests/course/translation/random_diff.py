@@ -25,6 +25,8 @@ import subprocess
 import sys
 import tempfile
 
+from compare import run  # beside this file
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATE = os.path.join(os.path.dirname(os.path.dirname(HERE)), 'differential', 'generate.py')
 
@@ -42,16 +44,6 @@ KNOWN = [
     ('REDIM of a lent array', re.compile(r"REDIM .* impossible : une case de .* est passée à un paramètre"),
      'a cell given by reference is a value in Python, copied back after the call: nothing is lent'),
 ]
-
-
-def run(cmd, cwd, data, timeout):
-    env = dict(os.environ, VORTELIAN_GRAINE="12345")
-    try:
-        p = subprocess.run(cmd, cwd=cwd, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=timeout, env=env)
-        return p.returncode, p.stdout, p.stderr
-    except subprocess.TimeoutExpired:
-        return None, b"", b"timeout"
 
 
 def shape(line):
