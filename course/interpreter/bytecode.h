@@ -40,6 +40,8 @@ namespace interp {
   X(kStr)       /* *b = a */                                                 \
   X(kAdd) X(kSub) X(kMul) X(kIDiv) X(kIMod) X(kNeg)                          \
   X(kIModK)     /* a = b MOD the constant divisor Program::divisors[d] */    \
+  X(kAddK)      /* a = b + e, e known when compiling (b - k is b + -k) */    \
+  X(kMulK)      /* a = b * e */                                              \
   X(kRAdd) X(kRSub) X(kRMul) X(kRDiv) X(kRNeg) X(kI2R)                       \
   X(kEq) X(kNe) X(kLt) X(kLe) X(kGt) X(kGe)                                  \
   X(kREq) X(kRNe) X(kRLt) X(kRLe) X(kRGt) X(kRGe)                            \
@@ -54,6 +56,9 @@ namespace interp {
   X(kJEqB) X(kJNeB) X(kJLtB) X(kJLeB) X(kJGtB) X(kJGeB)                      \
   X(kJREq) X(kJRNe) X(kJRLt) X(kJRLe) X(kJRGt) X(kJRGe)                      \
   X(kJREqB) X(kJRNeB) X(kJRLtB) X(kJRLeB) X(kJRGtB) X(kJRGeB)                \
+  /* ENTIER b op the constant c (signed, 16 bits): jump */                   \
+  X(kJEqK) X(kJNeK) X(kJLtK) X(kJLeK) X(kJGtK) X(kJGeK)                      \
+  X(kJEqKB) X(kJNeKB) X(kJLtKB) X(kJLeKB) X(kJGtKB) X(kJGeKB)                \
   X(kForUp)     /* a += c while a <= b: J W */                               \
   X(kForDown)   /* a += c while a >= b: J W */                               \
   X(kForInc)    /* a += 1 while a <= b: J W (PAS 1, the usual loop) */       \
@@ -125,7 +130,7 @@ namespace interp {
   X(kTResult)   /* function d returns a */                                  \
   X(kTCond)     /* a condition was evaluated: d is a ConditionText */     \
   /* an assignment and its kTSet in one: the same, then name d received a */ \
-  X(kMovT) X(kAddT) X(kSubT) X(kMulT)
+  X(kMovT) X(kAddT) X(kSubT) X(kMulT) X(kAddKT) X(kMulKT)
 
 // A divisor known when compiling, not 0: the remainder by a multiplication
 // instead of a division. For |d| >= 2, with 2^(l-1) < |d| <= 2^l and

@@ -12,6 +12,7 @@ namespace interp {
 namespace codegen {
 
 using lang::BaseType;
+using lang::BinaryOp;
 using lang::ExprKind;
 using lang::StmtKind;
 
@@ -118,8 +119,22 @@ void Generator::StartModule(const lang::Module* m, int index) {
 
 // The constants take the slots right after the variables, so that a call
 // copies one short run of start values: the temporaries after them need
-// none. A constant met later only lengthens that run.
-void Generator::ReserveConstants(const lang::Expr& e) {
+// none. A constant met later only lengthens that run. The literals that
+// instructions carry take no slot; condition: e is tested by jumps.
+void Generator::ReserveConstants(const lang::Expr& e, bool condition) {
+  if (e.kind == ExprKind::kBinary && (e.binaryOp == BinaryOp::kAnd || e.binaryOp == BinaryOp::kOr)) {
+    for (const lang::Expr& o : e.operands) ReserveConstants(o, condition);
+    return;
+  }
+  if (e.kind == ExprKind::kUnary && e.unaryOp == lang::UnaryOp::kNot) {
+    ReserveConstants(e.operands[0], condition);
+    return;
+  }
+  const int carried = condition ? ImmediateComparand(e) : -1;
+  if (const int k = carried >= 0 ? carried : ImmediateOperand(e); k >= 0) {
+    ReserveConstants(e.operands[1 - k]);
+    return;
+  }
   if (e.kind == ExprKind::kLiteral) {
     const VType t = TypeOf(e.type.base);
     const bool valid = t == VType::kReal ? std::isfinite(e.value.type == BaseType::kEntier
@@ -133,10 +148,11 @@ void Generator::ReserveConstants(const lang::Expr& e) {
 
 void Generator::ReserveConstants(const std::vector<lang::Stmt>& body) {
   for (const lang::Stmt& s : body) {
-    for (const lang::Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call}) ReserveConstants(*e);
+    for (const lang::Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.call}) ReserveConstants(*e);
+    ReserveConstants(*s.condition, true);
     for (const lang::Expr& a : s.args) ReserveConstants(a);
     for (const lang::Branch& b : s.branches) {
-      ReserveConstants(b.condition);
+      ReserveConstants(b.condition, true);
       ReserveConstants(b.body);
     }
     if (s.kind == StmtKind::kFor) ConstInt(s.step);

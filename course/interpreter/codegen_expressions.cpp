@@ -46,6 +46,24 @@ constexpr Op kStrCompare[6] = {kSEq, kSNe, kSLt, kSLe, kSGt, kSGe};
 constexpr Op kIntJump[2][6] = {{kJEq, kJNe, kJLt, kJLe, kJGt, kJGe}, {kJEqB, kJNeB, kJLtB, kJLeB, kJGtB, kJGeB}};
 constexpr Op kRealJump[2][6] = {{kJREq, kJRNe, kJRLt, kJRLe, kJRGt, kJRGe},
                                 {kJREqB, kJRNeB, kJRLtB, kJRLeB, kJRGtB, kJRGeB}};
+constexpr Op kIntJumpK[2][6] = {{kJEqK, kJNeK, kJLtK, kJLeK, kJGtK, kJGeK},
+                                {kJEqKB, kJNeKB, kJLtKB, kJLeKB, kJGtKB, kJGeKB}};
+
+// a op b as b op' a.
+BinaryOp Mirror(BinaryOp op) {
+  switch (op) {
+    case BinaryOp::kLt:
+      return BinaryOp::kGt;
+    case BinaryOp::kLe:
+      return BinaryOp::kGe;
+    case BinaryOp::kGt:
+      return BinaryOp::kLt;
+    case BinaryOp::kGe:
+      return BinaryOp::kLe;
+    default:
+      return op;  // kEq, kNe
+  }
+}
 
 }  // namespace
 
@@ -325,6 +343,15 @@ int Generator::Binary(const lang::Expr& e, int dst) {
     Emit(kIModK, t, l, 0, static_cast<int32_t>(out.divisors.size() - 1));
     return t;
   }
+  if (const int k = ImmediateOperand(e); k >= 0) {
+    // The literal goes with the instruction: no slot to read.
+    const int l = Value(e.operands[1 - k]);
+    const int t = dst >= 0 ? dst : ScalarTemp();
+    const int64_t literal = e.operands[k].value.integer;
+    Emit(op == BinaryOp::kMul ? kMulK : kAddK, t, l, 0, 0,
+         static_cast<int32_t>(op == BinaryOp::kSub ? -literal : literal));
+    return t;
+  }
   const int l = Left(a, b);
   const int r = Value(b);
   const int t = dst >= 0 ? dst : ScalarTemp();
@@ -594,6 +621,14 @@ void Generator::CondJump(const lang::Expr& e, bool want, Label& target, bool bac
   }
   if (e.kind == ExprKind::kLiteral) {
     if ((e.value.integer != 0) == want) EmitJump(back ? kJmpB : kJmp, 0, 0, 0, target, weight);
+    return;
+  }
+  if (const int k = ImmediateComparand(e); k >= 0) {
+    const int l = Value(e.operands[1 - k]);
+    const BinaryOp rel = want ? e.binaryOp : Negate(e.binaryOp);
+    const int64_t literal = e.operands[k].value.integer;
+    EmitJump(kIntJumpK[back ? 1 : 0][RelIndex(k == 1 ? rel : Mirror(rel))], 0, l,
+             static_cast<uint16_t>(static_cast<int16_t>(literal)), target, weight);
     return;
   }
   if (e.kind == ExprKind::kBinary && IsComparison(e.binaryOp)) {

@@ -50,6 +50,45 @@ inline bool HasCall(const lang::Expr& e) {
   return false;
 }
 
+// An ENTIER literal from low to high, which an instruction can carry.
+inline bool IntLiteral(const lang::Expr& e, int64_t low, int64_t high, int64_t& k) {
+  if (e.kind != lang::ExprKind::kLiteral || !e.type.IsScalar(lang::BaseType::kEntier) ||
+      e.value.type != lang::BaseType::kEntier || e.value.integer < low || e.value.integer > high)
+    return false;
+  k = e.value.integer;
+  return true;
+}
+
+// Where an ENTIER addition, subtraction or multiplication with a literal
+// operand carries that literal (kAddK, kMulK): the operand's index, -1 when
+// it cannot. The range keeps -k an int32_t.
+inline int ImmediateOperand(const lang::Expr& e) {
+  using lang::BinaryOp;
+  if (e.kind != lang::ExprKind::kBinary || e.operands.size() != 2 || !e.type.IsScalar(lang::BaseType::kEntier))
+    return -1;
+  if (e.binaryOp != BinaryOp::kAdd && e.binaryOp != BinaryOp::kSub && e.binaryOp != BinaryOp::kMul) return -1;
+  int64_t k;
+  if (IntLiteral(e.operands[1], -INT32_MAX, INT32_MAX, k)) return 1;
+  if (e.binaryOp != BinaryOp::kSub && IntLiteral(e.operands[0], -INT32_MAX, INT32_MAX, k)) return 0;
+  return -1;
+}
+
+// The same for a comparison of ENTIER tested by a jump (kJEqK...): the
+// literal fits the 16 bits of c.
+inline int ImmediateComparand(const lang::Expr& e) {
+  using lang::BinaryOp;
+  if (e.kind != lang::ExprKind::kBinary || e.operands.size() != 2) return -1;
+  if (e.binaryOp != BinaryOp::kEq && e.binaryOp != BinaryOp::kNe && e.binaryOp != BinaryOp::kLt &&
+      e.binaryOp != BinaryOp::kLe && e.binaryOp != BinaryOp::kGt && e.binaryOp != BinaryOp::kGe)
+    return -1;
+  if (!e.operands[0].type.IsScalar(lang::BaseType::kEntier) || !e.operands[1].type.IsScalar(lang::BaseType::kEntier))
+    return -1;
+  int64_t k;
+  if (IntLiteral(e.operands[1], INT16_MIN, INT16_MAX, k)) return 1;
+  if (IntLiteral(e.operands[0], INT16_MIN, INT16_MAX, k)) return 0;
+  return -1;
+}
+
 struct Label {
   int32_t pos = -1;
   std::vector<size_t> refs;
@@ -193,7 +232,7 @@ struct Generator {
   // ------------------------------------------------------------ modules
 
   void StartModule(const lang::Module* m, int index);
-  void ReserveConstants(const lang::Expr& e);
+  void ReserveConstants(const lang::Expr& e, bool condition = false);
   void ReserveConstants(const std::vector<lang::Stmt>& body);
   void FinishModule();
   void CompileMain();

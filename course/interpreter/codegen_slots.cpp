@@ -36,8 +36,13 @@ void Generator::EmitTraceSet(int slot, int name) {
   // Not when a jump lands between the two, nor across lines.
   if (!out.code.empty() && boundAt != out.code.size() && out.lines.back() == line) {
     Insn& last = out.code.back();
-    const Op fused = last.op == kMov ? kMovT : last.op == kAdd ? kAddT : last.op == kSub ? kSubT
-                                                              : last.op == kMul ? kMulT : kHalt;
+    const Op fused = last.op == kMov    ? kMovT
+                     : last.op == kAdd  ? kAddT
+                     : last.op == kSub  ? kSubT
+                     : last.op == kMul  ? kMulT
+                     : last.op == kAddK ? kAddKT
+                     : last.op == kMulK ? kMulKT
+                                        : kHalt;
     if (fused != kHalt && last.a == slot) {
       last.op = fused;
       last.d = name;

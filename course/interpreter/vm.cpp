@@ -446,26 +446,16 @@ inline bool CellOffset(const Array& a, int dim, int64_t i, uint64_t& k) {
 
 inline bool IntFits(int64_t r) { return r != kUnsetInt; }
 
-// A call copies a few slots: short counts without a library call.
+// A call copies a few slots: short counts by predicted branches (a jump
+// table costs an indirect jump a call), long ones by the library.
 inline void CopySlots(Slot* to, const Slot* from, int n) {
-  switch (n) {
-    case 4:
-      to[3] = from[3];
-      [[fallthrough]];
-    case 3:
-      to[2] = from[2];
-      [[fallthrough]];
-    case 2:
-      to[1] = from[1];
-      [[fallthrough]];
-    case 1:
-      to[0] = from[0];
-      [[fallthrough]];
-    case 0:
-      return;
-    default:
-      std::memcpy(to, from, static_cast<size_t>(n) * sizeof(Slot));
+  if (__builtin_expect(n <= 3, 1)) {
+    if (n > 0) to[0] = from[0];
+    if (n > 1) to[1] = from[1];
+    if (n > 2) to[2] = from[2];
+    return;
   }
+  std::memcpy(to, from, static_cast<size_t>(n) * sizeof(Slot));
 }
 
 // to = from; false, the fault set, when the memory could not be had. A text
@@ -522,11 +512,13 @@ __attribute__((always_inline)) inline bool Cell2(Machine& m, const Insn* pc, con
 }
 
 // The dispatch loop, from pc in the algorithm's frame with the budget given.
-// pc, R and the budget are the hot state: locals, so that they stay in
-// registers.
+// pc, R, the budget and the top frame are the hot state: locals, so that
+// they stay in registers (a call and its return do not wait on memory for
+// the frame); m.fp is brought up to date where the machine reads it.
 Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
   const Program& prog = m.prog;
   Slot* R = m.globals;
+  Frame* fp = m.fp;
 
   static const void* const kLabels[] = {
 #define INTERP_OP_LABEL(name) &&L_##name,
@@ -572,6 +564,7 @@ Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
   DISPATCH();
 
 L_kHalt:
+  m.fp = fp;
   return Stop{pc, budget, true};
 
 L_kMov:
@@ -667,6 +660,27 @@ L_kMulT:
   INT_ARITHMETIC(__builtin_mul_overflow);
   goto L_kTSet;
 #undef INT_ARITHMETIC
+  // The same with the constant in e.
+#define INT_ARITHMETIC_K(overflows)                                                    \
+  do {                                                                                 \
+    int64_t r;                                                                         \
+    if (__builtin_expect(overflows(R[pc->b].i, int64_t{pc->e}, &r) || !IntFits(r), 0)) \
+      FAIL(Fault::kOverflow);                                                          \
+    R[pc->a].i = r;                                                                    \
+  } while (0)
+L_kAddK:
+  INT_ARITHMETIC_K(__builtin_add_overflow);
+  NEXT();
+L_kAddKT:
+  INT_ARITHMETIC_K(__builtin_add_overflow);
+  goto L_kTSet;
+L_kMulK:
+  INT_ARITHMETIC_K(__builtin_mul_overflow);
+  NEXT();
+L_kMulKT:
+  INT_ARITHMETIC_K(__builtin_mul_overflow);
+  goto L_kTSet;
+#undef INT_ARITHMETIC_K
 L_kIDiv: {
   const int64_t divisor = R[pc->c].i;
   if (__builtin_expect(divisor == 0, 0)) FAIL(Fault::kDivisionByZero);
@@ -859,8 +873,44 @@ L_kJRGtB:
   CJUMPB(r, >)
 L_kJRGeB:
   CJUMPB(r, >=)
+  // Against the constant in c.
+#define CJUMPK(op)                                                    \
+  if (R[pc->b].i op int64_t{static_cast<int16_t>(pc->c)}) JUMP(pc->d); \
+  NEXT();
+#define CJUMPKB(op)                                               \
+  if (R[pc->b].i op int64_t{static_cast<int16_t>(pc->c)}) {       \
+    CHARGE(pc->e);                                                \
+    JUMP(pc->d);                                                  \
+  }                                                               \
+  NEXT();
+L_kJEqK:
+  CJUMPK(==)
+L_kJNeK:
+  CJUMPK(!=)
+L_kJLtK:
+  CJUMPK(<)
+L_kJLeK:
+  CJUMPK(<=)
+L_kJGtK:
+  CJUMPK(>)
+L_kJGeK:
+  CJUMPK(>=)
+L_kJEqKB:
+  CJUMPKB(==)
+L_kJNeKB:
+  CJUMPKB(!=)
+L_kJLtKB:
+  CJUMPKB(<)
+L_kJLeKB:
+  CJUMPKB(<=)
+L_kJGtKB:
+  CJUMPKB(>)
+L_kJGeKB:
+  CJUMPKB(>=)
 #undef CJUMP
 #undef CJUMPB
+#undef CJUMPK
+#undef CJUMPKB
 
   // The loop variable keeps the last value it took: the next one is
   // computed without overflow and the loop ends when it passes the bound.
@@ -1298,11 +1348,11 @@ L_kABounds: {
 L_kCall: {
   const ModuleCode& callee = m.mods[pc->d];
   Slot* const nb = R + pc->b;
-  if (__builtin_expect(m.fp + 1 >= m.framesEnd || nb + callee.slots > m.stackEnd, 0)) FAIL(Fault::kRecursion);
+  if (__builtin_expect(fp + 1 >= m.framesEnd || nb + callee.slots > m.stackEnd, 0)) FAIL(Fault::kRecursion);
   CopySlots(nb + callee.paramCount, callee.init.data() + callee.paramCount,
             callee.initialized - callee.paramCount);
   CopySlots(nb, R + pc->a, callee.paramCount);
-  Frame* const f = ++m.fp;
+  Frame* const f = ++fp;
   *f = Frame{&callee, pc + 1, nb, pc->c};
   R = nb;
   int64_t memory;
@@ -1317,18 +1367,18 @@ L_kCall: {
 }
   // b is set when the module has slots to release.
 L_kRet: {
-  Frame* const f = m.fp;
+  Frame* const f = fp;
   Slot* const caller = f[-1].base;
   caller[f->result] = R[pc->a];
   if (pc->b) Machine::ReleaseOwned(*f->mod, R);
-  m.fp = f - 1;
+  fp = f - 1;
   R = caller;
   pc = f->ret;
   DISPATCH();
 }
 L_kRetS:
 L_kRetV: {
-  Frame* const f = m.fp;
+  Frame* const f = fp;
   Slot* const caller = f[-1].base;
   if (pc->op == kRetS) {
     Str* to = S(caller[f->result]);
@@ -1336,7 +1386,7 @@ L_kRetV: {
     to->set = true;
   }
   if (pc->b) Machine::ReleaseOwned(*f->mod, R);
-  m.fp = f - 1;
+  fp = f - 1;
   R = caller;
   pc = f->ret;
   DISPATCH();
@@ -1397,6 +1447,7 @@ L_kRedim: {
     m.fault.integer = last;
     goto stopped;
   }
+  m.fp = fp;
   if (__builtin_expect(m.CellReferenced(*a), 0)) {
     m.Fail(Fault::kRedimReferenced, pc);
     m.fault.name = pc->d;
@@ -1458,6 +1509,7 @@ L_kTCond:
 #undef REAL_RESULT
 
 stopped:
+  m.fp = fp;
   return Stop{pc, budget, false};
 }
 

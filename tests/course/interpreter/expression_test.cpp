@@ -728,3 +728,52 @@ TEST(Operators, ModByAConstantIsTheRemainderOfTheDivision) {
   ASSERT_TRUE(r.compiled) << (r.diagnostics.empty() ? "" : r.diagnostics[0]);
   EXPECT_EQ(r.results, std::vector<std::string>{"0 -2 2"});
 }
+
+// An ENTIER literal beside a variable travels in the instruction (an
+// addition, subtraction or multiplication, a comparison that a SI or a loop
+// tests): the same values as computed from slots, on either side, at the
+// ends of what an instruction carries and just past them, and the same
+// overflow.
+TEST(Operators, LiteralsCarriedByTheInstructionKeepTheirValue) {
+  const std::vector<int64_t> literals = {0, 3, -3, 32767, 32768, -32768, -32769, 2147483647, 2147483648, -2147483647};
+  const std::vector<int64_t> values = {-32769, -32768, -3, 0, 3, 32767, 32768};
+  const char* const relations[] = {"<", "<=", ">", ">=", "=", "<>"};
+  auto holds = [](const std::string& op, int64_t a, int64_t b) {
+    return op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : op == ">=" ? a >= b : op == "=" ? a == b : a != b;
+  };
+  for (const int64_t k : literals) {
+    const std::string lit = std::to_string(k);
+    std::string body, expected;
+    for (const int64_t x : values) {
+      body += "x <- " + std::to_string(x) + "\nECRIRE(x + " + lit + ", \" \", " + lit + " + x, \" \", x - " + lit +
+              ", \" \", " + lit + " - x, \" \", x * " + lit + ", \" \", " + lit + " * x)\n";
+      expected += std::to_string(x + k) + " " + std::to_string(k + x) + " " + std::to_string(x - k) + " " +
+                  std::to_string(k - x) + " " + std::to_string(x * k) + " " + std::to_string(k * x) + "|";
+      std::string line;
+      for (const char* op : relations) {
+        // A forward jump (SI), then the loop's test at its end (a backward
+        // jump after the first term of ET), the literal on either side.
+        body += std::string("SI x ") + op + " " + lit + " ALORS\n ECRIRE(\"o\")\nSINON\n ECRIRE(\"n\")\nFINSI\n";
+        body += "SI " + lit + " " + op + " x ALORS\n ECRIRE(\"o\")\nSINON\n ECRIRE(\"n\")\nFINSI\n";
+        body += std::string("n <- 0\nTANTQUE NON (x ") + op + " " + lit + ") ET n < 2 FAIRE\n n <- n + 1\nFINTANTQUE\nECRIRE(n)\n";
+        line += std::string(holds(op, x, k) ? "o" : "n") + "|" + (holds(op, k, x) ? "o" : "n") + "|" +
+                (holds(op, x, k) ? "0" : "2") + "|";
+      }
+      expected += line;
+    }
+    const InProcess r = RunText(Algorithm("VAR x, n : ENTIER", body));
+    ASSERT_TRUE(r.compiled) << lit << (r.diagnostics.empty() ? "" : ": " + r.diagnostics[0]);
+    std::string got;
+    for (const std::string& l : r.results) got += l + "|";
+    EXPECT_EQ(got, expected) << "literal " << lit;
+  }
+  // Past the range, as from slots: the overflow's message and line.
+  for (const char* expression : {"x + 1", "1 + x", "x - -1", "x * 2", "-2 * x"}) {
+    const InProcess r = RunText(Algorithm("VAR x, y : ENTIER", std::string("x <- 9223372036854775807\ny <- ") + expression));
+    ASSERT_TRUE(r.compiled) << expression;
+    EXPECT_EQ(r.fault.kind, interp::Fault::kOverflow) << expression;
+    EXPECT_EQ(r.fault.line, 5) << expression;
+  }
+  const InProcess low = RunText(Algorithm("VAR x, y : ENTIER", "x <- -9223372036854775807\ny <- x - 1"));
+  EXPECT_EQ(low.fault.kind, interp::Fault::kOverflow);
+}
