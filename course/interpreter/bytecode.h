@@ -101,6 +101,7 @@ namespace interp {
   X(kALd2R)                                                                  \
   X(kALd2S)                                                                  \
   X(kASt)       /* b[c] = a; d: name */                                      \
+  X(kAStK)      /* b[c + e] = a, e known when compiling; d: name */          \
   X(kASt2)      /* b[c, e] = a */                                            \
   X(kAStS)      /* text of b[c] = text of a */                               \
   X(kASt2S)                                                                  \

@@ -146,9 +146,23 @@ void Generator::Assign(const lang::Stmt& s) {
     return;
   }
   if (!target.stringIndex) {
+    const lang::Expr& value = *s.value;
+    const bool str = TypeOf(target.type.base) == VType::kStr;
+    // t[j + 1] <- x: the constant goes with the store, when nothing between
+    // the index and the store can fail or change j (the value is a literal
+    // or a variable surely set) and no trace needs the index in a register.
+    const bool plain = value.type.base == target.type.base && !value.type.IsArray() &&
+                       (value.kind == ExprKind::kLiteral ||
+                        (value.kind == ExprKind::kName && !Outer(value.ref) && !value.ref.byReference &&
+                         IsKnown(value.ref)));
+    if (const int32_t offset = IndexOffset(target); offset != 0 && !str && !trace && plain) {
+      const int array = Value(target.operands[0]);
+      const int base = Value(target.operands[1].operands[0]);
+      Emit(kAStK, Value(value), array, base, NameOf(target.operands[0].ref), offset);
+      return;
+    }
     const CellRegs c = Cell(target, &*s.value);
     const int v = Value(*s.value);
-    const bool str = TypeOf(target.type.base) == VType::kStr;
     Emit(c.dims == 2 ? (str ? kASt2S : kASt2) : (str ? kAStS : kASt), v, c.array, c.i, c.name, c.j);
     if (trace) Emit(kTSetEl, v, c.array, c.i, c.name, c.j);
     return;

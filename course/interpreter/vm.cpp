@@ -1196,6 +1196,19 @@ L_kALdRK:
   LOAD_OFFSET_CELL(v.r != v.r);
   NEXT();
 #undef LOAD_OFFSET_CELL
+L_kAStK: {
+  Array& arr = *A(R[pc->b]);
+  int64_t index;
+  if (__builtin_expect(__builtin_add_overflow(R[pc->c].i, int64_t{pc->e}, &index) || !IntFits(index), 0))
+    FAIL(Fault::kOverflow);
+  uint64_t k;
+  if (__builtin_expect(!CellOffset(arr, 0, index, k), 0)) {
+    m.IndexFault(pc, arr, 0, index);
+    goto stopped;
+  }
+  arr.slots[k] = R[pc->a];
+  NEXT();
+}
 L_kALdR: {
   const Array& arr = *A(R[pc->b]);
   uint64_t k;

@@ -776,4 +776,12 @@ TEST(Operators, LiteralsCarriedByTheInstructionKeepTheirValue) {
   }
   const InProcess low = RunText(Algorithm("VAR x, y : ENTIER", "x <- -9223372036854775807\ny <- x - 1"));
   EXPECT_EQ(low.fault.kind, interp::Fault::kOverflow);
+  // A store at "j + k" carries k as well: each cell where it belongs.
+  const InProcess cells = RunText(Algorithm(
+      "VAR t : TABLEAU[-2..6] DE ENTIER\n r : TABLEAU[1..3] DE REEL\n j, x : ENTIER",
+      "POUR j <- -2 A 6\n t[j] <- 0\nFINPOUR\nx <- 7\nj <- 2\nt[j + 4] <- x\nt[j - 4] <- -1\nt[j + 1] <- 5\n"
+      "r[j - 1] <- 1.5\nr[j + 1] <- x\nPOUR j <- -2 A 6\n ECRIRE(t[j])\nFINPOUR\nECRIRE(r[1], \" \", r[3])"));
+  ASSERT_TRUE(cells.compiled) << (cells.diagnostics.empty() ? "" : cells.diagnostics[0]);
+  EXPECT_EQ(cells.message, "");
+  EXPECT_EQ(cells.results, (std::vector<std::string>{"-1", "0", "0", "0", "0", "5", "0", "0", "7", "1.5 7"}));
 }

@@ -103,6 +103,17 @@ TEST(RunErrors, EachStopsTheRunWithItsMessageAndLine) {
        "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j : ENTIER\nDEBUT\n j <- 1\n t[1] <- 5\n ECRIRE(t[j + 1])\nFIN\n",
        "", Fault::kUnsetCell, 7,
        "Erreur d'exécution à la ligne 7 : la case t[2] est utilisée avant d'avoir reçu une valeur."},
+      // And written: "t[j + 1] <- x" stores in one instruction too.
+      {"store at an index plus a constant, above",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j, x : ENTIER\nDEBUT\n x <- 2\n j <- 3\n t[j + 1] <- x\nFIN\n",
+       "", Fault::kIndex, 7, "Erreur d'exécution à la ligne 7 : l'indice 4 est hors des bornes du tableau t (1..3)."},
+      {"store at an index minus a constant, below",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE REEL\n j : ENTIER\nDEBUT\n j <- 1\n t[j - 1] <- 2.5\nFIN\n", "",
+       Fault::kIndex, 6, "Erreur d'exécution à la ligne 6 : l'indice 0 est hors des bornes du tableau t (1..3)."},
+      {"store at an index plus a constant that overflows",
+       "ALGORITHME A\nVAR t : TABLEAU[1..3] DE ENTIER\n j : ENTIER\nDEBUT\n j <- 9223372036854775807\n t[j + 1] <- "
+       "4\nFIN\n",
+       "", Fault::kOverflow, 6, nullptr},
       {"second index",
        "ALGORITHME A\nVAR m : TABLEAU[1..2, 1..4] DE ENTIER\nDEBUT\n m[2, 5] <- 1\nFIN\n", "", Fault::kIndex, 4,
        "Erreur d'exécution à la ligne 4 : le deuxième indice 5 est hors des bornes du tableau m (1..4)."},
