@@ -24,26 +24,31 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$top/bench/interp/simloop.alg" "$top/bench/interp/array.alg" "$scratch"/
 cd "$scratch"
 
-# run_us ALGORITHM MODE...: the wall time of one run, in microseconds.
-# EPOCHREALTIME: no process of its own around the run.
+# run_us FOLDER ALGORITHM MODE...: the wall time of one run, in
+# microseconds. EPOCHREALTIME: no process of its own around the run. Each
+# mode runs in a folder of its own, so that none pays for emptying the work
+# files another mode left (S OUI's trace is megabytes).
 run_us() {
-  local t0 t1 algorithm=$1
-  shift
+  local t0 t1 folder=$1 algorithm=$2
+  shift 2
+  cd "$folder"
   t0=${EPOCHREALTIME/[.,]/}
-  "$mtp" "$algorithm" "$@" </dev/null >/dev/null 2>&1 || true
+  "$mtp" "../$algorithm" "$@" </dev/null >/dev/null 2>&1 || true
   t1=${EPOCHREALTIME/[.,]/}
+  cd ..
   echo $((t1 - t0))
 }
+mkdir plain oui non
 
 for algorithm in simloop.alg array.alg; do
   : >rounds.txt
   for ((k = 0; k < rounds; k++)); do
-    n=$(run_us "$algorithm" N OUI 3)
-    oui=$(run_us "$algorithm" S OUI 3)
-    non=$(run_us "$algorithm" S NON 3)
+    n=$(run_us plain "$algorithm" N OUI 3)
+    oui=$(run_us oui "$algorithm" S OUI 3)
+    non=$(run_us non "$algorithm" S NON 3)
     echo "$n $oui $non" >>rounds.txt
   done
-  grep -q '^001' Simulation.Vtn || { echo "warning: no trace was written" >&2; }
+  grep -q '^001' oui/Simulation.Vtn || { echo "warning: no trace was written" >&2; }
 
   awk -v algorithm="$algorithm" '
     function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t } }

@@ -111,6 +111,7 @@ namespace interp {
   X(kAClone)    /* array a becomes a copy of array b, bounds included */     \
   X(kABounds)   /* array a has the bounds of Program::boundsChecks[d] */     \
   X(kCall)      /* module d, arguments from a, result to c, W; b: frame size */ \
+  X(kCallP)     /* the same from the plain copy: to the module's plain entry */ \
   X(kRet)       /* return a; b: the frame has slots to release */            \
   X(kRetS)      /* return the CHAINE a */                                    \
   X(kRetV)      /* return (procedure) */                                     \
@@ -130,6 +131,9 @@ namespace interp {
   X(kTLeave)    /* module d ends */                                          \
   X(kTResult)   /* function d returns a */                                  \
   X(kTCond)     /* a condition was evaluated: d is a ConditionText */     \
+  /* the plain copy's trace of loop d ending: back to the traced code when */ \
+  /* the plain run of loop d is this one's */                                \
+  X(kPLoopEnd)                                                               \
   /* an assignment and its kTSet in one: the same, then name d received a */ \
   X(kMovT) X(kAddT) X(kSubT) X(kMulT) X(kAddKT) X(kMulKT)
 
@@ -248,6 +252,14 @@ struct BoundsCheck {
 struct LoopInfo {
   int line = 0;       // the loop's first line: numbers its trace lines
   LoopKind kind = LoopKind::kFor;
+  // A traced program: the loop's code, from its first instruction of a turn
+  // to its kTLoopEnd, where the plain copy gives the run back.
+  uint32_t body = 0;
+  uint32_t end = 0;
+  // Whether its silent turns may run the plain copy (see BuildPlainCopy):
+  // nothing in its code but changes of the variables names.
+  bool plain = false;
+  std::vector<int> names;
 };
 
 // A local TABLEAU created when the frame is entered.
@@ -274,6 +286,7 @@ struct ModuleCode {
   bool isFunction = false;
   VType result = VType::kInt;
   uint32_t entry = 0;
+  uint32_t plainEntry = 0;  // in Program::plain
   int slots = 0;      // frame size
   int initialized = 0;  // slots paramCount..initialized-1 take their start value from init on entry
   int paramCount = 0;
@@ -303,7 +316,20 @@ struct Program {
   std::vector<std::string> errors;     // kError messages (UTF-8)
   std::deque<Str> strings;             // CHAINE constants; slots point into it
   int endLine = 0;                     // the algorithm's FIN
+  // A traced program: the same without its trace instructions, the T forms
+  // made plain, for the turns whose trace shows nothing (past the trace's
+  // cap, and the silent turns of a loop). toPlain[k]: where instruction k,
+  // or the first kept one after it, is in the copy (k up to code.size()).
+  std::vector<Insn> plain;
+  std::vector<int32_t> plainLines;
+  std::vector<uint32_t> toPlain;
 };
+
+// Makes p's plain copy and says which loops may run their silent turns in
+// it: those whose code calls nothing, returns, reads nothing, and traces no
+// cell, only changes of variables (whose values the table of values then
+// takes from their slots when the loop ends).
+void BuildPlainCopy(Program& p);
 
 // One instruction per line, for tests and for looking at what was compiled.
 std::string Disassemble(const Program& p);

@@ -250,6 +250,7 @@ bool CompileProgram(const lang::Program& source, const CompileOptions& options, 
     out = Program{};
     return false;
   }
+  if (options.trace) BuildPlainCopy(out);
   return true;
 }
 

@@ -22,7 +22,10 @@ Known Meet(const Known& a, const Known& b) {
 // ------------------------------------------------------------ statements
 
 int Generator::NewLoop(int at, LoopKind kind) {
-  out.loops.push_back(LoopInfo{at, kind});
+  LoopInfo loop;
+  loop.line = at;
+  loop.kind = kind;
+  out.loops.push_back(std::move(loop));
   return static_cast<int>(out.loops.size() - 1);
 }
 
@@ -309,6 +312,7 @@ void Generator::For(const lang::Stmt& s) {
     EmitJump(s.step > 0 ? kJGt : kJLt, 0, counter, limit, none, 0);
   }
   Bind(body);
+  out.loops[loop].body = static_cast<uint32_t>(body.pos);
   // A variable outside the frame follows the counter at each iteration
   // and gives it back before the step, so that the body may change it.
   StoreLoopVariable(r, counter, direct, real ? shown : -1);
@@ -348,7 +352,7 @@ void Generator::For(const lang::Stmt& s) {
     Emit(kTSet, shown, 0, 0, name);
   }
   Bind(exit);
-  if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
+  if (trace) out.loops[loop].end = static_cast<uint32_t>(Emit(kTLoopEnd, 0, 0, 0, loop));
 }
 
 // The counter into the loop's variable; a REEL one receives it converted,
@@ -376,6 +380,7 @@ void Generator::While(const lang::Stmt& s) {
   const Known afterCondition = known;
   Label body;
   Bind(body);
+  out.loops[loop].body = static_cast<uint32_t>(body.pos);
   if (trace) {
     Emit(kTIter, 0, 0, 0, loop);
     Emit(kTCond, 0, 0, 0, kWhileTrue);
@@ -389,7 +394,7 @@ void Generator::While(const lang::Stmt& s) {
   Bind(exit);
   if (trace) {
     Emit(kTCond, 0, 0, 0, kWhileFalse);
-    Emit(kTLoopEnd, 0, 0, 0, loop);
+    out.loops[loop].end = static_cast<uint32_t>(Emit(kTLoopEnd, 0, 0, 0, loop));
   }
 }
 
@@ -398,6 +403,7 @@ void Generator::Repeat(const lang::Stmt& s) {
   if (trace) Emit(kTLoop, 0, 0, 0, loop);
   Label body;
   Bind(body);
+  out.loops[loop].body = static_cast<uint32_t>(body.pos);
   if (trace) Emit(kTIter, 0, 0, 0, loop);
   openLoops.push_back(loop);
   Body(s.body);
@@ -416,7 +422,7 @@ void Generator::Repeat(const lang::Stmt& s) {
     CondJump(*s.condition, false, body, true, weight);
   }
   line = s.line;
-  if (trace) Emit(kTLoopEnd, 0, 0, 0, loop);
+  if (trace) out.loops[loop].end = static_cast<uint32_t>(Emit(kTLoopEnd, 0, 0, 0, loop));
 }
 
 // Leaving a module from inside loops: their exit markers, then its end.

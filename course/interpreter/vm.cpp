@@ -84,10 +84,59 @@ struct Machine {
   Slot* stackEnd = nullptr;
   TraceWriter* trace = nullptr;
   int64_t reserve = 0;  // steps not yet handed to the loop
+  // A traced program's plain copy, and the loop whose silent turns run in
+  // it (-1: none; past the trace's cap the copy runs on for good), in the
+  // frame at base.
+  const Insn* plainCode = nullptr;
+  const Insn* plainEnd = nullptr;
+  int plainLoop = -1;
+  Slot* plainBase = nullptr;
 
   Machine(const Program& p, RunContext& c) : prog(p), ctx(c) {}
 
-  int LineOf(const Insn* pc) const { return prog.lines[pc - prog.code.data()]; }
+  bool InPlain(const Insn* pc) const {
+    const auto at = reinterpret_cast<uintptr_t>(pc);
+    return at >= reinterpret_cast<uintptr_t>(plainCode) && at < reinterpret_cast<uintptr_t>(plainEnd);
+  }
+  int LineOf(const Insn* pc) const {
+    return InPlain(pc) ? prog.plainLines[pc - plainCode] : prog.lines[pc - prog.code.data()];
+  }
+
+  // Whether the rest of the silent turns of loop may run the plain copy:
+  // the loop's code allows it, and each variable it changes has its place
+  // among the pending changes of the table of values already, so that a
+  // change would only replace a value, which the end of the plain run then
+  // takes from the variable's slot.
+  bool PlainReady(int loop) const {
+    const LoopInfo& l = prog.loops[loop];
+    if (!l.plain) return false;
+    const ValueChanges* v = trace->values;
+    if (!v || !v->file) return true;
+    for (const int name : l.names) {
+      const size_t k = static_cast<size_t>(name);
+      if (k >= v->quick.size() || !v->quick[k]) return false;
+    }
+    return true;
+  }
+  void EnterPlain(int loop, Slot* base) {
+    plainLoop = loop;
+    plainBase = base;
+  }
+  // The plain run of a loop ends (its end, or the run stops): the pending
+  // changes take the variables' last values.
+  void LeavePlain() {
+    if (plainLoop < 0) return;
+    ValueChanges* v = trace->values;
+    if (v && v->file)
+      for (const int name : prog.loops[static_cast<size_t>(plainLoop)].names) {
+        const NameInfo& n = prog.names[static_cast<size_t>(name)];
+        ValueChanges::Pending* c = v->quick[static_cast<size_t>(name)];
+        if (!c) continue;
+        c->isText = false;
+        c->value = (n.owner == 0 ? globals : plainBase)[n.slot];
+      }
+    plainLoop = -1;
+  }
 
   // A VAR, S or E/S parameter of a call in progress is bound to one of the
   // array's cells: a REDIM would leave it pointing into freed cells. Only
@@ -394,6 +443,8 @@ struct Machine {
     framesEnd = frames + std::min<size_t>(ctx.maxDepth + 1, frameMem.bytes / sizeof(Frame));
     code = prog.code.data();
     mods = prog.modules.data();
+    plainCode = prog.plain.data();
+    plainEnd = plainCode + prog.plain.size();
     // A traced program run without a trace file (it could not be created)
     // traces into nothing.
     trace = ctx.trace ? ctx.trace : &silent;
@@ -554,6 +605,13 @@ Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
       budget = m.Refill(budget, pc);                            \
       if (budget < 0) goto stopped;                             \
     }                                                           \
+  } while (0)
+  // From a trace instruction (or the T form of one) to what follows it in
+  // the plain copy.
+#define GO_PLAIN()                                                   \
+  do {                                                               \
+    pc = m.plainCode + prog.toPlain[static_cast<size_t>(pc - m.code) + 1]; \
+    DISPATCH();                                                      \
   } while (0)
 #define UNSET_NAME(nameIndex)      \
   do {                             \
@@ -938,7 +996,17 @@ L_kForIncT:
     // The body starts with the turn's iteration mark, done here as
     // L_kTIter does it, then the variable's line, which L_kTSet does.
     pc += pc->d;
-    if (!m.trace->cut && !m.trace->muted) TraceIteration(*m.trace, prog.loops[pc->d]);
+    if (TraceWriter& t = *m.trace; !t.cut) {
+      if (!t.muted) {
+        TraceIteration(t, prog.loops[pc->d]);
+      } else if (m.PlainReady(pc->d)) {
+        // The rest of the silent turns, in the plain copy: its step
+        // takes the variable's value from its slot.
+        m.EnterPlain(pc->d, R);
+        ++pc;
+        GO_PLAIN();
+      }
+    }
     ++pc;
     goto L_kTSet;
   }
@@ -1358,7 +1426,8 @@ L_kABounds: {
 }
 
   // b holds the caller's frame size: the callee's frame follows it.
-L_kCall: {
+L_kCall:
+L_kCallP: {
   const ModuleCode& callee = m.mods[pc->d];
   Slot* const nb = R + pc->b;
   if (__builtin_expect(fp + 1 >= m.framesEnd || nb + callee.slots > m.stackEnd, 0)) FAIL(Fault::kRecursion);
@@ -1375,7 +1444,7 @@ L_kCall: {
     goto stopped;
   }
   CHARGE(pc->e);
-  pc = m.code + callee.entry;
+  pc = pc->op == kCall ? m.code + callee.entry : m.plainCode + callee.plainEntry;
   DISPATCH();
 }
   // b is set when the module has slots to release.
@@ -1437,13 +1506,14 @@ L_kError:
   // Also the tail of kMovT, kAddT...: a and d are the same fields.
 L_kTSet: {
   TraceWriter& t = *m.trace;
-  if (t.cut || (t.muted && (!t.values || QuickChange(*t.values, pc->d, R[pc->a])))) NEXT();
+  if (t.cut) GO_PLAIN();
+  if (t.muted && (!t.values || QuickChange(*t.values, pc->d, R[pc->a]))) NEXT();
   TraceAssign(t, prog, m.LineOf(pc), pc->d, R[pc->a]);
   if (t.values) ValuesAssign(*t.values, t, prog, pc->d, R[pc->a], TakeShown(t));
   NEXT();
 }
 L_kTSetEl: {
-  if (m.trace->cut) NEXT();
+  if (m.trace->cut) GO_PLAIN();
   const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
   TraceAssignCell(*m.trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
                   R[pc->a]);
@@ -1480,36 +1550,60 @@ L_kRedim: {
   NEXT();
 }
 L_kTCells:
-  if (m.trace->cut) NEXT();
+  if (m.trace->cut) GO_PLAIN();
   TraceArrayCells(*m.trace, prog, m.LineOf(pc), pc->d, A(R[pc->a]));
   if (m.trace->values) ValuesCells(*m.trace->values, *m.trace, prog, pc->d, A(R[pc->a]));
   NEXT();
+  // Past the trace's cap nothing the trace instructions do shows: the plain
+  // copy runs on from there.
 L_kTLoop:
+  if (m.trace->cut) GO_PLAIN();
   TraceLoopStart(*m.trace, pc->d);
   NEXT();
-L_kTIter:
-  if (m.trace->cut || m.trace->muted) NEXT();
-  TraceIteration(*m.trace, prog.loops[pc->d]);
+L_kTIter: {
+  TraceWriter& t = *m.trace;
+  if (t.cut) GO_PLAIN();
+  if (!t.muted) {
+    TraceIteration(t, prog.loops[pc->d]);
+    NEXT();
+  }
+  if (m.PlainReady(pc->d)) {
+    m.EnterPlain(pc->d, R);
+    GO_PLAIN();
+  }
+  NEXT();
+}
+L_kPLoopEnd:
+  if (pc->d == m.plainLoop) {
+    // Back to the traced code at the loop's end, which says so.
+    m.LeavePlain();
+    pc = m.code + prog.loops[pc->d].end;
+    DISPATCH();
+  }
   NEXT();
 L_kTLoopEnd:
+  if (m.trace->cut) GO_PLAIN();
   TraceLoopEnd(*m.trace, prog.loops[pc->d]);
   if (m.trace->values) ValuesFlush(*m.trace->values, *m.trace, prog);
   NEXT();
 L_kTEnter:
+  if (m.trace->cut) GO_PLAIN();
   TraceEnter(*m.trace, prog, m.mods[pc->d], R);
   if (m.trace->values) ValuesEnter(*m.trace->values, *m.trace, prog, pc->d, R);
   NEXT();
 L_kTLeave:
+  if (m.trace->cut) GO_PLAIN();
   TraceLeave(*m.trace, m.mods[pc->d]);
   if (m.trace->values) ValuesLeave(*m.trace->values, *m.trace, prog);
   NEXT();
 L_kTResult:
-  if (m.trace->cut) NEXT();
+  if (m.trace->cut) GO_PLAIN();
   TraceResult(*m.trace, m.mods[pc->d], m.LineOf(pc), R[pc->a]);
   if (m.trace->values) ValuesResult(*m.trace->values, *m.trace, prog, pc->d, R[pc->a]);
   NEXT();
 L_kTCond:
-  if (m.trace->cut || m.trace->muted) NEXT();
+  if (m.trace->cut) GO_PLAIN();
+  if (m.trace->muted) NEXT();
   TraceCondition(*m.trace, m.LineOf(pc), static_cast<ConditionText>(pc->d));
   NEXT();
 
@@ -1519,10 +1613,12 @@ L_kTCond:
 #undef FAIL
 #undef CHARGE
 #undef UNSET_NAME
+#undef GO_PLAIN
 #undef REAL_RESULT
 
 stopped:
   m.fp = fp;
+  m.LeavePlain();
   return Stop{pc, budget, false};
 }
 

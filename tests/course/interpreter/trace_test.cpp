@@ -160,6 +160,47 @@ TEST(Trace, CapCutsTheTraceAndTheRunGoesOn) {
   EXPECT_EQ(r.results.back(), "100");
 }
 
+// Past the cap the run goes on in the program's plain copy, from wherever
+// the cut falls (a loop, a call, a recursion): what it writes, the error it
+// stops on and its line, and where the step limit stops it are the plain
+// run's.
+TEST(Trace, PastTheCapTheRunIsAPlainRun) {
+  const std::string modules =
+      "FONCTION Fib(n : ENTIER) : ENTIER\nDEBUT\n SI n < 2 ALORS\n  RETOURNER n\n FINSI\n"
+      " RETOURNER Fib(n - 1) + Fib(n - 2)\nFIN\n"
+      "PROCEDURE Monter(E/S x : ENTIER; n : ENTIER)\nVAR k : ENTIER\nDEBUT\n POUR k <- 1 A n FAIRE\n  x <- x + k\n"
+      " FINPOUR\nFIN\n";
+  const struct {
+    const char* name;
+    const char* body;
+  } programs[] = {
+      {"a loop calling, then recursion",
+       " s <- 0\n POUR i <- 1 A 40 FAIRE\n  Monter(s, i)\n  SI i MOD 10 = 0 ALORS\n   ECRIRE(i, \" \", s)\n  FINSI\n"
+       " FINPOUR\n ECRIRE(Fib(12))\n i <- 0\n REPETER\n  i <- i + 3\n JUSQUA i > 50\n ECRIRE(i)\n"},
+      {"the cut inside the recursion, an error after",
+       " ECRIRE(Fib(9))\n s <- 10\n TANTQUE s > -3 FAIRE\n  s <- s - 1\n  ECRIRE(100 DIV s)\n FINTANTQUE\n"},
+      // Each change traced by the instruction that computes it: the cut
+      // falls on one such, whose computation is not made twice.
+      {"the cut on an assignment's own trace", " s <- 0\n POUR i <- 1 A 30 FAIRE\n  s <- s + i\n FINPOUR\n ECRIRE(s)\n"},
+  };
+  for (const auto& p : programs) {
+    const std::string source = "ALGORITHME C\nVAR i, s : ENTIER\n" + modules + "DEBUT\n" + p.body + "FIN\n";
+    for (const size_t cap : {20, 21}) {
+      TraceSettings capped;
+      capped.maxLines = cap;
+      for (const int64_t steps : {interp::kStepLimit, int64_t{700}}) {
+        const InProcess plain = RunText(source, "", nullptr, steps);
+        const InProcess traced = RunText(source, "", &capped, steps);
+        ASSERT_TRUE(plain.compiled && traced.compiled) << p.name;
+        ASSERT_EQ(traced.trace.size(), cap + 1) << p.name;
+        EXPECT_EQ(traced.results, plain.results) << p.name << ", cap " << cap << ", " << steps << " steps";
+        EXPECT_EQ(traced.message, plain.message) << p.name << ", cap " << cap << ", " << steps << " steps";
+        EXPECT_EQ(traced.fault.line, plain.fault.line) << p.name << ", cap " << cap << ", " << steps << " steps";
+      }
+    }
+  }
+}
+
 TEST(Trace, LongLinesAreCutForTheStepper) {
   const TraceSettings all;
   const InProcess r = RunText("ALGORITHME L\nVAR s : CHAINE\n i : ENTIER\nDEBUT\n s <- \"\"\n POUR i <- 1 A 300 FAIRE\n"
