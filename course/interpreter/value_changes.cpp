@@ -73,6 +73,10 @@ std::string PendingText(const ValueChanges::Pending& c) {
 void ForgetQuick(ValueChanges& v) {
   for (int name : v.quickNames) v.quick[static_cast<size_t>(name)] = nullptr;
   v.quickNames.clear();
+  if (++v.quickEpoch == uint64_t{1} << 32) {
+    v.quickCells.clear();
+    v.quickEpoch = 1;
+  }
 }
 
 void Flush(ValueChanges& v, const TraceWriter& t, const Program& p) {
@@ -276,7 +280,7 @@ void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int n
 }
 
 void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
-                const int64_t index[2], VType type, Slot value) {
+                const int64_t index[2], VType type, Slot value, size_t offset, size_t cells) {
   if (Quiet(v, t)) return;
   const Target target = Resolve(v, p, name, indices, index);
   if (target.name < 0) return;
@@ -285,12 +289,19 @@ void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int nam
     // Where the cell lives, to show it again when a call above ends.
     const Array* a = static_cast<const Array*>(v.stack.back().base[n.slot].p);
     if (a) {
-      int64_t offset = index[0] - a->low[0];
-      if (a->dims == 2) offset = offset * a->count[1] + (index[1] - a->low[1]);
-      Touch(v, p, target, offset);
+      int64_t at = index[0] - a->low[0];
+      if (a->dims == 2) at = at * a->count[1] + (index[1] - a->low[1]);
+      Touch(v, p, target, at);
     }
   }
-  Change(v, t, p, target, type, value);
+  const ValueChanges::Pending* kept = Change(v, t, p, target, type, value);
+  // Its next changes in this silence only replace the value.
+  if (kept && target.name == name && type != VType::kStr && offset < cells && cells <= kQuickCells) {
+    if (v.quickCells.size() < p.names.size()) v.quickCells.resize(p.names.size());
+    std::vector<uint64_t>& q = v.quickCells[static_cast<size_t>(name)];
+    if (q.size() < cells) q.resize(cells);
+    q[offset] = v.quickEpoch << 32 | static_cast<uint64_t>(kept - v.pending.data());
+  }
 }
 
 void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int name, const Array* a) {

@@ -92,6 +92,13 @@ struct ValueChanges {
   // QuickChange). Forgotten before pending moves.
   std::vector<Pending*> quick;
   std::vector<int> quickNames;       // the names quick knows
+  // The same for the cells of an array (of at most kQuickCells cells), by
+  // name then by cell: the place among the pending changes, in the low 32
+  // bits, of a change made while quickEpoch (the high 32 bits) was the
+  // count of forgettings; any other count: not known. A place, not an
+  // address: it holds when the pending changes move.
+  std::vector<std::vector<uint64_t>> quickCells;
+  uint64_t quickEpoch = 1;
   std::string out;                   // lines not yet handed to the file
   std::vector<std::string> columns;  // by name: the column of the whole variable, once made
 };
@@ -109,6 +116,20 @@ inline bool QuickChange(ValueChanges& v, int name, Slot value) {
   return true;
 }
 
+inline constexpr size_t kQuickCells = size_t{1} << 20;
+
+// The same for cell offset of the array named name.
+inline bool QuickCell(ValueChanges& v, int name, size_t offset, Slot value) {
+  const size_t k = static_cast<size_t>(name);
+  if (k >= v.quickCells.size() || offset >= v.quickCells[k].size()) return false;
+  const uint64_t at = v.quickCells[k][offset];
+  if (at >> 32 != v.quickEpoch) return false;
+  ValueChanges::Pending& c = v.pending[static_cast<size_t>(at & 0xffffffffu)];
+  c.isText = false;
+  c.value = value;
+  return true;
+}
+
 // The algorithm starts: its frame is the globals.
 void ValuesStart(ValueChanges& v, const Program& p, Slot* globals);
 // A variable named name received value (a parameter by reference: the
@@ -116,9 +137,10 @@ void ValuesStart(ValueChanges& v, const Program& p, Slot* globals);
 // shown: the value as the trace line just wrote it, when it did.
 void ValuesAssign(ValueChanges& v, const TraceWriter& t, const Program& p, int name, Slot value,
                   const std::string* shown = nullptr);
-// A cell of the array named name received value.
+// A cell of the array named name received value; offset: where the cell
+// is among the array's cells (SIZE_MAX: not said), cells: how many it has.
 void ValuesCell(ValueChanges& v, const TraceWriter& t, const Program& p, int name, int indices,
-                const int64_t index[2], VType type, Slot value);
+                const int64_t index[2], VType type, Slot value, size_t offset = SIZE_MAX, size_t cells = 0);
 // Every cell of the array named name (a whole copy, a REDIM).
 void ValuesCells(ValueChanges& v, const TraceWriter& t, const Program& p, int name, const Array* a);
 // Module module starts, its parameters in frame; the callee of the call on top.

@@ -1513,12 +1513,18 @@ L_kTSet: {
   NEXT();
 }
 L_kTSetEl: {
-  if (m.trace->cut) GO_PLAIN();
+  TraceWriter& t = *m.trace;
+  if (t.cut) GO_PLAIN();
+  // The store before it has checked the indices.
+  const Array& arr = *A(R[pc->b]);
   const int64_t index[2] = {R[pc->c].i, pc->e >= 0 ? R[pc->e].i : 0};
-  TraceAssignCell(*m.trace, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type,
-                  R[pc->a]);
-  if (m.trace->values)
-    ValuesCell(*m.trace->values, *m.trace, prog, pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type, R[pc->a]);
+  size_t offset = static_cast<size_t>(index[0] - arr.low[0]);
+  if (pc->e >= 0) offset = offset * static_cast<size_t>(arr.count[1]) + static_cast<size_t>(index[1] - arr.low[1]);
+  if (t.muted && (!t.values || QuickCell(*t.values, pc->d, offset, R[pc->a]))) NEXT();
+  TraceAssignCell(t, prog, m.LineOf(pc), pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type, R[pc->a]);
+  if (t.values)
+    ValuesCell(*t.values, t, prog, pc->d, pc->e >= 0 ? 2 : 1, index, prog.names[pc->d].type, R[pc->a], offset,
+               arr.size);
   NEXT();
 }
 L_kRedim: {
