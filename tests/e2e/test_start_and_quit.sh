@@ -16,8 +16,10 @@ run_once() {
   keys Space
   wait_for '6 VORTELIAN I' 5 || fail "$term: no windows after the splash"
 
+  # The whole screen once painted: a capture taken during a repaint is not.
   local s
-  s=$(screen)
+  s=$(settled '6 VORTELIAN I' 5) || fail "$term: the screen does not settle"
+  s=${s%.}
   for want in '┌1 Algorithme' '┌4 Simulation' '┌5 Fichiers' '╔6 VORTELIAN I' \
               'Bienvenue dans VORTELIAN' 'F1:Aide   F8:Personaliser' \
               'V  O  R  T  E  L  I  A  N  \(Niveau 1\)' '═════1'; do
@@ -38,7 +40,7 @@ run_once() {
   screen | grep -q 'Voulez-vous' || fail "$term: x closed the quit box"
   keys n
   wait_gone 'Voulez-vous' 5 || fail "$term: N did not remove the box"
-  [ "$(screen)" = "$s" ] || fail "$term: the screen after N differs from before Esc"
+  wait_screen "$s." 5 || fail "$term: the screen after N differs from before Esc"
 
   quit_with O "$term: "
   wait_file "$WORK/after" 5
