@@ -59,7 +59,8 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours", "Référence",
+      "référence", "partagée"};
   return names;
 }
 
@@ -135,6 +136,26 @@ bool IntArith(const Expr& e) {
          (e.binaryOp == BinaryOp::kPow && e.operands[1].kind == ExprKind::kLiteral && e.operands[1].value.integer >= 0);
 }
 
+// Every expression of body, each node in its turn.
+void VisitExprs(const Expr& e, const std::function<void(const Expr&)>& fn) {
+  fn(e);
+  for (const Expr& o : e.operands) VisitExprs(o, fn);
+}
+
+void VisitExprs(const std::vector<Stmt>& body, const std::function<void(const Expr&)>& fn) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call, &*s.stepExpr})
+      VisitExprs(*e, fn);
+    for (const Expr& a : s.args) VisitExprs(a, fn);
+    for (const lang::Branch& b : s.branches) {
+      VisitExprs(b.condition, fn);
+      VisitExprs(b.body, fn);
+    }
+    VisitExprs(s.elseBody, fn);
+    VisitExprs(s.body, fn);
+  }
+}
+
 struct Comment {
   int line = 0;
   bool trailing = false;  // code stands before it on its line
@@ -181,8 +202,7 @@ class Writer {
       return;
     }
     for (const Expr& o : e.operands) Hoist(o, line);
-    if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
-        !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
+    if (GivesBack(e)) {
       // two calls of F in one statement: valeur_F, valeur_F_2
       const std::string base = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
       std::string value = base;
@@ -196,12 +216,34 @@ class Writer {
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) return true;
     for (const Expr& o : e.operands)
       if (Hoists(o)) return true;
-    return e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
-           !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty();
+    return GivesBack(e);
   }
   void FindByReference(const Expr& e, int module);
   void FindByReference(const std::vector<Stmt>& body, int module);
   int selectCount_ = 0;
+
+  // The modules whose parameters VAR, S or E/S are Référence objects that
+  // designate the variable itself (x.valeur) rather than values given back:
+  // those that a call binds to variables that may be one (P(a, a), P(t, t[i]),
+  // P(t[i], t[j])), or to a variable of the algorithm that the module, or a
+  // module it calls, also names.
+  std::vector<bool> shared_;
+  void FindShared();
+  bool Shared(int module) const { return module >= 0 && shared_[static_cast<size_t>(module)]; }
+  // Whether e, an argument by reference of a call in the module being
+  // written, is a variable of that module that must be lent in a partagée().
+  bool Boxed(const Expr& e) const;
+  bool NeedsBox(const Expr& call) const;
+  // Whether a call of a function changes variables that the line must give
+  // back after it (x = ..., a local in a partagée): it is then made on a line
+  // of its own.
+  bool GivesBack(const Expr& e) const {
+    if (e.kind != ExprKind::kCall || e.module < 0) return false;
+    const Module& m = p_.modules[static_cast<size_t>(e.module)];
+    if (!m.isFunction || RefScalars(m).empty()) return false;
+    return !Shared(e.module) || NeedsBox(e);
+  }
+  std::string SharedArg(const Expr& a);
 
   void Line(const std::string& text, int algLine) {
     std::string l(static_cast<size_t>(depth_) * 4, ' ');
@@ -250,7 +292,10 @@ class Writer {
     if (!r.global && mod_) {
       const SymbolInfo& s = mod_->symbols[static_cast<size_t>(r.symbol)];
       if (s.kind == SymbolKind::kResult) return resultName_;
-      return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(r.symbol)];
+      const int m = static_cast<int>(mod_ - p_.modules.data());
+      const std::string& name = moduleNames_[static_cast<size_t>(m)][static_cast<size_t>(r.symbol)];
+      if (Shared(m) && r.symbol < mod_->paramCount && s.byReference && !s.type.IsArray()) return name + ".valeur";
+      return name;
     }
     return globalNames_[static_cast<size_t>(r.symbol)];
   }
@@ -368,7 +413,107 @@ void Writer::FindByReference(const std::vector<Stmt>& body, int module) {
   }
 }
 
+void Writer::FindShared() {
+  const size_t n = p_.modules.size();
+  shared_.assign(n, false);
+  // the variables of the algorithm that each module names, itself or by the
+  // modules it calls
+  std::vector<std::set<int>> names(n);
+  std::vector<std::set<int>> calls(n);
+  for (size_t i = 0; i < n; ++i)
+    VisitExprs(p_.modules[i].body, [&](const Expr& e) {
+      if (e.kind == ExprKind::kName && e.ref.global) names[i].insert(e.ref.symbol);
+      if (e.kind == ExprKind::kCall && e.module >= 0) calls[i].insert(e.module);
+    });
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < n; ++i)
+      for (int c : calls[i])
+        for (int g : names[static_cast<size_t>(c)]) grew = names[i].insert(g).second || grew;
+  }
+  auto look = [&](const std::vector<Stmt>& body, int caller) {
+    VisitExprs(body, [&](const Expr& e) {
+      if (e.kind != ExprKind::kCall || e.module < 0) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];
+      if (m.resultFields > 0) return;
+      // the variable each argument by reference is, or whose cell it is
+      struct Root {
+        const Expr* arg;
+        bool global;
+        int symbol;
+        bool cell;
+        bool array;  // given to an array parameter
+      };
+      std::vector<Root> roots;
+      bool plain = true;  // no character of a string given by reference
+      for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < e.operands.size(); ++i) {
+        const SymbolInfo& param = m.symbols[static_cast<size_t>(i)];
+        if (!param.byReference) continue;
+        const Expr& a = e.operands[static_cast<size_t>(i)];
+        const Expr* v = a.kind == ExprKind::kIndex ? &a.operands[0] : &a;
+        if (a.kind == ExprKind::kIndex && a.stringIndex) plain = plain && param.type.IsArray();
+        if (v->kind != ExprKind::kName) continue;
+        roots.push_back({&a, v->ref.global || caller < 0, v->ref.symbol, a.kind == ExprKind::kIndex,
+                         param.type.IsArray()});
+      }
+      if (!plain) return;
+      bool aliased = false;
+      for (size_t i = 0; i < roots.size() && !aliased; ++i) {
+        const Root& r = roots[i];
+        if (!r.array && r.global && names[static_cast<size_t>(e.module)].count(r.symbol)) aliased = true;
+        for (size_t j = i + 1; j < roots.size() && !aliased; ++j) {
+          const Root& q = roots[j];
+          if (r.global != q.global || r.symbol != q.symbol || (r.array && q.array)) continue;
+          if (r.cell && q.cell) {
+            // two cells are the same unless some index is two different numbers
+            bool differ = false;
+            for (size_t k = 1; k < r.arg->operands.size() && k < q.arg->operands.size(); ++k) {
+              const Expr& x = r.arg->operands[k];
+              const Expr& y = q.arg->operands[k];
+              if (x.kind == ExprKind::kLiteral && y.kind == ExprKind::kLiteral && x.value.integer != y.value.integer)
+                differ = true;
+            }
+            if (differ) continue;
+          }
+          aliased = true;
+        }
+      }
+      if (aliased) shared_[static_cast<size_t>(e.module)] = true;
+    });
+  };
+  look(p_.body, -1);
+  for (size_t i = 0; i < n; ++i) look(p_.modules[i].body, static_cast<int>(i));
+}
+
+bool Writer::Boxed(const Expr& a) const {
+  if (a.kind != ExprKind::kName || a.ref.global || !mod_) return false;
+  const SymbolInfo& s = mod_->symbols[static_cast<size_t>(a.ref.symbol)];
+  const bool sharedParam = Shared(static_cast<int>(mod_ - p_.modules.data())) && a.ref.symbol < mod_->paramCount &&
+                           s.byReference && !s.type.IsArray();
+  return !sharedParam;
+}
+
+bool Writer::NeedsBox(const Expr& call) const {
+  for (int i : RefScalars(p_.modules[static_cast<size_t>(call.module)]))
+    if (static_cast<size_t>(i) < call.operands.size() && Boxed(call.operands[static_cast<size_t>(i)])) return true;
+  return false;
+}
+
+// An argument of a parameter by reference of a Référence module: the
+// caller's own Référence, a variable of the algorithm by its name, a cell,
+// or a variable of the module lent in a partagée() on the line before.
+std::string Writer::SharedArg(const Expr& a) {
+  if (a.kind == ExprKind::kName) {
+    if (Boxed(a)) return NameOf(a.ref) + "_partagée";
+    if (a.ref.global || !mod_) return "référence(\"" + NameOf(a.ref) + "\")";
+    return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(a.ref.symbol)];
+  }
+  if (a.kind == ExprKind::kIndex && !a.stringIndex) return "référence(" + Arg(a.operands[0]) + ", " + Indices(a) + ")";
+  return Arg(a);
+}
+
 void Writer::NameSymbols() {
+  FindShared();
   FindByReference(p_.body, -1);
   for (size_t i = 0; i < p_.modules.size(); ++i) FindByReference(p_.modules[i].body, static_cast<int>(i));
   for (const SymbolInfo& s : p_.globals) globalNames_.push_back(PyName(s.name));
@@ -659,10 +804,14 @@ std::string Writer::Given(const Module& m, size_t param, const Expr& a) {
 Code Writer::Call(const Expr& e) {
   if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
+  const std::vector<int> refs = RefScalars(m);
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
-  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Given(m, i, e.operands[i]);
+  for (size_t i = 0; i < e.operands.size(); ++i) {
+    const bool byRef = std::find(refs.begin(), refs.end(), static_cast<int>(i)) != refs.end();
+    out += (i ? ", " : "") + (byRef && Shared(e.module) ? SharedArg(e.operands[i]) : Given(m, i, e.operands[i]));
+  }
   out += ")";
-  if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
+  if (!refs.empty() && m.isFunction && !Shared(e.module)) out += "[0]";
   return {out, kPrecAtom};
 }
 
@@ -683,7 +832,7 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
         break;
       case StmtKind::kCall: {
         const Expr& call = *s.call;
-        if (call.module >= 0)
+        if (call.module >= 0 && !Shared(call.module))
           for (int i : RefScalars(p_.modules[static_cast<size_t>(call.module)]))
             if (static_cast<size_t>(i) < call.operands.size()) name(call.operands[static_cast<size_t>(i)]);
         break;
@@ -694,7 +843,7 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
     // changes its arguments on the line before (valeur_F, x = F(x))
     std::function<void(const Expr&)> calls = [&](const Expr& e) {
       for (const Expr& o : e.operands) calls(o);
-      if (e.kind != ExprKind::kCall || e.module < 0) return;
+      if (e.kind != ExprKind::kCall || e.module < 0 || Shared(e.module)) return;
       const Module& m = p_.modules[static_cast<size_t>(e.module)];
       if (!m.isFunction) return;
       for (int i : RefScalars(m))
@@ -799,7 +948,7 @@ void Writer::Body(const std::vector<Stmt>& body) {
 }
 
 std::string Writer::ReturnTail() const {
-  if (!mod_) return "";
+  if (!mod_ || Shared(static_cast<int>(mod_ - p_.modules.data()))) return "";
   std::string out;
   for (int i : RefScalars(*mod_)) out += ", " + moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(i)];
   return out;
@@ -878,6 +1027,21 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
   }
   const Module& m = p_.modules[static_cast<size_t>(call.module)];
   const std::vector<int> refs = RefScalars(m);
+  if (Shared(call.module)) {
+    // the variables of the module lent on the line before, given back after
+    std::vector<std::string> lent;
+    for (int i : refs) {
+      if (static_cast<size_t>(i) >= call.operands.size() || !Boxed(call.operands[static_cast<size_t>(i)])) continue;
+      const std::string name = Arg(call.operands[static_cast<size_t>(i)]);
+      if (std::find(lent.begin(), lent.end(), name) != lent.end()) continue;
+      lent.push_back(name);
+      Line(name + "_partagée = partagée(" + name + ")", line);
+    }
+    const std::string text = Arg(call);
+    Line(m.isFunction && value != "_" ? value + " = " + text : text, line);
+    for (const std::string& name : lent) Line(name + " = " + name + "_partagée.valeur", line);
+    return;
+  }
   std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
   for (size_t i = 0; i < call.operands.size(); ++i) {
     const Expr& a = call.operands[i];
@@ -1085,15 +1249,31 @@ void Writer::Function(const Module& m) {
   std::string header = "def " + moduleFnNames_[mi] + "(";
   for (int i = 0; i < m.paramCount; ++i) {
     const SymbolInfo& s = m.symbols[static_cast<size_t>(i)];
-    header += (i ? ", " : "") + moduleNames_[mi][static_cast<size_t>(i)] + ": " + TypeHint(s.type);
+    const bool reference = shared_[mi] && s.byReference && !s.type.IsArray();
+    header += (i ? ", " : "") + moduleNames_[mi][static_cast<size_t>(i)] + ": " +
+              (reference ? "Référence" : TypeHint(s.type));
   }
   header += ")";
-  const std::vector<int> refs = RefScalars(m);
+  const std::vector<int> refs = shared_[mi] ? std::vector<int>() : RefScalars(m);
   if (m.isFunction && refs.empty()) header += std::string(" -> ") + TypeHint(m.resultType);
   Line(header + ":", m.line);
   ++depth_;
   if (m.resultFields > 0) {
     Line("# une fonction qui rend un enregistrement : ses champs sont rendus un à un", 0);
+  } else if (shared_[mi]) {
+    std::string names;
+    const std::vector<int> all = RefScalars(m);
+    for (int i : all) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
+    const std::string first = moduleNames_[mi][static_cast<size_t>(all.front())];
+    const bool several = all.size() > 1;
+    Line("# " + names + (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
+             " la variable même (une Référence, " + first + ".valeur) :",
+         0);
+    const bool vowel = !m.name.empty() && std::string_view("AEIOUYaeiouy").find(m.name[0]) != std::string_view::npos;
+    const std::string that = (vowel ? "qu'" : "que ") + m.name;
+    Line(several ? "# un appel leur donne deux fois la même variable, ou une variable " + that + " nomme aussi"
+                 : "# un appel lui donne une variable " + that + " atteint aussi autrement",
+         0);
   } else if (!refs.empty()) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
