@@ -60,7 +60,7 @@ const std::set<std::string>& Reserved() {
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
       "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours", "Référence",
-      "référence", "partagée"};
+      "référence", "partagée", "condition"};
   return names;
 }
 
@@ -244,6 +244,15 @@ class Writer {
     return !Shared(e.module) || NeedsBox(e);
   }
   std::string SharedArg(const Expr& a);
+  // Whether a call made on a line of its own stands after an ET or an OU in
+  // e: M-T-P.Exe makes it only when the terms before do not decide.
+  bool LateCall(const Expr& e) const {
+    if (e.kind == ExprKind::kUnary && e.unaryOp == UnaryOp::kNot) return LateCall(e.operands[0]);
+    if (e.kind != ExprKind::kBinary || (e.binaryOp != BinaryOp::kAnd && e.binaryOp != BinaryOp::kOr)) return false;
+    return Hoists(e.operands[1]) || LateCall(e.operands[0]);
+  }
+  // The value of such a condition in the variable condition, term by term.
+  void Staged(const Expr& e, int line, bool first = true);
 
   void Line(const std::string& text, int algLine) {
     std::string l(static_cast<size_t>(depth_) * 4, ' ');
@@ -510,6 +519,26 @@ std::string Writer::SharedArg(const Expr& a) {
   }
   if (a.kind == ExprKind::kIndex && !a.stringIndex) return "référence(" + Arg(a.operands[0]) + ", " + Indices(a) + ")";
   return Arg(a);
+}
+
+void Writer::Staged(const Expr& e, int line, bool first) {
+  const std::string note = first ? "  # terme à terme : ce qui suit ET / OU n'est calculé que s'il le faut" : "";
+  if (e.kind == ExprKind::kUnary && e.unaryOp == UnaryOp::kNot && LateCall(e.operands[0])) {
+    Staged(e.operands[0], line, first);
+    Line("condition = not condition", line);
+    return;
+  }
+  if (LateCall(e)) {
+    const Expr& right = e.operands[1];
+    Staged(e.operands[0], line, first);
+    Line(e.binaryOp == BinaryOp::kAnd ? "if condition:" : "if not condition:", line);
+    ++depth_;
+    Staged(right, line, false);
+    --depth_;
+    return;
+  }
+  Hoist(e, line);
+  Line("condition = " + Arg(e) + note, line);
 }
 
 void Writer::NameSymbols() {
@@ -1079,7 +1108,8 @@ void Writer::Statement(const Stmt& s) {
       for (const Expr& a : s.args) Hoist(a, s.line);
       break;
     case StmtKind::kIf:
-      if (!s.branches.empty()) Hoist(s.branches[0].condition, s.branches[0].line);
+      if (!s.branches.empty() && !LateCall(s.branches[0].condition))
+        Hoist(s.branches[0].condition, s.branches[0].line);
       break;
     default: break;
   }
@@ -1124,9 +1154,14 @@ void Writer::Statement(const Stmt& s) {
           Line("else:", b.line);
           ++depth_;
           ++nested;
-          Hoist(b.condition, b.line);
         }
-        Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        if (LateCall(b.condition)) {
+          Staged(b.condition, b.line);
+          Line("if condition:", b.line);
+        } else {
+          if (hoists) Hoist(b.condition, b.line);
+          Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        }
         ++depth_;
         Body(b.body);
         --depth_;
@@ -1198,6 +1233,14 @@ void Writer::Statement(const Stmt& s) {
           terms.insert(terms.begin(), &both->operands[0]);
         }
         for (const Expr* t : terms) {
+          if (LateCall(*t)) {
+            Staged(*t, s.line);
+            Line("if not condition:", s.line);
+            ++depth_;
+            Line("break", s.line);
+            --depth_;
+            continue;
+          }
           Hoist(*t, s.line);
           Line("if not " + Sub(*t, kPrecNot) + ":", s.line);
           ++depth_;
@@ -1218,8 +1261,13 @@ void Writer::Statement(const Stmt& s) {
       ++depth_;
       for (const Stmt& b : s.body) Statement(b);
       CommentsBefore(s.endLine);
-      Hoist(*s.condition, s.endLine);
-      Line("if " + Arg(*s.condition) + ":", s.endLine);
+      if (LateCall(*s.condition)) {
+        Staged(*s.condition, s.endLine);
+        Line("if condition:", s.endLine);
+      } else {
+        Hoist(*s.condition, s.endLine);
+        Line("if " + Arg(*s.condition) + ":", s.endLine);
+      }
       ++depth_;
       Line("break", s.endLine);
       depth_ -= 2;

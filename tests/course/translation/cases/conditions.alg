@@ -38,4 +38,17 @@ DEBUT
    SINON
       ECRIRE("autre")
    FINSI
+   // ni un ET, ni un OU de SI ou de SINONSI quand leur gauche décide
+   n <- 5
+   SI n < 0 ET Encore(n) ALORS
+      ECRIRE("jamais")
+   SINONSI n = 5 OU Encore(n) ALORS
+      ECRIRE("n = ", n)
+   FINSI
+   SI NON (n > 5 OU Encore(n) ET Encore(n)) ALORS
+      ECRIRE("n = ", n)
+   FINSI
+   REPETER
+      ECRIRE("n = ", n)
+   JUSQUA n > 9 OU NON Encore(n)
 FIN
