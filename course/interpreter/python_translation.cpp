@@ -60,7 +60,7 @@ const std::set<std::string>& Reserved() {
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
       "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours", "Référence",
-      "référence", "partagée", "condition"};
+      "référence", "partagée", "condition", "la_case"};
   return names;
 }
 
@@ -228,7 +228,15 @@ class Writer {
   // P(t[i], t[j])), or to a variable of the algorithm that the module, or a
   // module it calls, also names.
   std::vector<bool> shared_;
+  // The variables of the algorithm that each module names, itself or
+  // through the modules it calls.
+  std::vector<std::set<int>> named_;
   void FindShared();
+  // Whether an assignment to a cell must take its indices before the value:
+  // a call in the value may change a variable they name (Python takes them
+  // after, M-T-P.Exe before).
+  bool IndexFirst(const Stmt& s) const;
+  bool caseFirst_ = false;  // the cell being assigned is t[la_case]
   bool Shared(int module) const { return module >= 0 && shared_[static_cast<size_t>(module)]; }
   // Whether e, an argument by reference of a call in the module being
   // written, is a variable of that module that must be lent in a partagée().
@@ -427,7 +435,8 @@ void Writer::FindShared() {
   shared_.assign(n, false);
   // the variables of the algorithm that each module names, itself or by the
   // modules it calls
-  std::vector<std::set<int>> names(n);
+  named_.assign(n, {});
+  std::vector<std::set<int>>& names = named_;
   std::vector<std::set<int>> calls(n);
   for (size_t i = 0; i < n; ++i)
     VisitExprs(p_.modules[i].body, [&](const Expr& e) {
@@ -492,6 +501,31 @@ void Writer::FindShared() {
   };
   look(p_.body, -1);
   for (size_t i = 0; i < n; ++i) look(p_.modules[i].body, static_cast<int>(i));
+}
+
+bool Writer::IndexFirst(const Stmt& s) const {
+  const Expr& t = *s.target;
+  if (s.kind != StmtKind::kAssign || t.kind != ExprKind::kIndex || t.stringIndex || t.type.IsArray()) return false;
+  std::vector<const Expr*> names;  // the variables the indices name
+  for (size_t i = 1; i < t.operands.size(); ++i)
+    VisitExprs(t.operands[i], [&](const Expr& e) {
+      if (e.kind == ExprKind::kName) names.push_back(&e);
+    });
+  bool changes = false;
+  VisitExprs(*s.value, [&](const Expr& e) {
+    if (e.kind != ExprKind::kCall || e.module < 0) return;
+    const Module& m = p_.modules[static_cast<size_t>(e.module)];
+    for (const Expr* n : names) {
+      if ((n->ref.global || !mod_) && named_[static_cast<size_t>(e.module)].count(n->ref.symbol)) changes = true;
+      for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < e.operands.size(); ++i) {
+        const Expr& a = e.operands[static_cast<size_t>(i)];
+        if (m.symbols[static_cast<size_t>(i)].byReference && a.kind == ExprKind::kName &&
+            a.ref.symbol == n->ref.symbol && a.ref.global == n->ref.global)
+          changes = true;
+      }
+    }
+  });
+  return changes;
 }
 
 bool Writer::Boxed(const Expr& a) const {
@@ -1046,6 +1080,11 @@ void Writer::Assign(const Stmt& s) {
          s.line);
     return;
   }
+  if (caseFirst_) {
+    caseFirst_ = false;
+    Line(Sub(t.operands[0], kPrecAtom) + "[la_case] = " + Received(v), s.line);
+    return;
+  }
   Line(Arg(t) + " = " + Received(v), s.line);
 }
 
@@ -1100,6 +1139,17 @@ void Writer::Statement(const Stmt& s) {
   hoistedNow_.clear();
   switch (s.kind) {
     case StmtKind::kAssign:
+      caseFirst_ = IndexFirst(s);
+      if (caseFirst_) {
+        Hoist(*s.target, s.line);
+        const std::string cell = Indices(*s.target);
+        Line("la_case = " + (s.target->operands.size() > 2 ? "(" + cell + ")" : cell) +
+                 "  # la case d'abord : l'appel qui suit peut changer son indice",
+             s.line);
+        Hoist(*s.value, s.line);
+        break;
+      }
+      [[fallthrough]];
     case StmtKind::kWrite:
     case StmtKind::kRead:
     case StmtKind::kCall:
