@@ -194,7 +194,26 @@ class Writer {
   // goes to a variable of its own (valeur_F) beside the arguments it changes.
   std::map<const Expr*, std::string> hoistedValues_;
   std::set<std::string> hoistedNow_;  // the valeur_F of the statement being written
+  // The variables the statement being written reads, in the order M-T-P.Exe
+  // reads them, up to the call being put on a line of its own: those that the
+  // call changes are taken before it (b_avant = b), as M-T-P.Exe reads them.
+  std::vector<const Expr*> read_;
+  std::map<const Expr*, std::string> taken_;
+  std::map<std::string, std::string> takenNow_;
+  void StartLine() { read_.clear(); }
+  bool MayChange(const Expr& call, const Expr& v) const;
+  void TakeBefore(const Expr& call, size_t reads, int line);
   void Hoist(const Expr& e, int line) {
+    if (e.kind == ExprKind::kName) {
+      if (!e.type.IsArray()) read_.push_back(&e);
+      return;
+    }
+    if (e.kind == ExprKind::kIndex && !e.stringIndex && e.operands[0].kind == ExprKind::kName) {
+      for (size_t i = 1; i < e.operands.size(); ++i) Hoist(e.operands[i], line);
+      read_.push_back(&e);  // a cell, read once its indices are
+      return;
+    }
+    const size_t reads = read_.size();
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
       for (const Expr& o : e.operands[0].operands) Hoist(o, line);
       ProcedureCall(e.operands[0], line);
@@ -203,12 +222,14 @@ class Writer {
     }
     for (const Expr& o : e.operands) Hoist(o, line);
     if (GivesBack(e)) {
+      TakeBefore(e, reads, line);
       // two calls of F in one statement: valeur_F, valeur_F_2
       const std::string base = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
       std::string value = base;
       for (int k = 2; !hoistedNow_.insert(value).second; ++k) value = base + "_" + std::to_string(k);
       ProcedureCall(e, line, value);
       hoistedValues_[&e] = value;
+      read_.resize(reads);  // its arguments are read on its line
     }
   }
   // Whether Hoist has something to put on a line of its own for e.
@@ -453,7 +474,6 @@ void Writer::FindShared() {
     VisitExprs(body, [&](const Expr& e) {
       if (e.kind != ExprKind::kCall || e.module < 0) return;
       const Module& m = p_.modules[static_cast<size_t>(e.module)];
-      if (m.resultFields > 0) return;
       // the variable each argument by reference is, or whose cell it is
       struct Root {
         const Expr* arg;
@@ -528,6 +548,49 @@ bool Writer::IndexFirst(const Stmt& s) const {
   return changes;
 }
 
+// Whether call may change v, a variable or a cell: the module names it (or
+// its array), or the call gives it, its array or one of its cells by reference.
+bool Writer::MayChange(const Expr& call, const Expr& v) const {
+  const Module& m = p_.modules[static_cast<size_t>(call.module)];
+  const lang::VarRef& root = v.kind == ExprKind::kIndex ? v.operands[0].ref : v.ref;
+  if ((root.global || !mod_) && named_[static_cast<size_t>(call.module)].count(root.symbol)) return true;
+  for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < call.operands.size(); ++i) {
+    const Expr& a = call.operands[static_cast<size_t>(i)];
+    const Expr& base = a.kind == ExprKind::kIndex ? a.operands[0] : a;
+    if (m.symbols[static_cast<size_t>(i)].byReference && base.kind == ExprKind::kName &&
+        base.ref.symbol == root.symbol && base.ref.global == root.global)
+      return true;
+  }
+  return false;
+}
+
+void Writer::TakeBefore(const Expr& call, size_t reads, int line) {
+  for (size_t k = 0; k < reads && k < read_.size(); ++k) {
+    const Expr& v = *read_[k];
+    if (taken_.count(&v) || !MayChange(call, v)) continue;
+    const bool cell = v.kind == ExprKind::kIndex;
+    const std::string now = Arg(v);
+    const lang::VarRef& root = cell ? v.operands[0].ref : v.ref;
+    const std::string base = NameOf(root);
+    std::string name = base.substr(0, base.find('.')) + "_avant";
+    if (const auto t = takenNow_.find(now); t != takenNow_.end()) {
+      name = t->second;
+    } else {
+      bool used = true;
+      for (int n = 2; used; ++n) {
+        used = false;
+        for (const auto& [what, taken] : takenNow_) used = used || taken == name;
+        if (used) name = base.substr(0, base.find('.')) + "_avant_" + std::to_string(n);
+      }
+      takenNow_[now] = name;
+      Line(name + " = " + now + "  # " + (cell ? "la case lue" : ShownName(root) + " lu") + " avant l'appel de " +
+               p_.modules[static_cast<size_t>(call.module)].name + (cell ? ", qui peut la changer" : ", qui le change"),
+           line);
+    }
+    taken_[&v] = name;
+  }
+}
+
 bool Writer::Boxed(const Expr& a) const {
   if (a.kind != ExprKind::kName || a.ref.global || !mod_) return false;
   const SymbolInfo& s = mod_->symbols[static_cast<size_t>(a.ref.symbol)];
@@ -571,6 +634,7 @@ void Writer::Staged(const Expr& e, int line, bool first) {
     --depth_;
     return;
   }
+  StartLine();
   Hoist(e, line);
   Line("condition = " + Arg(e) + note, line);
 }
@@ -685,8 +749,11 @@ Code Writer::E(const Expr& e, bool checked) {
       }
       return {"None", kPrecAtom};
     }
-    case ExprKind::kName: return {NameOf(e.ref), kPrecAtom};
+    case ExprKind::kName:
+      if (const auto t = taken_.find(&e); t != taken_.end()) return {t->second, kPrecAtom};
+      return {NameOf(e.ref), kPrecAtom};
     case ExprKind::kIndex: {
+      if (const auto t = taken_.find(&e); t != taken_.end()) return {t->second, kPrecAtom};
       const Expr& base = e.operands[0];
       if (e.stringIndex) {
         std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
@@ -736,7 +803,7 @@ Code Writer::E(const Expr& e, bool checked) {
       const Expr& call = e.operands[0];
       const Expr& field = e.operands[1];
       if (hoisted_.count(&e)) return E(field);
-      if (call.kind == ExprKind::kCall && call.module >= 0 && field.kind == ExprKind::kName) {
+      if (call.kind == ExprKind::kCall && call.module >= 0 && !Shared(call.module) && field.kind == ExprKind::kName) {
         const std::vector<int> refs = RefScalars(p_.modules[static_cast<size_t>(call.module)]);
         for (size_t k = 0; k < refs.size(); ++k) {
           const Expr& a = call.operands[static_cast<size_t>(refs[k])];
@@ -1137,6 +1204,8 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
 void Writer::Statement(const Stmt& s) {
   CommentsBefore(s.line);
   hoistedNow_.clear();
+  takenNow_.clear();
+  StartLine();
   switch (s.kind) {
     case StmtKind::kAssign:
       caseFirst_ = IndexFirst(s);
@@ -1154,10 +1223,17 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kRead:
     case StmtKind::kCall:
     case StmtKind::kReturn:
-      for (const Expr* e : {&*s.target, &*s.value, &*s.call}) Hoist(*e, s.line);
+      // a variable assigned is not read
+      for (const Expr* e : {&*s.target, &*s.value, &*s.call})
+        if (e != &*s.target || e->kind != ExprKind::kName) Hoist(*e, s.line);
       for (const Expr& a : s.args) Hoist(a, s.line);
       break;
+    case StmtKind::kFor:
+      // the bounds are taken once, before the first turn
+      for (const Expr* e : {&*s.value, &*s.limit, &*s.stepExpr}) Hoist(*e, s.line);
+      break;
     case StmtKind::kIf:
+      Hoist(*s.value, s.line);  // SELON: its value
       if (!s.branches.empty() && !LateCall(s.branches[0].condition))
         Hoist(s.branches[0].condition, s.branches[0].line);
       break;
@@ -1209,6 +1285,7 @@ void Writer::Statement(const Stmt& s) {
           Staged(b.condition, b.line);
           Line("if condition:", b.line);
         } else {
+          StartLine();
           if (hoists) Hoist(b.condition, b.line);
           Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
         }
@@ -1291,6 +1368,7 @@ void Writer::Statement(const Stmt& s) {
             --depth_;
             continue;
           }
+          StartLine();
           Hoist(*t, s.line);
           Line("if not " + Sub(*t, kPrecNot) + ":", s.line);
           ++depth_;
@@ -1315,6 +1393,7 @@ void Writer::Statement(const Stmt& s) {
         Staged(*s.condition, s.endLine);
         Line("if condition:", s.endLine);
       } else {
+        StartLine();
         Hoist(*s.condition, s.endLine);
         Line("if " + Arg(*s.condition) + ":", s.endLine);
       }
@@ -1356,12 +1435,17 @@ void Writer::Function(const Module& m) {
   if (m.isFunction && refs.empty()) header += std::string(" -> ") + TypeHint(m.resultType);
   Line(header + ":", m.line);
   ++depth_;
-  if (m.resultFields > 0) {
-    Line("# une fonction qui rend un enregistrement : ses champs sont rendus un à un", 0);
-  } else if (shared_[mi]) {
+  if (m.resultFields > 0)
+    Line(shared_[mi] ? "# une fonction qui rend un enregistrement : ses champs vont aux derniers paramètres"
+                     : "# une fonction qui rend un enregistrement : ses champs sont rendus un à un",
+         0);
+  if (shared_[mi]) {
     std::string names;
-    const std::vector<int> all = RefScalars(m);
+    std::vector<int> all;
+    for (int i : RefScalars(m))
+      if (!m.symbols[static_cast<size_t>(i)].hidden) all.push_back(i);
     for (int i : all) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
+    if (all.empty()) all = RefScalars(m);
     const std::string first = moduleNames_[mi][static_cast<size_t>(all.front())];
     const bool several = all.size() > 1;
     Line("# " + names + (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
@@ -1372,7 +1456,7 @@ void Writer::Function(const Module& m) {
     Line(several ? "# un appel leur donne deux fois la même variable, ou une variable " + that + " nomme aussi"
                  : "# un appel lui donne une variable " + that + " atteint aussi autrement",
          0);
-  } else if (!refs.empty()) {
+  } else if (!refs.empty() && m.resultFields == 0) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
     Line("# " + names + (refs.size() > 1 ? " : paramètres" : " : paramètre") +

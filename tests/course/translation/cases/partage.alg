@@ -7,6 +7,7 @@ VAR
    a, b, n, i, j : ENTIER
    t : TABLEAU[1..3] DE ENTIER
    TABLEAU Note() EN ENTIER
+   p : Point
 
 PROCEDURE Cumuler(VAR x : ENTIER; VAR y : ENTIER)
 DEBUT
@@ -37,6 +38,20 @@ DEBUT
    ECRIRE("v = ", v)
 FIN
 
+TYPE Point = ENREGISTREMENT
+   x, y : ENTIER
+FINENREGISTREMENT
+
+// une fonction qui rend un enregistrement, dont l'appel lie aussi a
+FONCTION Milieu(VAR s : ENTIER) : Point
+VAR m : Point
+DEBUT
+   s <- s + 1
+   m.x <- a
+   m.y <- s
+   RETOURNER m
+FIN
+
 PROCEDURE Agrandir(E/S c : ENTIER)
 DEBUT
    c <- 1
@@ -59,6 +74,8 @@ DEBUT
    n <- 5
    b <- Compter(n) + n
    ECRIRE("b = ", b, ", n = ", n)
+   p <- Milieu(a)
+   ECRIRE(p.x, " ", p.y)
    REDIM Note(2)
    Agrandir(Note[1])
 FIN

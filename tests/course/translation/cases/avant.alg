@@ -1,0 +1,34 @@
+ALGORITHME Avant
+{ Une fonction qui change ses arguments, appelée dans une expression :
+  ce qui est lu avant l'appel l'est avec sa valeur d'avant, et l'appel
+  dans les bornes d'un POUR ou la valeur d'un SELON change ses arguments }
+VAR
+   b, g, i : ENTIER
+   t : TABLEAU[1..2] DE ENTIER
+
+FONCTION Plus(VAR x : ENTIER) : ENTIER
+DEBUT
+   x <- x + 1
+   g <- g + 1
+   t[1] <- t[1] * 2
+   ECRIRE("[Plus]")
+   RETOURNER 100
+FIN
+
+DEBUT
+   b <- 1
+   g <- 0
+   t[1] <- 3
+   b <- b + Plus(b)
+   ECRIRE(b)
+   ECRIRE(g, " ", Plus(b), " ", g, " ", b)
+   g <- t[1] * 10 + Plus(b) + t[1]
+   ECRIRE(g, " ", t[1])
+   POUR i <- 1 A Plus(b) - 98
+      ECRIRE("tour ", i, ", b = ", b)
+   FINPOUR
+   SELON Plus(b) - 100 + b
+      6 : ECRIRE("b = ", b)
+      SINON ECRIRE("autre")
+   FINSELON
+FIN
