@@ -201,6 +201,13 @@ class Writer {
   std::map<const Expr*, std::string> taken_;
   std::map<std::string, std::string> takenNow_;
   void StartLine() { read_.clear(); }
+  // The variable or cell assigned is not read: only its indices are.
+  void HoistTarget(const Expr& t, int line) {
+    if (t.kind == ExprKind::kIndex)
+      for (size_t i = 1; i < t.operands.size(); ++i) Hoist(t.operands[i], line);
+    else if (t.kind != ExprKind::kName)
+      Hoist(t, line);
+  }
   bool MayChange(const Expr& call, const Expr& v) const;
   void TakeBefore(const Expr& call, size_t reads, int line);
   void Hoist(const Expr& e, int line) {
@@ -1210,7 +1217,7 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kAssign:
       caseFirst_ = IndexFirst(s);
       if (caseFirst_) {
-        Hoist(*s.target, s.line);
+        HoistTarget(*s.target, s.line);
         const std::string cell = Indices(*s.target);
         Line("la_case = " + (s.target->operands.size() > 2 ? "(" + cell + ")" : cell) +
                  "  # la case d'abord : l'appel qui suit peut changer son indice",
@@ -1223,9 +1230,8 @@ void Writer::Statement(const Stmt& s) {
     case StmtKind::kRead:
     case StmtKind::kCall:
     case StmtKind::kReturn:
-      // a variable assigned is not read
-      for (const Expr* e : {&*s.target, &*s.value, &*s.call})
-        if (e != &*s.target || e->kind != ExprKind::kName) Hoist(*e, s.line);
+      HoistTarget(*s.target, s.line);
+      for (const Expr* e : {&*s.value, &*s.call}) Hoist(*e, s.line);
       for (const Expr& a : s.args) Hoist(a, s.line);
       break;
     case StmtKind::kFor:
