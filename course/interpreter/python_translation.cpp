@@ -223,8 +223,10 @@ class Writer {
     const size_t reads = read_.size();
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
       for (const Expr& o : e.operands[0].operands) Hoist(o, line);
+      if (e.operands[0].module >= 0) TakeBefore(e.operands[0], reads, line);
       ProcedureCall(e.operands[0], line);
       hoisted_.insert(&e);
+      read_.resize(reads);
       return;
     }
     for (const Expr& o : e.operands) Hoist(o, line);
@@ -981,8 +983,7 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
     std::function<void(const Expr&)> calls = [&](const Expr& e) {
       for (const Expr& o : e.operands) calls(o);
       if (e.kind != ExprKind::kCall || e.module < 0 || Shared(e.module)) return;
-      const Module& m = p_.modules[static_cast<size_t>(e.module)];
-      if (!m.isFunction) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];  // a function, or one giving a record
       for (int i : RefScalars(m))
         if (static_cast<size_t>(i) < e.operands.size()) name(e.operands[static_cast<size_t>(i)]);
     };

@@ -15,6 +15,25 @@ DEBUT
    RETOURNER 100
 FIN
 
+TYPE Point = ENREGISTREMENT
+   x, y : ENTIER
+FINENREGISTREMENT
+
+FONCTION Centre(VAR k : ENTIER) : Point
+VAR m : Point
+DEBUT
+   k <- k + 1
+   m.x <- 2 * k
+   m.y <- 0
+   RETOURNER m
+FIN
+
+// une fonction qui rend un enregistrement, dans une expression d'un module
+PROCEDURE Montrer()
+DEBUT
+   ECRIRE(b, " ", Centre(b).x, " ", b)
+FIN
+
 DEBUT
    b <- 1
    g <- 0
@@ -31,4 +50,5 @@ DEBUT
       6 : ECRIRE("b = ", b)
       SINON ECRIRE("autre")
    FINSELON
+   Montrer()
 FIN
