@@ -73,8 +73,8 @@ ENTIER_MAX = 9223372036854775807
 
     def _arrêt(self, *ignorés):
         cadre = sys._getframe(1)
-        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
-            cadre = cadre.f_back
+        while cadre and (cadre.f_code.co_filename != __file__ or cadre.f_lineno not in LIGNES):
+            cadre = cadre.f_back  # jusqu'à la ligne de l'algorithme, au-delà du prélude
         nom = self.nom
         for portée in (cadre.f_locals, cadre.f_globals) if cadre else ():
             trouvés = [n for n, v in portée.items() if v is self]
