@@ -201,6 +201,17 @@ class Writer {
   std::map<const Expr*, std::string> taken_;
   std::map<std::string, std::string> takenNow_;
   void StartLine() { read_.clear(); }
+  // An argument by reference is not read where it stands: the module reads
+  // it through its parameter (only the indices of a cell are read there).
+  void HoistArguments(const Expr& call, int line) {
+    const Module* m = call.module >= 0 ? &p_.modules[static_cast<size_t>(call.module)] : nullptr;
+    for (size_t i = 0; i < call.operands.size(); ++i) {
+      if (m && i < static_cast<size_t>(m->paramCount) && m->symbols[i].byReference)
+        HoistTarget(call.operands[i], line);
+      else
+        Hoist(call.operands[i], line);
+    }
+  }
   // The variable or cell assigned is not read: only its indices are.
   void HoistTarget(const Expr& t, int line) {
     if (t.kind == ExprKind::kIndex)
@@ -222,14 +233,17 @@ class Writer {
     }
     const size_t reads = read_.size();
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
-      for (const Expr& o : e.operands[0].operands) Hoist(o, line);
+      HoistArguments(e.operands[0], line);
       if (e.operands[0].module >= 0) TakeBefore(e.operands[0], reads, line);
       ProcedureCall(e.operands[0], line);
       hoisted_.insert(&e);
       read_.resize(reads);
       return;
     }
-    for (const Expr& o : e.operands) Hoist(o, line);
+    if (e.kind == ExprKind::kCall)
+      HoistArguments(e, line);
+    else
+      for (const Expr& o : e.operands) Hoist(o, line);
     if (GivesBack(e)) {
       TakeBefore(e, reads, line);
       // two calls of F in one statement: valeur_F, valeur_F_2

@@ -28,6 +28,13 @@ DEBUT
    RETOURNER m
 FIN
 
+// un paramètre par référence lit sa variable quand il s'en sert
+PROCEDURE Ranger(VAR d : ENTIER; n : ENTIER)
+DEBUT
+   ECRIRE("d = ", d, ", n = ", n)
+   d <- n
+FIN
+
 // une fonction qui rend un enregistrement, dans une expression d'un module
 PROCEDURE Montrer()
 DEBUT
@@ -51,4 +58,6 @@ DEBUT
       SINON ECRIRE("autre")
    FINSELON
    Montrer()
+   Ranger(b, Plus(b))
+   ECRIRE("b = ", b)
 FIN
