@@ -136,6 +136,39 @@ bool IntArith(const Expr& e) {
          (e.binaryOp == BinaryOp::kPow && e.operands[1].kind == ExprKind::kLiteral && e.operands[1].value.integer >= 0);
 }
 
+// An index as a variable plus a number (i, i + 1, n - 2, 3): the variable's
+// reference (symbol -2 for none) and the number; false for another form.
+bool Offset(const Expr& e, lang::VarRef& v, int64_t& k) {
+  if (e.kind == ExprKind::kLiteral && e.type.base == BaseType::kEntier) {
+    v.symbol = -2;
+    k = e.value.integer;
+    return true;
+  }
+  if (e.kind == ExprKind::kName) {
+    v = e.ref;
+    k = 0;
+    return true;
+  }
+  if (e.kind == ExprKind::kBinary && (e.binaryOp == BinaryOp::kAdd || e.binaryOp == BinaryOp::kSub) &&
+      e.operands[0].kind == ExprKind::kName && e.operands[1].kind == ExprKind::kLiteral &&
+      e.operands[1].type.base == BaseType::kEntier) {
+    v = e.operands[0].ref;
+    const int64_t n = e.operands[1].value.integer;
+    if (n == INT64_MIN) return false;
+    k = e.binaryOp == BinaryOp::kAdd ? n : -n;
+    return true;
+  }
+  return false;
+}
+
+// Whether two indices are certainly different numbers (i and i + 1, 2 and 3).
+bool Apart(const Expr& a, const Expr& b) {
+  lang::VarRef u, v;
+  int64_t j = 0, k = 0;
+  if (!Offset(a, u, j) || !Offset(b, v, k)) return false;
+  return u.symbol == v.symbol && (u.symbol == -2 || u.global == v.global) && j != k;
+}
+
 // Every expression of body, each node in its turn.
 void VisitExprs(const Expr& e, const std::function<void(const Expr&)>& fn) {
   fn(e);
@@ -323,6 +356,24 @@ class Writer {
     algLines_.push_back(0);
   }
 
+  // A comment of the translation, in lines of kCommentWidth at most.
+  void CommentLines(const std::string& text) {
+    constexpr size_t kCommentWidth = 88;
+    std::string line = "#";
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t blank = text.find(' ', at);
+      const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+      at = blank == std::string::npos ? text.size() : blank + 1;
+      const size_t width = static_cast<size_t>(depth_) * 4 + lang::DecodeText(line + " " + word, lang::Encoding::kUtf8).size();
+      if (line != "#" && width > kCommentWidth) {
+        Line(line, 0);
+        line = "#";
+      }
+      line += " " + word;
+    }
+    Line(line, 0);
+  }
   void GatherComments();
   void CommentsBefore(int line);
 
@@ -528,12 +579,8 @@ void Writer::FindShared() {
           if (r.cell && q.cell) {
             // two cells are the same unless some index is two different numbers
             bool differ = false;
-            for (size_t k = 1; k < r.arg->operands.size() && k < q.arg->operands.size(); ++k) {
-              const Expr& x = r.arg->operands[k];
-              const Expr& y = q.arg->operands[k];
-              if (x.kind == ExprKind::kLiteral && y.kind == ExprKind::kLiteral && x.value.integer != y.value.integer)
-                differ = true;
-            }
+            for (size_t k = 1; k < r.arg->operands.size() && k < q.arg->operands.size(); ++k)
+              differ = differ || Apart(r.arg->operands[k], q.arg->operands[k]);
             if (differ) continue;
           }
           aliased = true;
@@ -1469,14 +1516,12 @@ void Writer::Function(const Module& m) {
     if (all.empty()) all = RefScalars(m);
     const std::string first = moduleNames_[mi][static_cast<size_t>(all.front())];
     const bool several = all.size() > 1;
-    Line("# " + names + (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
-             " la variable même (une Référence, " + first + ".valeur) :",
-         0);
     const bool vowel = !m.name.empty() && std::string_view("AEIOUYaeiouy").find(m.name[0]) != std::string_view::npos;
     const std::string that = (vowel ? "qu'" : "que ") + m.name;
-    Line(several ? "# un appel leur donne deux fois la même variable, ou une variable " + that + " nomme aussi"
-                 : "# un appel lui donne une variable " + that + " atteint aussi autrement",
-         0);
+    CommentLines(names + (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
+                 " la variable même (une Référence : " + first + ".valeur la lit et la change), car un appel " +
+                 (several ? "peut leur donner deux fois la même variable, ou une variable " + that + " nomme aussi"
+                          : "lui donne une variable " + that + " atteint aussi autrement"));
   } else if (!refs.empty() && m.resultFields == 0) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
