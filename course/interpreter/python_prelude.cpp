@@ -208,8 +208,8 @@ ENTIER_MAX = 9223372036854775807
     def _nommé(self):
         """Le nom que lui donne la ligne en cours : celui du paramètre dans un module."""
         cadre = sys._getframe(1)
-        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
-            cadre = cadre.f_back
+        while cadre and (cadre.f_code.co_filename != __file__ or cadre.f_lineno not in LIGNES):
+            cadre = cadre.f_back  # jusqu'à la ligne de l'algorithme, au-delà du prélude
         if cadre:
             for portée in (cadre.f_locals, cadre.f_globals):
                 for nom, valeur in portée.items():
