@@ -597,13 +597,16 @@ bool Writer::IndexFirst(const Stmt& s) const {
   const Expr& t = *s.target;
   if (s.kind != StmtKind::kAssign || t.kind != ExprKind::kIndex || t.stringIndex || t.type.IsArray()) return false;
   std::vector<const Expr*> names;  // the variables the indices name
+  bool indexCalls = false;         // and whether they call a module
   for (size_t i = 1; i < t.operands.size(); ++i)
     VisitExprs(t.operands[i], [&](const Expr& e) {
       if (e.kind == ExprKind::kName) names.push_back(&e);
+      indexCalls = indexCalls || (e.kind == ExprKind::kCall && e.module >= 0);
     });
   bool changes = false;
   VisitExprs(*s.value, [&](const Expr& e) {
     if (e.kind != ExprKind::kCall || e.module < 0) return;
+    changes = changes || indexCalls;  // the call of the index comes first
     const Module& m = p_.modules[static_cast<size_t>(e.module)];
     for (const Expr* n : names) {
       if ((n->ref.global || !mod_) && named_[static_cast<size_t>(e.module)].count(n->ref.symbol)) changes = true;
@@ -1282,7 +1285,7 @@ void Writer::Statement(const Stmt& s) {
         HoistTarget(*s.target, s.line);
         const std::string cell = Indices(*s.target);
         Line("la_case = " + (s.target->operands.size() > 2 ? "(" + cell + ")" : cell) +
-                 "  # la case d'abord : l'appel qui suit peut changer son indice",
+                 "  # la case d'abord, puis la valeur, dans l'ordre de l'algorithme",
              s.line);
         Hoist(*s.value, s.line);
         break;
