@@ -60,7 +60,8 @@ const std::set<std::string>& Reserved() {
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
       "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours", "Référence",
-      "référence", "partagée", "condition", "la_case"};
+      "référence", "partagée", "condition", "la_case",
+      "le_caractère"};
   return names;
 }
 
@@ -1214,7 +1215,18 @@ void Writer::Assign(const Stmt& s) {
     const Expr& base = t.operands[0];
     const std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
     const std::string b = Arg(base);
-    Line(b + " = changer_caractère(" + b + ", " + E(t.operands[1], true).text + ", " + Arg(v) + ", " +
+    // the text is read after the value, which a call may change
+    bool changes = false;
+    VisitExprs(v, [&](const Expr& e) {
+      changes = changes || (e.kind == ExprKind::kCall && e.module >= 0 && base.kind == ExprKind::kName &&
+                            MayChange(e, base));
+    });
+    std::string value = Arg(v);
+    if (changes) {
+      Line("le_caractère = " + value + "  # avant de lire " + shown + ", que l'appel change", s.line);
+      value = "le_caractère";
+    }
+    Line(b + " = changer_caractère(" + b + ", " + E(t.operands[1], true).text + ", " + value + ", " +
              StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8)) + ")",
          s.line);
     return;

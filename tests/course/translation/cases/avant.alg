@@ -5,6 +5,7 @@ ALGORITHME Avant
 VAR
    b, g, i : ENTIER
    t : TABLEAU[1..2] DE ENTIER
+   s : CHAINE
 
 FONCTION Plus(VAR x : ENTIER) : ENTIER
 DEBUT
@@ -26,6 +27,13 @@ DEBUT
    m.x <- 2 * k
    m.y <- 0
    RETOURNER m
+FIN
+
+// change le texte dont on remplace un caractère par ce qu'elle rend
+FONCTION Lettre() : CARACTERE
+DEBUT
+   s <- "xyz"
+   RETOURNER 'Q'
 FIN
 
 // un paramètre par référence lit sa variable quand il s'en sert
@@ -60,4 +68,7 @@ DEBUT
    Montrer()
    Ranger(b, Plus(b))
    ECRIRE("b = ", b)
+   s <- "abc"
+   s[2] <- Lettre()
+   ECRIRE(s)
 FIN
