@@ -366,7 +366,8 @@ class Writer {
       const size_t blank = text.find(' ', at);
       const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
       at = blank == std::string::npos ? text.size() : blank + 1;
-      const size_t width = static_cast<size_t>(depth_) * 4 + lang::DecodeText(line + " " + word, lang::Encoding::kUtf8).size();
+      const size_t width =
+          static_cast<size_t>(depth_) * 4 + lang::DecodeText(line + " " + word, lang::Encoding::kUtf8).size();
       if (line != "#" && width > kCommentWidth) {
         Line(line, 0);
         line = "#";
@@ -532,18 +533,17 @@ void Writer::FindShared() {
   // the variables of the algorithm that each module names, itself or by the
   // modules it calls
   named_.assign(n, {});
-  std::vector<std::set<int>>& names = named_;
   std::vector<std::set<int>> calls(n);
   for (size_t i = 0; i < n; ++i)
     VisitExprs(p_.modules[i].body, [&](const Expr& e) {
-      if (e.kind == ExprKind::kName && e.ref.global) names[i].insert(e.ref.symbol);
+      if (e.kind == ExprKind::kName && e.ref.global) named_[i].insert(e.ref.symbol);
       if (e.kind == ExprKind::kCall && e.module >= 0) calls[i].insert(e.module);
     });
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = 0; i < n; ++i)
       for (int c : calls[i])
-        for (int g : names[static_cast<size_t>(c)]) grew = names[i].insert(g).second || grew;
+        for (int g : named_[static_cast<size_t>(c)]) grew = named_[i].insert(g).second || grew;
   }
   auto look = [&](const std::vector<Stmt>& body, int caller) {
     VisitExprs(body, [&](const Expr& e) {
@@ -573,7 +573,7 @@ void Writer::FindShared() {
       bool aliased = false;
       for (size_t i = 0; i < roots.size() && !aliased; ++i) {
         const Root& r = roots[i];
-        if (!r.array && r.global && names[static_cast<size_t>(e.module)].count(r.symbol)) aliased = true;
+        if (!r.array && r.global && named_[static_cast<size_t>(e.module)].count(r.symbol)) aliased = true;
         for (size_t j = i + 1; j < roots.size() && !aliased; ++j) {
           const Root& q = roots[j];
           if (r.global != q.global || r.symbol != q.symbol || (r.array && q.array)) continue;
@@ -608,16 +608,7 @@ bool Writer::IndexFirst(const Stmt& s) const {
   VisitExprs(*s.value, [&](const Expr& e) {
     if (e.kind != ExprKind::kCall || e.module < 0) return;
     changes = changes || indexCalls;  // the call of the index comes first
-    const Module& m = p_.modules[static_cast<size_t>(e.module)];
-    for (const Expr* n : names) {
-      if ((n->ref.global || !mod_) && named_[static_cast<size_t>(e.module)].count(n->ref.symbol)) changes = true;
-      for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < e.operands.size(); ++i) {
-        const Expr& a = e.operands[static_cast<size_t>(i)];
-        if (m.symbols[static_cast<size_t>(i)].byReference && a.kind == ExprKind::kName &&
-            a.ref.symbol == n->ref.symbol && a.ref.global == n->ref.global)
-          changes = true;
-      }
-    }
+    for (const Expr* n : names) changes = changes || MayChange(e, *n);
   });
   return changes;
 }
@@ -688,7 +679,8 @@ std::string Writer::SharedArg(const Expr& a) {
     if (a.ref.global || !mod_) return "référence(\"" + NameOf(a.ref) + "\")";
     return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(a.ref.symbol)];
   }
-  if (a.kind == ExprKind::kIndex && !a.stringIndex) return "référence(" + Arg(a.operands[0]) + ", " + Indices(a) + ")";
+  if (a.kind == ExprKind::kIndex && !a.stringIndex)
+    return "référence(" + Arg(a.operands[0]) + ", " + Indices(a) + ")";
   return Arg(a);
 }
 
@@ -1533,7 +1525,8 @@ void Writer::Function(const Module& m) {
     const bool several = all.size() > 1;
     const bool vowel = !m.name.empty() && std::string_view("AEIOUYaeiouy").find(m.name[0]) != std::string_view::npos;
     const std::string that = (vowel ? "qu'" : "que ") + m.name;
-    CommentLines(names + (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
+    CommentLines(names +
+                 (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
                  " la variable même (une Référence : " + first + ".valeur la lit et la change), car un appel " +
                  (several ? "peut leur donner deux fois la même variable, ou une variable " + that + " nomme aussi"
                           : "lui donne une variable " + that + " atteint aussi autrement"));
