@@ -1519,8 +1519,8 @@ void Writer::Function(const Module& m) {
     std::vector<int> all;
     for (int i : RefScalars(m))
       if (!m.symbols[static_cast<size_t>(i)].hidden) all.push_back(i);
-    for (int i : all) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
     if (all.empty()) all = RefScalars(m);
+    for (int i : all) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
     const std::string first = moduleNames_[mi][static_cast<size_t>(all.front())];
     const bool several = all.size() > 1;
     const bool vowel = !m.name.empty() && std::string_view("AEIOUYaeiouy").find(m.name[0]) != std::string_view::npos;
