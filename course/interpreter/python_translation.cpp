@@ -1282,6 +1282,19 @@ void Writer::Statement(const Stmt& s) {
   hoistedNow_.clear();
   takenNow_.clear();
   StartLine();
+  // a value whose call after an ET or an OU is made only when needed:
+  // worked out term by term, then given
+  if ((s.kind == StmtKind::kAssign || (s.kind == StmtKind::kReturn && mod_ && mod_->isFunction)) &&
+      LateCall(*s.value) && !(s.kind == StmtKind::kAssign && s.target->kind == ExprKind::kIndex &&
+                              s.target->stringIndex)) {
+    if (s.kind == StmtKind::kAssign) HoistTarget(*s.target, s.line);
+    Staged(*s.value, s.line);
+    if (s.kind == StmtKind::kAssign)
+      Line(Arg(*s.target) + " = condition", s.line);
+    else
+      Line("return condition" + ReturnTail(), s.line);
+    return;
+  }
   switch (s.kind) {
     case StmtKind::kAssign:
       caseFirst_ = IndexFirst(s);
@@ -1533,8 +1546,10 @@ void Writer::Function(const Module& m) {
   } else if (!refs.empty() && m.resultFields == 0) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
-    Line("# " + names + (refs.size() > 1 ? " : paramètres" : " : paramètre") +
-             " par référence, que Python n'a pas : la fonction rend leur valeur, que l'appel range",
+    Line("# " + names +
+             (refs.size() > 1 ? " : paramètres par référence, que Python n'a pas : la fonction rend leur valeur"
+                              : " : paramètre par référence, que Python n'a pas : la fonction rend sa valeur") +
+             ", que l'appel range",
          0);
   }
   const std::set<std::string> globals = AssignedGlobals(m.body);

@@ -1,12 +1,19 @@
 ALGORITHME Conditions
 VAR
    n, k : ENTIER
+   ok : BOOLEEN
 
 // rend VRAI tant que son argument, qu'elle augmente, reste sous 3
 FONCTION Encore(VAR c : ENTIER) : BOOLEEN
 DEBUT
    c <- c + 1
    RETOURNER c < 3
+FIN
+
+// un ET dans ce qu'elle rend
+FONCTION Deux(VAR c : ENTIER) : BOOLEEN
+DEBUT
+   RETOURNER c > 100 ET Encore(c)
 FIN
 
 DEBUT
@@ -51,4 +58,7 @@ DEBUT
    REPETER
       ECRIRE("n = ", n)
    JUSQUA n > 9 OU NON Encore(n)
+   // ni dans une affectation
+   ok <- n > 0 OU Encore(n)
+   ECRIRE(ok, " ", Deux(n), " n = ", n)
 FIN
