@@ -265,6 +265,14 @@ class Writer {
       read_.push_back(&e);  // a cell, read once its indices are
       return;
     }
+    if (LateCall(e)) {
+      // an ET or an OU inside the line: its value in a variable of its own
+      std::string var = "condition";
+      for (int k = 2; !hoistedNow_.insert(var).second; ++k) var = "condition_" + std::to_string(k);
+      Staged(e, line, var);
+      staged_[&e] = var;
+      return;
+    }
     const size_t reads = read_.size();
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
       HoistArguments(e.operands[0], line);
@@ -337,8 +345,12 @@ class Writer {
     if (e.kind != ExprKind::kBinary || (e.binaryOp != BinaryOp::kAnd && e.binaryOp != BinaryOp::kOr)) return false;
     return Hoists(e.operands[1]) || LateCall(e.operands[0]);
   }
-  // The value of such a condition in the variable condition, term by term.
-  void Staged(const Expr& e, int line, bool first = true);
+  // The value of such a condition in the variable var, term by term; the
+  // reads of the line before it are those of outer.
+  void Staged(const Expr& e, int line, const std::string& var = "condition");
+  void StagedTerms(const Expr& e, int line, const std::string& var, const std::vector<const Expr*>& outer,
+                   bool first);
+  std::map<const Expr*, std::string> staged_;  // such conditions inside a line, and their variable
 
   void Line(const std::string& text, int algLine) {
     std::string l(static_cast<size_t>(depth_) * 4, ' ');
@@ -684,25 +696,39 @@ std::string Writer::SharedArg(const Expr& a) {
   return Arg(a);
 }
 
-void Writer::Staged(const Expr& e, int line, bool first) {
+void Writer::Staged(const Expr& e, int line, const std::string& var) {
+  hoistedNow_.insert(var);
+  const std::vector<const Expr*> outer = read_;
+  // what the line read before, and a call of the condition changes, is taken
+  // first, out of the terms that may not be worked out
+  VisitExprs(e, [&](const Expr& c) {
+    if (GivesBack(c)) TakeBefore(c, outer.size(), line);
+    if (c.kind == ExprKind::kThen && c.operands[0].kind == ExprKind::kCall && c.operands[0].module >= 0)
+      TakeBefore(c.operands[0], outer.size(), line);
+  });
+  StagedTerms(e, line, var, outer, true);
+  read_ = outer;
+}
+
+void Writer::StagedTerms(const Expr& e, int line, const std::string& var, const std::vector<const Expr*>& outer,
+                         bool first) {
   const std::string note = first ? "  # terme à terme : ce qui suit ET / OU n'est calculé que s'il le faut" : "";
   if (e.kind == ExprKind::kUnary && e.unaryOp == UnaryOp::kNot && LateCall(e.operands[0])) {
-    Staged(e.operands[0], line, first);
-    Line("condition = not condition", line);
+    StagedTerms(e.operands[0], line, var, outer, first);
+    Line(var + " = not " + var, line);
     return;
   }
   if (LateCall(e)) {
-    const Expr& right = e.operands[1];
-    Staged(e.operands[0], line, first);
-    Line(e.binaryOp == BinaryOp::kAnd ? "if condition:" : "if not condition:", line);
+    StagedTerms(e.operands[0], line, var, outer, first);
+    Line(e.binaryOp == BinaryOp::kAnd ? "if " + var + ":" : "if not " + var + ":", line);
     ++depth_;
-    Staged(right, line, false);
+    StagedTerms(e.operands[1], line, var, outer, false);
     --depth_;
     return;
   }
-  StartLine();
+  read_ = outer;
   Hoist(e, line);
-  Line("condition = " + Arg(e) + note, line);
+  Line(var + " = " + Arg(e) + note, line);
 }
 
 void Writer::NameSymbols() {
@@ -831,10 +857,13 @@ Code Writer::E(const Expr& e, bool checked) {
       return {Sub(base, kPrecAtom) + "[" + Indices(e) + "]", kPrecAtom};
     }
     case ExprKind::kUnary:
+      if (const auto t = staged_.find(&e); t != staged_.end()) return {t->second, kPrecAtom};
       if (e.unaryOp == UnaryOp::kNot) return {"not " + Sub(e.operands[0], kPrecNot), kPrecNot};
       if (e.unaryOp == UnaryOp::kNeg) return {"-" + Sub(e.operands[0], kPrecUnary, true), kPrecUnary};
       return E(e.operands[0], checked);
-    case ExprKind::kBinary: return Binary(e, checked);
+    case ExprKind::kBinary:
+      if (const auto t = staged_.find(&e); t != staged_.end()) return {t->second, kPrecAtom};
+      return Binary(e, checked);
     case ExprKind::kCall: return e.builtin != Builtin::kNone ? BuiltinCall(e) : Call(e);
     case ExprKind::kConvert: {
       const Expr& x = e.operands[0];
@@ -1282,19 +1311,6 @@ void Writer::Statement(const Stmt& s) {
   hoistedNow_.clear();
   takenNow_.clear();
   StartLine();
-  // a value whose call after an ET or an OU is made only when needed:
-  // worked out term by term, then given
-  if ((s.kind == StmtKind::kAssign || (s.kind == StmtKind::kReturn && mod_ && mod_->isFunction)) &&
-      LateCall(*s.value) && !(s.kind == StmtKind::kAssign && s.target->kind == ExprKind::kIndex &&
-                              s.target->stringIndex)) {
-    if (s.kind == StmtKind::kAssign) HoistTarget(*s.target, s.line);
-    Staged(*s.value, s.line);
-    if (s.kind == StmtKind::kAssign)
-      Line(Arg(*s.target) + " = condition", s.line);
-    else
-      Line("return condition" + ReturnTail(), s.line);
-    return;
-  }
   switch (s.kind) {
     case StmtKind::kAssign:
       caseFirst_ = IndexFirst(s);
@@ -1370,6 +1386,7 @@ void Writer::Statement(const Stmt& s) {
           ++nested;
         }
         if (LateCall(b.condition)) {
+          StartLine();
           Staged(b.condition, b.line);
           Line("if condition:", b.line);
         } else {
@@ -1449,6 +1466,7 @@ void Writer::Statement(const Stmt& s) {
         }
         for (const Expr* t : terms) {
           if (LateCall(*t)) {
+            StartLine();
             Staged(*t, s.line);
             Line("if not condition:", s.line);
             ++depth_;
@@ -1478,6 +1496,7 @@ void Writer::Statement(const Stmt& s) {
       for (const Stmt& b : s.body) Statement(b);
       CommentsBefore(s.endLine);
       if (LateCall(*s.condition)) {
+        StartLine();
         Staged(*s.condition, s.endLine);
         Line("if condition:", s.endLine);
       } else {

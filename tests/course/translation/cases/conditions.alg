@@ -10,6 +10,11 @@ DEBUT
    RETOURNER c < 3
 FIN
 
+PROCEDURE Montrer(b : BOOLEEN; VAR m : ENTIER)
+DEBUT
+   ECRIRE(b, " m = ", m)
+FIN
+
 // un ET dans ce qu'elle rend
 FONCTION Deux(VAR c : ENTIER) : BOOLEEN
 DEBUT
@@ -61,4 +66,7 @@ DEBUT
    // ni dans une affectation
    ok <- n > 0 OU Encore(n)
    ECRIRE(ok, " ", Deux(n), " n = ", n)
+   // ni dans ce qu'on écrit ou ce qu'on donne à un module
+   ECRIRE(n = 7 OU Encore(n), " n = ", n)
+   Montrer(n = 1 ET Encore(n), n)
 FIN
