@@ -150,6 +150,8 @@ ENTIER_MAX = 9223372036854775807
     if isinstance(v, str):
         return v
     v = float(v)
+    if math.isinf(v):  # un calcul d'avant est sorti des limites d'un REEL
+        raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un REEL")
     if v == 0 or v != v:
         return "0"
     m = abs(v)
@@ -644,7 +646,7 @@ _graine = int(_graine) if _graine.isdigit() else (int.from_bytes(os.urandom(8), 
             raison = "division par zéro"
         elif genre is RecursionError:
             raison = "trop d'appels de modules imbriqués (plus de 100 000) : une récursivité sans fin ?"
-        elif genre is OverflowError:
+        elif genre is OverflowError or (genre is ValueError and str(erreur) == "math domain error"):
             raison = "dépassement de capacité : le résultat sort des limites d'un REEL"
         elif issubclass(genre, NameError):
             nom = re.search(r"'([^']+)'", str(erreur))

@@ -947,6 +947,11 @@ Code Writer::Binary(const Expr& e, bool checked) {
     case BinaryOp::kPow:
       if (integer && !(b.kind == ExprKind::kLiteral && b.value.integer >= 0))
         return {"puissance(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
+      // a REEL exponent that may not be whole: ** would give a complex number
+      // for a negative base, math.pow stops as M-T-P.Exe does
+      if (b.type.base == BaseType::kReel && !(b.kind == ExprKind::kConvert && b.conversion == Conversion::kIntToReal) &&
+          !(b.kind == ExprKind::kLiteral && b.value.real == static_cast<double>(static_cast<int64_t>(b.value.real))))
+        return {"math.pow(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
       return Code{Sub(a, kPrecPow + 1, integer && checked) + " ** " + Sub(b, kPrecUnary, integer && checked), kPrecPow};
     case BinaryOp::kNone: break;
   }
