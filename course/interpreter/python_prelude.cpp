@@ -66,13 +66,16 @@ ENTIER_MAX = 9223372036854775807
     {"_SansValeur", "", R"PY(class _SansValeur:
     """La valeur d'une variable passée par référence avant d'en avoir une :
     s'en servir arrête l'algorithme, comme M-T-P.Exe, avec le nom qu'elle
-    porte là où elle sert."""
+    porte là où elle sert (ou celui du paramètre qui l'a lue)."""
+
+    def __init__(self, nom="?"):
+        self.nom = nom
 
     def _arrêt(self, *ignorés):
         cadre = sys._getframe(1)
-        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
-            cadre = cadre.f_back
-        nom = "?"
+        while cadre and (cadre.f_code.co_filename != __file__ or cadre.f_lineno not in LIGNES):
+            cadre = cadre.f_back  # jusqu'à la ligne de l'algorithme, au-delà du prélude
+        nom = self.nom
         for portée in (cadre.f_locals, cadre.f_globals) if cadre else ():
             trouvés = [n for n, v in portée.items() if v is self]
             if trouvés:
@@ -147,6 +150,8 @@ ENTIER_MAX = 9223372036854775807
     if isinstance(v, str):
         return v
     v = float(v)
+    if math.isinf(v):  # un calcul d'avant est sorti des limites d'un REEL
+        raise ErreurExécution("dépassement de capacité : le résultat sort des limites d'un REEL")
     if v == 0 or v != v:
         return "0"
     m = abs(v)
@@ -205,8 +210,8 @@ ENTIER_MAX = 9223372036854775807
     def _nommé(self):
         """Le nom que lui donne la ligne en cours : celui du paramètre dans un module."""
         cadre = sys._getframe(1)
-        while cadre and (cadre.f_code.co_filename != __file__ or "self" in cadre.f_locals):
-            cadre = cadre.f_back
+        while cadre and (cadre.f_code.co_filename != __file__ or cadre.f_lineno not in LIGNES):
+            cadre = cadre.f_back  # jusqu'à la ligne de l'algorithme, au-delà du prélude
         if cadre:
             for portée in (cadre.f_locals, cadre.f_globals):
                 for nom, valeur in portée.items():
@@ -272,8 +277,57 @@ ENTIER_MAX = 9223372036854775807
         if haut < 0:
             raise ErreurExécution(f"REDIM {self._nommé()}({haut}) : la dernière case d'un tableau a un indice "
                                   "de 0 au moins")
+        cadre = sys._getframe(1)
+        while cadre:
+            if any(getattr(v, "tableau", None) is self for v in cadre.f_locals.values()):
+                nom = self._nommé()
+                raise ErreurExécution(f"REDIM {nom} impossible : une case de {nom} est passée à un paramètre VAR, "
+                                      "S ou E/S d'un appel en cours, qui ne la trouverait plus")
+            cadre = cadre.f_back
         self.bornes[:] = [(0, haut)]
         self.cases[:] = [None] * (haut + 1)
+
+
+)PY"},
+    {"@Référence", "", R"PY(# ---- les paramètres par référence qui désignent la variable même
+
+)PY"},
+    {"Référence", "_SansValeur", R"PY(class Référence:
+    """Un paramètre VAR, S ou E/S lié à la variable même, et non à une copie de
+    sa valeur, pour un module qu'un appel lie deux fois à la même variable (ou à
+    un tableau et à l'une de ses cases), ou à une variable qu'il nomme aussi :
+    p.valeur lit la variable, p.valeur = v la change, et l'autre nom la voit."""
+
+    def __init__(self, lieu, clé, tableau=None):
+        self.lieu, self.clé, self.tableau = lieu, clé, tableau
+
+    @property
+    def valeur(self):
+        v = self.lieu.get(self.clé) if isinstance(self.lieu, dict) else self.lieu[self.clé]
+        if v is None or isinstance(v, _SansValeur):
+            noms = [n for n, x in sys._getframe(1).f_locals.items() if x is self]
+            return _SansValeur(NOMS.get(noms[0], noms[0]) if noms else "?")
+        return v
+
+    @valeur.setter
+    def valeur(self, v):
+        self.lieu[self.clé] = v
+
+
+)PY"},
+    {"référence", "Référence", R"PY(def référence(variable, *indices):
+    """référence("a") : la variable a de l'algorithme ; référence(t, i) : la case
+    t[i], qu'un REDIM de t ne peut remplacer tant que l'appel dure."""
+    if isinstance(variable, str):
+        return Référence(globals(), variable)
+    return Référence(variable.cases, variable._place(indices)[0], variable)
+
+
+)PY"},
+    {"partagée", "Référence", R"PY(def partagée(valeur):
+    """Une variable d'un module donnée à un tel appel : une case que ses
+    paramètres partagent, dont la valeur revient ensuite à la variable."""
+    return Référence([valeur], 0)
 
 
 )PY"},
@@ -592,7 +646,7 @@ _graine = int(_graine) if _graine.isdigit() else (int.from_bytes(os.urandom(8), 
             raison = "division par zéro"
         elif genre is RecursionError:
             raison = "trop d'appels de modules imbriqués (plus de 100 000) : une récursivité sans fin ?"
-        elif genre is OverflowError:
+        elif genre is OverflowError or (genre is ValueError and str(erreur) == "math domain error"):
             raison = "dépassement de capacité : le résultat sort des limites d'un REEL"
         elif issubclass(genre, NameError):
             nom = re.search(r"'([^']+)'", str(erreur))

@@ -59,7 +59,9 @@ const std::set<std::string>& Reserved() {
       "entier_exact", "Tableau", "caractère", "changer_caractère", "souschaine", "gauche", "droite", "position",
       "majuscule", "minuscule", "code", "car", "racine", "ent", "arrondi", "lire_entier", "lire_réel",
       "lire_booléen", "lire_caractère", "lire_chaîne", "entier_de", "réel_de", "alea", "aléatoire", "hasard",
-      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours"};
+      "terminer", "LIGNES", "NOMS", "résultat", "choix", "self", "sans_valeur", "pour", "tours", "Référence",
+      "référence", "partagée", "condition", "la_case",
+      "le_caractère"};
   return names;
 }
 
@@ -135,6 +137,59 @@ bool IntArith(const Expr& e) {
          (e.binaryOp == BinaryOp::kPow && e.operands[1].kind == ExprKind::kLiteral && e.operands[1].value.integer >= 0);
 }
 
+// An index as a variable plus a number (i, i + 1, n - 2, 3): the variable's
+// reference (symbol -2 for none) and the number; false for another form.
+bool Offset(const Expr& e, lang::VarRef& v, int64_t& k) {
+  if (e.kind == ExprKind::kLiteral && e.type.base == BaseType::kEntier) {
+    v.symbol = -2;
+    k = e.value.integer;
+    return true;
+  }
+  if (e.kind == ExprKind::kName) {
+    v = e.ref;
+    k = 0;
+    return true;
+  }
+  if (e.kind == ExprKind::kBinary && (e.binaryOp == BinaryOp::kAdd || e.binaryOp == BinaryOp::kSub) &&
+      e.operands[0].kind == ExprKind::kName && e.operands[1].kind == ExprKind::kLiteral &&
+      e.operands[1].type.base == BaseType::kEntier) {
+    v = e.operands[0].ref;
+    const int64_t n = e.operands[1].value.integer;
+    if (n == INT64_MIN) return false;
+    k = e.binaryOp == BinaryOp::kAdd ? n : -n;
+    return true;
+  }
+  return false;
+}
+
+// Whether two indices are certainly different numbers (i and i + 1, 2 and 3).
+bool Apart(const Expr& a, const Expr& b) {
+  lang::VarRef u, v;
+  int64_t j = 0, k = 0;
+  if (!Offset(a, u, j) || !Offset(b, v, k)) return false;
+  return u.symbol == v.symbol && (u.symbol == -2 || u.global == v.global) && j != k;
+}
+
+// Every expression of body, each node in its turn.
+void VisitExprs(const Expr& e, const std::function<void(const Expr&)>& fn) {
+  fn(e);
+  for (const Expr& o : e.operands) VisitExprs(o, fn);
+}
+
+void VisitExprs(const std::vector<Stmt>& body, const std::function<void(const Expr&)>& fn) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&*s.target, &*s.value, &*s.limit, &*s.condition, &*s.call, &*s.stepExpr})
+      VisitExprs(*e, fn);
+    for (const Expr& a : s.args) VisitExprs(a, fn);
+    for (const lang::Branch& b : s.branches) {
+      VisitExprs(b.condition, fn);
+      VisitExprs(b.body, fn);
+    }
+    VisitExprs(s.elseBody, fn);
+    VisitExprs(s.body, fn);
+  }
+}
+
 struct Comment {
   int line = 0;
   bool trailing = false;  // code stands before it on its line
@@ -173,22 +228,73 @@ class Writer {
   // goes to a variable of its own (valeur_F) beside the arguments it changes.
   std::map<const Expr*, std::string> hoistedValues_;
   std::set<std::string> hoistedNow_;  // the valeur_F of the statement being written
+  // The variables the statement being written reads, in the order M-T-P.Exe
+  // reads them, up to the call being put on a line of its own: those that the
+  // call changes are taken before it (b_avant = b), as M-T-P.Exe reads them.
+  std::vector<const Expr*> read_;
+  std::map<const Expr*, std::string> taken_;
+  std::map<std::string, std::string> takenNow_;
+  void StartLine() { read_.clear(); }
+  // An argument by reference is not read where it stands: the module reads
+  // it through its parameter (only the indices of a cell are read there).
+  void HoistArguments(const Expr& call, int line) {
+    const Module* m = call.module >= 0 ? &p_.modules[static_cast<size_t>(call.module)] : nullptr;
+    for (size_t i = 0; i < call.operands.size(); ++i) {
+      if (m && i < static_cast<size_t>(m->paramCount) && m->symbols[i].byReference)
+        HoistTarget(call.operands[i], line);
+      else
+        Hoist(call.operands[i], line);
+    }
+  }
+  // The variable or cell assigned is not read: only its indices are.
+  void HoistTarget(const Expr& t, int line) {
+    if (t.kind == ExprKind::kIndex)
+      for (size_t i = 1; i < t.operands.size(); ++i) Hoist(t.operands[i], line);
+    else if (t.kind != ExprKind::kName)
+      Hoist(t, line);
+  }
+  bool MayChange(const Expr& call, const Expr& v) const;
+  void TakeBefore(const Expr& call, size_t reads, int line);
   void Hoist(const Expr& e, int line) {
-    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
-      for (const Expr& o : e.operands[0].operands) Hoist(o, line);
-      ProcedureCall(e.operands[0], line);
-      hoisted_.insert(&e);
+    if (e.kind == ExprKind::kName) {
+      if (!e.type.IsArray()) read_.push_back(&e);
       return;
     }
-    for (const Expr& o : e.operands) Hoist(o, line);
-    if (e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
-        !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty()) {
+    if (e.kind == ExprKind::kIndex && !e.stringIndex && e.operands[0].kind == ExprKind::kName) {
+      for (size_t i = 1; i < e.operands.size(); ++i) Hoist(e.operands[i], line);
+      read_.push_back(&e);  // a cell, read once its indices are
+      return;
+    }
+    if (LateCall(e)) {
+      // an ET or an OU inside the line: its value in a variable of its own
+      std::string var = "condition";
+      for (int k = 2; !hoistedNow_.insert(var).second; ++k) var = "condition_" + std::to_string(k);
+      Staged(e, line, var);
+      staged_[&e] = var;
+      return;
+    }
+    const size_t reads = read_.size();
+    if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) {
+      HoistArguments(e.operands[0], line);
+      if (e.operands[0].module >= 0) TakeBefore(e.operands[0], reads, line);
+      ProcedureCall(e.operands[0], line);
+      hoisted_.insert(&e);
+      read_.resize(reads);
+      return;
+    }
+    if (e.kind == ExprKind::kCall)
+      HoistArguments(e, line);
+    else
+      for (const Expr& o : e.operands) Hoist(o, line);
+    if (GivesBack(e)) {
+      TakeBefore(e, reads, line);
       // two calls of F in one statement: valeur_F, valeur_F_2
       const std::string base = "valeur_" + moduleFnNames_[static_cast<size_t>(e.module)];
       std::string value = base;
       for (int k = 2; !hoistedNow_.insert(value).second; ++k) value = base + "_" + std::to_string(k);
       ProcedureCall(e, line, value);
       hoistedValues_[&e] = value;
+      read_.resize(reads);  // its arguments are read on its line
     }
   }
   // Whether Hoist has something to put on a line of its own for e.
@@ -196,12 +302,55 @@ class Writer {
     if (e.kind == ExprKind::kThen && e.operands[0].kind == ExprKind::kCall) return true;
     for (const Expr& o : e.operands)
       if (Hoists(o)) return true;
-    return e.kind == ExprKind::kCall && e.module >= 0 && p_.modules[static_cast<size_t>(e.module)].isFunction &&
-           !RefScalars(p_.modules[static_cast<size_t>(e.module)]).empty();
+    return GivesBack(e);
   }
   void FindByReference(const Expr& e, int module);
   void FindByReference(const std::vector<Stmt>& body, int module);
   int selectCount_ = 0;
+
+  // The modules whose parameters VAR, S or E/S are Référence objects that
+  // designate the variable itself (x.valeur) rather than values given back:
+  // those that a call binds to variables that may be one (P(a, a), P(t, t[i]),
+  // P(t[i], t[j])), or to a variable of the algorithm that the module, or a
+  // module it calls, also names.
+  std::vector<bool> shared_;
+  // The variables of the algorithm that each module names, itself or
+  // through the modules it calls.
+  std::vector<std::set<int>> named_;
+  void FindShared();
+  // Whether an assignment to a cell must take its indices before the value:
+  // a call in the value may change a variable they name (Python takes them
+  // after, M-T-P.Exe before).
+  bool IndexFirst(const Stmt& s) const;
+  bool caseFirst_ = false;  // the cell being assigned is t[la_case]
+  bool Shared(int module) const { return module >= 0 && shared_[static_cast<size_t>(module)]; }
+  // Whether e, an argument by reference of a call in the module being
+  // written, is a variable of that module that must be lent in a partagée().
+  bool Boxed(const Expr& e) const;
+  bool NeedsBox(const Expr& call) const;
+  // Whether a call of a function changes variables that the line must give
+  // back after it (x = ..., a local in a partagée): it is then made on a line
+  // of its own.
+  bool GivesBack(const Expr& e) const {
+    if (e.kind != ExprKind::kCall || e.module < 0) return false;
+    const Module& m = p_.modules[static_cast<size_t>(e.module)];
+    if (!m.isFunction || RefScalars(m).empty()) return false;
+    return !Shared(e.module) || NeedsBox(e);
+  }
+  std::string SharedArg(const Expr& a);
+  // Whether a call made on a line of its own stands after an ET or an OU in
+  // e: M-T-P.Exe makes it only when the terms before do not decide.
+  bool LateCall(const Expr& e) const {
+    if (e.kind == ExprKind::kUnary && e.unaryOp == UnaryOp::kNot) return LateCall(e.operands[0]);
+    if (e.kind != ExprKind::kBinary || (e.binaryOp != BinaryOp::kAnd && e.binaryOp != BinaryOp::kOr)) return false;
+    return Hoists(e.operands[1]) || LateCall(e.operands[0]);
+  }
+  // The value of such a condition in the variable var, term by term; the
+  // reads of the line before it are those of outer.
+  void Staged(const Expr& e, int line, const std::string& var = "condition");
+  void StagedTerms(const Expr& e, int line, const std::string& var, const std::vector<const Expr*>& outer,
+                   bool first);
+  std::map<const Expr*, std::string> staged_;  // such conditions inside a line, and their variable
 
   void Line(const std::string& text, int algLine) {
     std::string l(static_cast<size_t>(depth_) * 4, ' ');
@@ -220,6 +369,25 @@ class Writer {
     algLines_.push_back(0);
   }
 
+  // A comment of the translation, in lines of kCommentWidth at most.
+  void CommentLines(const std::string& text) {
+    constexpr size_t kCommentWidth = 88;
+    std::string line = "#";
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t blank = text.find(' ', at);
+      const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+      at = blank == std::string::npos ? text.size() : blank + 1;
+      const size_t width =
+          static_cast<size_t>(depth_) * 4 + lang::DecodeText(line + " " + word, lang::Encoding::kUtf8).size();
+      if (line != "#" && width > kCommentWidth) {
+        Line(line, 0);
+        line = "#";
+      }
+      line += " " + word;
+    }
+    Line(line, 0);
+  }
   void GatherComments();
   void CommentsBefore(int line);
 
@@ -250,7 +418,10 @@ class Writer {
     if (!r.global && mod_) {
       const SymbolInfo& s = mod_->symbols[static_cast<size_t>(r.symbol)];
       if (s.kind == SymbolKind::kResult) return resultName_;
-      return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(r.symbol)];
+      const int m = static_cast<int>(mod_ - p_.modules.data());
+      const std::string& name = moduleNames_[static_cast<size_t>(m)][static_cast<size_t>(r.symbol)];
+      if (Shared(m) && r.symbol < mod_->paramCount && s.byReference && !s.type.IsArray()) return name + ".valeur";
+      return name;
     }
     return globalNames_[static_cast<size_t>(r.symbol)];
   }
@@ -368,7 +539,200 @@ void Writer::FindByReference(const std::vector<Stmt>& body, int module) {
   }
 }
 
+void Writer::FindShared() {
+  const size_t n = p_.modules.size();
+  shared_.assign(n, false);
+  // the variables of the algorithm that each module names, itself or by the
+  // modules it calls
+  named_.assign(n, {});
+  std::vector<std::set<int>> calls(n);
+  for (size_t i = 0; i < n; ++i)
+    VisitExprs(p_.modules[i].body, [&](const Expr& e) {
+      if (e.kind == ExprKind::kName && e.ref.global) named_[i].insert(e.ref.symbol);
+      if (e.kind == ExprKind::kCall && e.module >= 0) calls[i].insert(e.module);
+    });
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < n; ++i)
+      for (int c : calls[i])
+        for (int g : named_[static_cast<size_t>(c)]) grew = named_[i].insert(g).second || grew;
+  }
+  auto look = [&](const std::vector<Stmt>& body, int caller) {
+    VisitExprs(body, [&](const Expr& e) {
+      if (e.kind != ExprKind::kCall || e.module < 0) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];
+      // the variable each argument by reference is, or whose cell it is
+      struct Root {
+        const Expr* arg;
+        bool global;
+        int symbol;
+        bool cell;
+        bool array;  // given to an array parameter
+      };
+      std::vector<Root> roots;
+      bool plain = true;  // no character of a string given by reference
+      for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < e.operands.size(); ++i) {
+        const SymbolInfo& param = m.symbols[static_cast<size_t>(i)];
+        if (!param.byReference) continue;
+        const Expr& a = e.operands[static_cast<size_t>(i)];
+        const Expr* v = a.kind == ExprKind::kIndex ? &a.operands[0] : &a;
+        if (a.kind == ExprKind::kIndex && a.stringIndex) plain = plain && param.type.IsArray();
+        if (v->kind != ExprKind::kName) continue;
+        roots.push_back({&a, v->ref.global || caller < 0, v->ref.symbol, a.kind == ExprKind::kIndex,
+                         param.type.IsArray()});
+      }
+      if (!plain) return;
+      bool aliased = false;
+      for (size_t i = 0; i < roots.size() && !aliased; ++i) {
+        const Root& r = roots[i];
+        if (!r.array && r.global && named_[static_cast<size_t>(e.module)].count(r.symbol)) aliased = true;
+        for (size_t j = i + 1; j < roots.size() && !aliased; ++j) {
+          const Root& q = roots[j];
+          if (r.global != q.global || r.symbol != q.symbol || (r.array && q.array)) continue;
+          if (r.cell && q.cell) {
+            // two cells are the same unless some index is two different numbers
+            bool differ = false;
+            for (size_t k = 1; k < r.arg->operands.size() && k < q.arg->operands.size(); ++k)
+              differ = differ || Apart(r.arg->operands[k], q.arg->operands[k]);
+            if (differ) continue;
+          }
+          aliased = true;
+        }
+      }
+      if (aliased) shared_[static_cast<size_t>(e.module)] = true;
+    });
+  };
+  look(p_.body, -1);
+  for (size_t i = 0; i < n; ++i) look(p_.modules[i].body, static_cast<int>(i));
+}
+
+bool Writer::IndexFirst(const Stmt& s) const {
+  const Expr& t = *s.target;
+  if (s.kind != StmtKind::kAssign || t.kind != ExprKind::kIndex || t.stringIndex || t.type.IsArray()) return false;
+  std::vector<const Expr*> names;  // the variables the indices name
+  bool indexCalls = false;         // and whether they call a module
+  for (size_t i = 1; i < t.operands.size(); ++i)
+    VisitExprs(t.operands[i], [&](const Expr& e) {
+      if (e.kind == ExprKind::kName) names.push_back(&e);
+      indexCalls = indexCalls || (e.kind == ExprKind::kCall && e.module >= 0);
+    });
+  bool changes = false;
+  VisitExprs(*s.value, [&](const Expr& e) {
+    if (e.kind != ExprKind::kCall || e.module < 0) return;
+    changes = changes || indexCalls;  // the call of the index comes first
+    for (const Expr* n : names) changes = changes || MayChange(e, *n);
+  });
+  return changes;
+}
+
+// Whether call may change v, a variable or a cell: the module names it (or
+// its array), or the call gives it, its array or one of its cells by reference.
+bool Writer::MayChange(const Expr& call, const Expr& v) const {
+  const Module& m = p_.modules[static_cast<size_t>(call.module)];
+  const lang::VarRef& root = v.kind == ExprKind::kIndex ? v.operands[0].ref : v.ref;
+  if ((root.global || !mod_) && named_[static_cast<size_t>(call.module)].count(root.symbol)) return true;
+  for (int i = 0; i < m.paramCount && static_cast<size_t>(i) < call.operands.size(); ++i) {
+    const Expr& a = call.operands[static_cast<size_t>(i)];
+    const Expr& base = a.kind == ExprKind::kIndex ? a.operands[0] : a;
+    if (m.symbols[static_cast<size_t>(i)].byReference && base.kind == ExprKind::kName &&
+        base.ref.symbol == root.symbol && base.ref.global == root.global)
+      return true;
+  }
+  return false;
+}
+
+void Writer::TakeBefore(const Expr& call, size_t reads, int line) {
+  for (size_t k = 0; k < reads && k < read_.size(); ++k) {
+    const Expr& v = *read_[k];
+    if (taken_.count(&v) || !MayChange(call, v)) continue;
+    const bool cell = v.kind == ExprKind::kIndex;
+    const std::string now = Arg(v);
+    const lang::VarRef& root = cell ? v.operands[0].ref : v.ref;
+    const std::string base = NameOf(root);
+    std::string name = base.substr(0, base.find('.')) + "_avant";
+    if (const auto t = takenNow_.find(now); t != takenNow_.end()) {
+      name = t->second;
+    } else {
+      bool used = true;
+      for (int n = 2; used; ++n) {
+        used = false;
+        for (const auto& [what, taken] : takenNow_) used = used || taken == name;
+        if (used) name = base.substr(0, base.find('.')) + "_avant_" + std::to_string(n);
+      }
+      takenNow_[now] = name;
+      Line(name + " = " + now + "  # " + (cell ? "la case lue" : ShownName(root) + " lu") + " avant l'appel de " +
+               p_.modules[static_cast<size_t>(call.module)].name + (cell ? ", qui peut la changer" : ", qui le change"),
+           line);
+    }
+    taken_[&v] = name;
+  }
+}
+
+bool Writer::Boxed(const Expr& a) const {
+  if (a.kind != ExprKind::kName || a.ref.global || !mod_) return false;
+  const SymbolInfo& s = mod_->symbols[static_cast<size_t>(a.ref.symbol)];
+  const bool sharedParam = Shared(static_cast<int>(mod_ - p_.modules.data())) && a.ref.symbol < mod_->paramCount &&
+                           s.byReference && !s.type.IsArray();
+  return !sharedParam;
+}
+
+bool Writer::NeedsBox(const Expr& call) const {
+  for (int i : RefScalars(p_.modules[static_cast<size_t>(call.module)]))
+    if (static_cast<size_t>(i) < call.operands.size() && Boxed(call.operands[static_cast<size_t>(i)])) return true;
+  return false;
+}
+
+// An argument of a parameter by reference of a Référence module: the
+// caller's own Référence, a variable of the algorithm by its name, a cell,
+// or a variable of the module lent in a partagée() on the line before.
+std::string Writer::SharedArg(const Expr& a) {
+  if (a.kind == ExprKind::kName) {
+    if (Boxed(a)) return NameOf(a.ref) + "_partagée";
+    if (a.ref.global || !mod_) return "référence(\"" + NameOf(a.ref) + "\")";
+    return moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(a.ref.symbol)];
+  }
+  if (a.kind == ExprKind::kIndex && !a.stringIndex)
+    return "référence(" + Arg(a.operands[0]) + ", " + Indices(a) + ")";
+  return Arg(a);
+}
+
+void Writer::Staged(const Expr& e, int line, const std::string& var) {
+  hoistedNow_.insert(var);
+  const std::vector<const Expr*> outer = read_;
+  // what the line read before, and a call of the condition changes, is taken
+  // first, out of the terms that may not be worked out
+  VisitExprs(e, [&](const Expr& c) {
+    if (GivesBack(c)) TakeBefore(c, outer.size(), line);
+    if (c.kind == ExprKind::kThen && c.operands[0].kind == ExprKind::kCall && c.operands[0].module >= 0)
+      TakeBefore(c.operands[0], outer.size(), line);
+  });
+  StagedTerms(e, line, var, outer, true);
+  read_ = outer;
+}
+
+void Writer::StagedTerms(const Expr& e, int line, const std::string& var, const std::vector<const Expr*>& outer,
+                         bool first) {
+  const std::string note = first ? "  # terme à terme : ce qui suit ET / OU n'est calculé que s'il le faut" : "";
+  if (e.kind == ExprKind::kUnary && e.unaryOp == UnaryOp::kNot && LateCall(e.operands[0])) {
+    StagedTerms(e.operands[0], line, var, outer, first);
+    Line(var + " = not " + var, line);
+    return;
+  }
+  if (LateCall(e)) {
+    StagedTerms(e.operands[0], line, var, outer, first);
+    Line(e.binaryOp == BinaryOp::kAnd ? "if " + var + ":" : "if not " + var + ":", line);
+    ++depth_;
+    StagedTerms(e.operands[1], line, var, outer, false);
+    --depth_;
+    return;
+  }
+  read_ = outer;
+  Hoist(e, line);
+  Line(var + " = " + Arg(e) + note, line);
+}
+
 void Writer::NameSymbols() {
+  FindShared();
   FindByReference(p_.body, -1);
   for (size_t i = 0; i < p_.modules.size(); ++i) FindByReference(p_.modules[i].body, static_cast<int>(i));
   for (const SymbolInfo& s : p_.globals) globalNames_.push_back(PyName(s.name));
@@ -477,8 +841,11 @@ Code Writer::E(const Expr& e, bool checked) {
       }
       return {"None", kPrecAtom};
     }
-    case ExprKind::kName: return {NameOf(e.ref), kPrecAtom};
+    case ExprKind::kName:
+      if (const auto t = taken_.find(&e); t != taken_.end()) return {t->second, kPrecAtom};
+      return {NameOf(e.ref), kPrecAtom};
     case ExprKind::kIndex: {
+      if (const auto t = taken_.find(&e); t != taken_.end()) return {t->second, kPrecAtom};
       const Expr& base = e.operands[0];
       if (e.stringIndex) {
         std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
@@ -490,10 +857,13 @@ Code Writer::E(const Expr& e, bool checked) {
       return {Sub(base, kPrecAtom) + "[" + Indices(e) + "]", kPrecAtom};
     }
     case ExprKind::kUnary:
+      if (const auto t = staged_.find(&e); t != staged_.end()) return {t->second, kPrecAtom};
       if (e.unaryOp == UnaryOp::kNot) return {"not " + Sub(e.operands[0], kPrecNot), kPrecNot};
       if (e.unaryOp == UnaryOp::kNeg) return {"-" + Sub(e.operands[0], kPrecUnary, true), kPrecUnary};
       return E(e.operands[0], checked);
-    case ExprKind::kBinary: return Binary(e, checked);
+    case ExprKind::kBinary:
+      if (const auto t = staged_.find(&e); t != staged_.end()) return {t->second, kPrecAtom};
+      return Binary(e, checked);
     case ExprKind::kCall: return e.builtin != Builtin::kNone ? BuiltinCall(e) : Call(e);
     case ExprKind::kConvert: {
       const Expr& x = e.operands[0];
@@ -528,7 +898,7 @@ Code Writer::E(const Expr& e, bool checked) {
       const Expr& call = e.operands[0];
       const Expr& field = e.operands[1];
       if (hoisted_.count(&e)) return E(field);
-      if (call.kind == ExprKind::kCall && call.module >= 0 && field.kind == ExprKind::kName) {
+      if (call.kind == ExprKind::kCall && call.module >= 0 && !Shared(call.module) && field.kind == ExprKind::kName) {
         const std::vector<int> refs = RefScalars(p_.modules[static_cast<size_t>(call.module)]);
         for (size_t k = 0; k < refs.size(); ++k) {
           const Expr& a = call.operands[static_cast<size_t>(refs[k])];
@@ -577,6 +947,11 @@ Code Writer::Binary(const Expr& e, bool checked) {
     case BinaryOp::kPow:
       if (integer && !(b.kind == ExprKind::kLiteral && b.value.integer >= 0))
         return {"puissance(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
+      // a REEL exponent that may not be whole: ** would give a complex number
+      // for a negative base, math.pow stops as M-T-P.Exe does
+      if (b.type.base == BaseType::kReel && !(b.kind == ExprKind::kConvert && b.conversion == Conversion::kIntToReal) &&
+          !(b.kind == ExprKind::kLiteral && b.value.real == static_cast<double>(static_cast<int64_t>(b.value.real))))
+        return {"math.pow(" + Arg(a) + ", " + Arg(b) + ")", kPrecAtom};
       return Code{Sub(a, kPrecPow + 1, integer && checked) + " ** " + Sub(b, kPrecUnary, integer && checked), kPrecPow};
     case BinaryOp::kNone: break;
   }
@@ -659,10 +1034,14 @@ std::string Writer::Given(const Module& m, size_t param, const Expr& a) {
 Code Writer::Call(const Expr& e) {
   if (const auto h = hoistedValues_.find(&e); h != hoistedValues_.end()) return {h->second, kPrecAtom};
   const Module& m = p_.modules[static_cast<size_t>(e.module)];
+  const std::vector<int> refs = RefScalars(m);
   std::string out = moduleFnNames_[static_cast<size_t>(e.module)] + "(";
-  for (size_t i = 0; i < e.operands.size(); ++i) out += (i ? ", " : "") + Given(m, i, e.operands[i]);
+  for (size_t i = 0; i < e.operands.size(); ++i) {
+    const bool byRef = std::find(refs.begin(), refs.end(), static_cast<int>(i)) != refs.end();
+    out += (i ? ", " : "") + (byRef && Shared(e.module) ? SharedArg(e.operands[i]) : Given(m, i, e.operands[i]));
+  }
   out += ")";
-  if (!RefScalars(m).empty() && m.isFunction) out += "[0]";
+  if (!refs.empty() && m.isFunction && !Shared(e.module)) out += "[0]";
   return {out, kPrecAtom};
 }
 
@@ -683,7 +1062,7 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
         break;
       case StmtKind::kCall: {
         const Expr& call = *s.call;
-        if (call.module >= 0)
+        if (call.module >= 0 && !Shared(call.module))
           for (int i : RefScalars(p_.modules[static_cast<size_t>(call.module)]))
             if (static_cast<size_t>(i) < call.operands.size()) name(call.operands[static_cast<size_t>(i)]);
         break;
@@ -694,9 +1073,8 @@ void Writer::CollectGlobals(const std::vector<Stmt>& body, std::set<std::string>
     // changes its arguments on the line before (valeur_F, x = F(x))
     std::function<void(const Expr&)> calls = [&](const Expr& e) {
       for (const Expr& o : e.operands) calls(o);
-      if (e.kind != ExprKind::kCall || e.module < 0) return;
-      const Module& m = p_.modules[static_cast<size_t>(e.module)];
-      if (!m.isFunction) return;
+      if (e.kind != ExprKind::kCall || e.module < 0 || Shared(e.module)) return;
+      const Module& m = p_.modules[static_cast<size_t>(e.module)];  // a function, or one giving a record
       for (int i : RefScalars(m))
         if (static_cast<size_t>(i) < e.operands.size()) name(e.operands[static_cast<size_t>(i)]);
     };
@@ -799,7 +1177,7 @@ void Writer::Body(const std::vector<Stmt>& body) {
 }
 
 std::string Writer::ReturnTail() const {
-  if (!mod_) return "";
+  if (!mod_ || Shared(static_cast<int>(mod_ - p_.modules.data()))) return "";
   std::string out;
   for (int i : RefScalars(*mod_)) out += ", " + moduleNames_[static_cast<size_t>(mod_ - p_.modules.data())][static_cast<size_t>(i)];
   return out;
@@ -863,9 +1241,25 @@ void Writer::Assign(const Stmt& s) {
     const Expr& base = t.operands[0];
     const std::string shown = base.kind == ExprKind::kName ? ShownName(base.ref) : std::string(base.name);
     const std::string b = Arg(base);
-    Line(b + " = changer_caractère(" + b + ", " + E(t.operands[1], true).text + ", " + Arg(v) + ", " +
+    // the text is read after the value, which a call may change
+    bool changes = false;
+    VisitExprs(v, [&](const Expr& e) {
+      changes = changes || (e.kind == ExprKind::kCall && e.module >= 0 && base.kind == ExprKind::kName &&
+                            MayChange(e, base));
+    });
+    std::string value = Arg(v);
+    if (changes) {
+      Line("le_caractère = " + value + "  # avant de lire " + shown + ", que l'appel change", s.line);
+      value = "le_caractère";
+    }
+    Line(b + " = changer_caractère(" + b + ", " + E(t.operands[1], true).text + ", " + value + ", " +
              StringLiteral(lang::DecodeText(shown, lang::Encoding::kUtf8)) + ")",
          s.line);
+    return;
+  }
+  if (caseFirst_) {
+    caseFirst_ = false;
+    Line(Sub(t.operands[0], kPrecAtom) + "[la_case] = " + Received(v), s.line);
     return;
   }
   Line(Arg(t) + " = " + Received(v), s.line);
@@ -878,6 +1272,21 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
   }
   const Module& m = p_.modules[static_cast<size_t>(call.module)];
   const std::vector<int> refs = RefScalars(m);
+  if (Shared(call.module)) {
+    // the variables of the module lent on the line before, given back after
+    std::vector<std::string> lent;
+    for (int i : refs) {
+      if (static_cast<size_t>(i) >= call.operands.size() || !Boxed(call.operands[static_cast<size_t>(i)])) continue;
+      const std::string name = Arg(call.operands[static_cast<size_t>(i)]);
+      if (std::find(lent.begin(), lent.end(), name) != lent.end()) continue;
+      lent.push_back(name);
+      Line(name + "_partagée = partagée(" + name + ")", line);
+    }
+    const std::string text = Arg(call);
+    Line(m.isFunction && value != "_" ? value + " = " + text : text, line);
+    for (const std::string& name : lent) Line(name + " = " + name + "_partagée.valeur", line);
+    return;
+  }
   std::string text = moduleFnNames_[static_cast<size_t>(call.module)] + "(";
   for (size_t i = 0; i < call.operands.size(); ++i) {
     const Expr& a = call.operands[i];
@@ -905,17 +1314,37 @@ void Writer::ProcedureCall(const Expr& call, int line, const std::string& value)
 void Writer::Statement(const Stmt& s) {
   CommentsBefore(s.line);
   hoistedNow_.clear();
+  takenNow_.clear();
+  StartLine();
   switch (s.kind) {
     case StmtKind::kAssign:
+      caseFirst_ = IndexFirst(s);
+      if (caseFirst_) {
+        HoistTarget(*s.target, s.line);
+        const std::string cell = Indices(*s.target);
+        Line("la_case = " + (s.target->operands.size() > 2 ? "(" + cell + ")" : cell) +
+                 "  # la case d'abord, puis la valeur, dans l'ordre de l'algorithme",
+             s.line);
+        Hoist(*s.value, s.line);
+        break;
+      }
+      [[fallthrough]];
     case StmtKind::kWrite:
     case StmtKind::kRead:
     case StmtKind::kCall:
     case StmtKind::kReturn:
-      for (const Expr* e : {&*s.target, &*s.value, &*s.call}) Hoist(*e, s.line);
+      HoistTarget(*s.target, s.line);
+      for (const Expr* e : {&*s.value, &*s.call}) Hoist(*e, s.line);
       for (const Expr& a : s.args) Hoist(a, s.line);
       break;
+    case StmtKind::kFor:
+      // the bounds are taken once, before the first turn
+      for (const Expr* e : {&*s.value, &*s.limit, &*s.stepExpr}) Hoist(*e, s.line);
+      break;
     case StmtKind::kIf:
-      if (!s.branches.empty()) Hoist(s.branches[0].condition, s.branches[0].line);
+      Hoist(*s.value, s.line);  // SELON: its value
+      if (!s.branches.empty() && !LateCall(s.branches[0].condition))
+        Hoist(s.branches[0].condition, s.branches[0].line);
       break;
     default: break;
   }
@@ -960,9 +1389,16 @@ void Writer::Statement(const Stmt& s) {
           Line("else:", b.line);
           ++depth_;
           ++nested;
-          Hoist(b.condition, b.line);
         }
-        Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        if (LateCall(b.condition)) {
+          StartLine();
+          Staged(b.condition, b.line);
+          Line("if condition:", b.line);
+        } else {
+          StartLine();
+          if (hoists) Hoist(b.condition, b.line);
+          Line(std::string(i == 0 || hoists ? "if " : "elif ") + Arg(b.condition) + ":", b.line);
+        }
         ++depth_;
         Body(b.body);
         --depth_;
@@ -1034,6 +1470,16 @@ void Writer::Statement(const Stmt& s) {
           terms.insert(terms.begin(), &both->operands[0]);
         }
         for (const Expr* t : terms) {
+          if (LateCall(*t)) {
+            StartLine();
+            Staged(*t, s.line);
+            Line("if not condition:", s.line);
+            ++depth_;
+            Line("break", s.line);
+            --depth_;
+            continue;
+          }
+          StartLine();
           Hoist(*t, s.line);
           Line("if not " + Sub(*t, kPrecNot) + ":", s.line);
           ++depth_;
@@ -1054,8 +1500,15 @@ void Writer::Statement(const Stmt& s) {
       ++depth_;
       for (const Stmt& b : s.body) Statement(b);
       CommentsBefore(s.endLine);
-      Hoist(*s.condition, s.endLine);
-      Line("if " + Arg(*s.condition) + ":", s.endLine);
+      if (LateCall(*s.condition)) {
+        StartLine();
+        Staged(*s.condition, s.endLine);
+        Line("if condition:", s.endLine);
+      } else {
+        StartLine();
+        Hoist(*s.condition, s.endLine);
+        Line("if " + Arg(*s.condition) + ":", s.endLine);
+      }
       ++depth_;
       Line("break", s.endLine);
       depth_ -= 2;
@@ -1085,20 +1538,42 @@ void Writer::Function(const Module& m) {
   std::string header = "def " + moduleFnNames_[mi] + "(";
   for (int i = 0; i < m.paramCount; ++i) {
     const SymbolInfo& s = m.symbols[static_cast<size_t>(i)];
-    header += (i ? ", " : "") + moduleNames_[mi][static_cast<size_t>(i)] + ": " + TypeHint(s.type);
+    const bool reference = shared_[mi] && s.byReference && !s.type.IsArray();
+    header += (i ? ", " : "") + moduleNames_[mi][static_cast<size_t>(i)] + ": " +
+              (reference ? "Référence" : TypeHint(s.type));
   }
   header += ")";
-  const std::vector<int> refs = RefScalars(m);
+  const std::vector<int> refs = shared_[mi] ? std::vector<int>() : RefScalars(m);
   if (m.isFunction && refs.empty()) header += std::string(" -> ") + TypeHint(m.resultType);
   Line(header + ":", m.line);
   ++depth_;
-  if (m.resultFields > 0) {
-    Line("# une fonction qui rend un enregistrement : ses champs sont rendus un à un", 0);
-  } else if (!refs.empty()) {
+  if (m.resultFields > 0)
+    Line(shared_[mi] ? "# une fonction qui rend un enregistrement : ses champs vont aux derniers paramètres"
+                     : "# une fonction qui rend un enregistrement : ses champs sont rendus un à un",
+         0);
+  if (shared_[mi]) {
+    std::string names;
+    std::vector<int> all;
+    for (int i : RefScalars(m))
+      if (!m.symbols[static_cast<size_t>(i)].hidden) all.push_back(i);
+    if (all.empty()) all = RefScalars(m);
+    for (int i : all) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
+    const std::string first = moduleNames_[mi][static_cast<size_t>(all.front())];
+    const bool several = all.size() > 1;
+    const bool vowel = !m.name.empty() && std::string_view("AEIOUYaeiouy").find(m.name[0]) != std::string_view::npos;
+    const std::string that = (vowel ? "qu'" : "que ") + m.name;
+    CommentLines(names +
+                 (several ? " : paramètres par référence qui désignent" : " : paramètre par référence qui désigne") +
+                 " la variable même (une Référence : " + first + ".valeur la lit et la change), car un appel " +
+                 (several ? "peut leur donner deux fois la même variable, ou une variable " + that + " nomme aussi"
+                          : "lui donne une variable " + that + " atteint aussi autrement"));
+  } else if (!refs.empty() && m.resultFields == 0) {
     std::string names;
     for (int i : refs) names += (names.empty() ? "" : ", ") + m.symbols[static_cast<size_t>(i)].name;
-    Line("# " + names + (refs.size() > 1 ? " : paramètres" : " : paramètre") +
-             " par référence, que Python n'a pas : la fonction rend leur valeur, que l'appel range",
+    Line("# " + names +
+             (refs.size() > 1 ? " : paramètres par référence, que Python n'a pas : la fonction rend leur valeur"
+                              : " : paramètre par référence, que Python n'a pas : la fonction rend sa valeur") +
+             ", que l'appel range",
          0);
   }
   const std::set<std::string> globals = AssignedGlobals(m.body);

@@ -37,7 +37,10 @@ class PythonGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PythonGolden, AlgorithmPartIsTheExpectedOne) {
   const std::string name = GetParam();
-  const lang::Compilation c = lang::CompileFile(std::string(CORPUS_DIR) + "/" + name + ".alg");
+  // a golden program, or a case of the translation tests
+  std::string source = std::string(CORPUS_DIR) + "/" + name + ".alg";
+  if (!FileExists(source)) source = std::string(TRANSLATION_DIR) + "/cases/" + name + ".alg";
+  const lang::Compilation c = lang::CompileFile(source);
   ASSERT_EQ(lang::ErrorCount(c), 0u);
   const std::string python = interp::TranslateToPython(c, name + ".ALG");
   EXPECT_EQ(python.rfind("# Traduit de " + name + ".ALG par M-T-P.Exe", 0), 0u) << "the mark opens the file";
@@ -53,7 +56,8 @@ TEST_P(PythonGolden, AlgorithmPartIsTheExpectedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readable, PythonGolden,
-                         ::testing::Values("somme", "boucles", "modules", "tableaux", "chaines", "enregistrements"));
+                         ::testing::Values("somme", "boucles", "modules", "tableaux", "chaines", "enregistrements",
+                                           "partage"));
 
 TEST(PythonFile, OursIsReplacedAnyOtherFileIsLeftAlone) {
   const std::string dir = interp_test::ScratchDir("python_file");

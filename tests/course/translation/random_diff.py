@@ -40,10 +40,8 @@ LIMITS = [
 ]
 
 # What M-T-P.Exe refuses that the translation does not follow, and why: counted apart.
-KNOWN = [
-    ('REDIM of a lent array', re.compile(r"REDIM .* impossible : une case de .* est passée à un paramètre"),
-     'a cell given by reference is a value in Python, copied back after the call: nothing is lent'),
-]
+# (kind, pattern of M-T-P.Exe's message, reason); none at present.
+KNOWN = []
 
 
 def shape(line):

@@ -4,7 +4,7 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({198: 4, 199: 4, 200: 4, 204: 6, 205: 7, 206: 8, 207: 9, 208: 10, 209: 12, 210: 13})
+LIGNES.update({200: 4, 201: 4, 202: 4, 206: 6, 207: 7, 208: 8, 209: 9, 210: 10, 211: 12, 212: 13})
 
 print("Donner n : ")
 n = lire_entier("n")
