@@ -670,7 +670,7 @@ _graine = int(_graine) if _graine.isdigit() else (int.from_bytes(os.urandom(8), 
 
 
 sys.excepthook = _arrêt
-LIGNES = {}  # ligne Python -> ligne de l'algorithme (donnée à la fin du fichier)
+LIGNES = {}  # ligne Python -> ligne de l'algorithme (donnée juste avant l'algorithme)
 NOMS = {}    # nom Python -> nom dans l'algorithme, quand ils diffèrent
 
 )PY"}

@@ -89,6 +89,26 @@ std::string StringLiteral(std::u32string_view text) {
   return out + "\"";
 }
 
+// NAME.update({...}) with its entries a few to a line, within the width of
+// the file's other lines.
+std::string WrappedDict(std::string_view name, const std::vector<std::string>& entries) {
+  constexpr size_t kWidth = 88;
+  constexpr std::string_view kIndent = "    ";
+  std::string out = std::string(name) + ".update({\n";
+  std::string line(kIndent);
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const std::string piece = entries[k] + (k + 1 < entries.size() ? "," : "");
+    const bool empty = line.size() == kIndent.size();
+    if (!empty && line.size() + 1 + piece.size() > kWidth) {
+      out += line + "\n";
+      line = kIndent;
+    }
+    line += (line.size() == kIndent.size() ? "" : " ") + piece;
+  }
+  if (line.size() > kIndent.size()) out += line + "\n";
+  return out + "})\n";
+}
+
 // The text of a literal inside an f-string: braces doubled.
 std::string FStringText(std::u32string_view text) {
   std::string lit = StringLiteral(text);
@@ -1647,33 +1667,34 @@ std::string Writer::Run() {
   out += PythonPreludeFor(code);
   size_t pyLine = 0;
   for (char ch : out) pyLine += ch == '\n';
-  // The table of lines stands just before the body, which runs as soon as
-  // it is read: the Python line of each body line is known once the table
-  // and the names are counted.
-  const size_t tableLines = 2 + (shownNames_.empty() ? 0 : 1);
-  std::string table = "LIGNES.update({";
-  bool firstEntry = true;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (algLines_[i] <= 0) continue;
-    const size_t py = pyLine + 1 + i + (i >= bodyStart ? tableLines : 0);
-    table += (firstEntry ? "" : ", ") + std::to_string(py) + ": " + std::to_string(algLines_[i]);
-    firstEntry = false;
+  // The tables stand just before the body, which runs as soon as it is
+  // read, their entries a few to a line: the Python line of each body line
+  // is known once the tables' own lines are counted, which the width of the
+  // numbers may change again (a few rounds settle it).
+  std::vector<std::string> names;
+  for (const auto& [py, alg] : shownNames_)
+    names.push_back(StringLiteral(lang::DecodeText(py, lang::Encoding::kUtf8)) + ": " +
+                    StringLiteral(lang::DecodeText(alg, lang::Encoding::kUtf8)));
+  const std::string namesTable = names.empty() ? "" : WrappedDict("NOMS", names);
+  const size_t namesLines = static_cast<size_t>(std::count(namesTable.begin(), namesTable.end(), '\n'));
+  std::string table;
+  for (size_t tableLines = 0, round = 0; round < 8; ++round) {
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (algLines_[i] <= 0) continue;
+      const size_t py = pyLine + 1 + i + (i >= bodyStart ? 1 + tableLines + namesLines : 0);
+      entries.push_back(std::to_string(py) + ": " + std::to_string(algLines_[i]));
+    }
+    table = WrappedDict("LIGNES", entries);
+    const size_t counted = static_cast<size_t>(std::count(table.begin(), table.end(), '\n'));
+    if (counted == tableLines) break;
+    tableLines = counted;
   }
-  table += "})";
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (i == bodyStart) {
       out += "# Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.\n";
-      out += table + "\n";
-      if (!shownNames_.empty()) {
-        std::string names = "NOMS.update({";
-        bool first = true;
-        for (const auto& [py, alg] : shownNames_) {
-          names += (first ? "" : ", ") + StringLiteral(lang::DecodeText(py, lang::Encoding::kUtf8)) + ": " +
-                   StringLiteral(lang::DecodeText(alg, lang::Encoding::kUtf8));
-          first = false;
-        }
-        out += names + "})\n";
-      }
+      out += table;
+      out += namesTable;
     }
     out += lines_[i] + "\n";
   }

@@ -92,8 +92,39 @@ def Tout(t_x: Tableau, t_y: Tableau):
         t_x[i], t_y[i] = Decaler(t_x.case(i), t_y.case(i), 10)
 
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({361: 2, 362: 60, 363: 60, 364: 60, 365: 60, 366: 60, 367: 60, 368: 61, 369: 61, 370: 61, 371: 61, 372: 62, 373: 62, 374: 62, 375: 62, 376: 63, 377: 63, 378: 63, 379: 63, 380: 64, 381: 65, 382: 65, 383: 71, 384: 71, 385: 73, 386: 73, 387: 73, 388: 73, 389: 74, 390: 74, 391: 80, 392: 80, 393: 80, 394: 80, 396: 14, 398: 15, 399: 15, 400: 17, 401: 18, 402: 19, 403: 19, 404: 19, 407: 22, 409: 24, 410: 25, 411: 26, 414: 28, 416: 28, 417: 28, 418: 29, 419: 29, 420: 36, 421: 36, 422: 31, 423: 32, 424: 33, 425: 34, 426: 34, 427: 34, 428: 36, 429: 36, 430: 36, 431: 37, 432: 38, 433: 39, 434: 39, 435: 39, 438: 42, 440: 44, 441: 45, 444: 47, 445: 49, 448: 52, 449: 53, 450: 55, 451: 56, 457: 67, 458: 68, 459: 69, 460: 70, 461: 71, 462: 71, 463: 71, 464: 72, 465: 73, 466: 73, 467: 73, 468: 74, 469: 74, 470: 74, 471: 75, 472: 76, 473: 77, 474: 78, 475: 80, 476: 80, 477: 80, 478: 81, 479: 81, 480: 82, 481: 83, 482: 84, 483: 85, 484: 86, 485: 87, 486: 88, 487: 89, 488: 90, 489: 91, 490: 92, 491: 93, 492: 93, 493: 94, 494: 95, 495: 96, 496: 96, 497: 97, 498: 98, 499: 98, 500: 99, 501: 99, 502: 100, 503: 101})
-NOMS.update({"Milieu_1_x": "Milieu(1).x", "Milieu_1_y": "Milieu(1).y", "Milieu_2_x": "Milieu(2).x", "Milieu_2_y": "Milieu(2).y", "Milieu_3_x": "Milieu(3).x", "Milieu_3_y": "Milieu(3).y", "Milieu_x": "Milieu.x", "Milieu_y": "Milieu.y", "Oppose_4_x": "Oppose(4).x", "Oppose_4_y": "Oppose(4).y", "Oppose_x": "Oppose.x", "Oppose_y": "Oppose.y", "Somme_5_x": "Somme(5).x", "Somme_5_y": "Somme(5).y", "Somme_6_x": "Somme(6).x", "Somme_6_y": "Somme(6).y", "Somme_7_x": "Somme(7).x", "Somme_7_y": "Somme(7).y", "Somme_x": "Somme.x", "Somme_y": "Somme.y", "a_x": "a.x", "a_y": "a.y", "b_x": "b.x", "b_y": "b.y", "c_x": "c.x", "c_y": "c.y", "classe_naissance_jour": "classe.naissance.jour", "classe_naissance_mois": "classe.naissance.mois", "classe_nom": "classe.nom", "classe_notes": "classe.notes", "copie_x": "copie.x", "copie_y": "copie.y", "e_naissance_jour": "e.naissance.jour", "e_naissance_mois": "e.naissance.mois", "e_nom": "e.nom", "e_notes": "e.notes", "m_x": "m.x", "m_y": "m.y", "nu_x": "nu.x", "nu_y": "nu.y", "p_x": "p.x", "p_y": "p.y", "s_x": "s.x", "s_y": "s.y", "t_x": "t.x", "t_y": "t.y", "v_x": "v.x", "v_y": "v.y"})
+LIGNES.update({
+    361: 2, 362: 60, 363: 60, 364: 60, 365: 60, 366: 60, 367: 60, 368: 61, 369: 61,
+    370: 61, 371: 61, 372: 62, 373: 62, 374: 62, 375: 62, 376: 63, 377: 63, 378: 63,
+    379: 63, 380: 64, 381: 65, 382: 65, 383: 71, 384: 71, 385: 73, 386: 73, 387: 73,
+    388: 73, 389: 74, 390: 74, 391: 80, 392: 80, 393: 80, 394: 80, 396: 14, 398: 15,
+    399: 15, 400: 17, 401: 18, 402: 19, 403: 19, 404: 19, 407: 22, 409: 24, 410: 25,
+    411: 26, 414: 28, 416: 28, 417: 28, 418: 29, 419: 29, 420: 36, 421: 36, 422: 31,
+    423: 32, 424: 33, 425: 34, 426: 34, 427: 34, 428: 36, 429: 36, 430: 36, 431: 37,
+    432: 38, 433: 39, 434: 39, 435: 39, 438: 42, 440: 44, 441: 45, 444: 47, 445: 49,
+    448: 52, 449: 53, 450: 55, 451: 56, 488: 67, 489: 68, 490: 69, 491: 70, 492: 71,
+    493: 71, 494: 71, 495: 72, 496: 73, 497: 73, 498: 73, 499: 74, 500: 74, 501: 74,
+    502: 75, 503: 76, 504: 77, 505: 78, 506: 80, 507: 80, 508: 80, 509: 81, 510: 81,
+    511: 82, 512: 83, 513: 84, 514: 85, 515: 86, 516: 87, 517: 88, 518: 89, 519: 90,
+    520: 91, 521: 92, 522: 93, 523: 93, 524: 94, 525: 95, 526: 96, 527: 96, 528: 97,
+    529: 98, 530: 98, 531: 99, 532: 99, 533: 100, 534: 101
+})
+NOMS.update({
+    "Milieu_1_x": "Milieu(1).x", "Milieu_1_y": "Milieu(1).y",
+    "Milieu_2_x": "Milieu(2).x", "Milieu_2_y": "Milieu(2).y",
+    "Milieu_3_x": "Milieu(3).x", "Milieu_3_y": "Milieu(3).y", "Milieu_x": "Milieu.x",
+    "Milieu_y": "Milieu.y", "Oppose_4_x": "Oppose(4).x", "Oppose_4_y": "Oppose(4).y",
+    "Oppose_x": "Oppose.x", "Oppose_y": "Oppose.y", "Somme_5_x": "Somme(5).x",
+    "Somme_5_y": "Somme(5).y", "Somme_6_x": "Somme(6).x", "Somme_6_y": "Somme(6).y",
+    "Somme_7_x": "Somme(7).x", "Somme_7_y": "Somme(7).y", "Somme_x": "Somme.x",
+    "Somme_y": "Somme.y", "a_x": "a.x", "a_y": "a.y", "b_x": "b.x", "b_y": "b.y",
+    "c_x": "c.x", "c_y": "c.y", "classe_naissance_jour": "classe.naissance.jour",
+    "classe_naissance_mois": "classe.naissance.mois", "classe_nom": "classe.nom",
+    "classe_notes": "classe.notes", "copie_x": "copie.x", "copie_y": "copie.y",
+    "e_naissance_jour": "e.naissance.jour", "e_naissance_mois": "e.naissance.mois",
+    "e_nom": "e.nom", "e_notes": "e.notes", "m_x": "m.x", "m_y": "m.y", "nu_x": "nu.x",
+    "nu_y": "nu.y", "p_x": "p.x", "p_y": "p.y", "s_x": "s.x", "s_y": "s.y",
+    "t_x": "t.x", "t_y": "t.y", "v_x": "v.x", "v_y": "v.y"
+})
 
 a_x = 2
 a_y = 4

@@ -4,7 +4,9 @@ n: int
 i: int
 s: int
 # Pour les messages d'erreur : ligne Python -> ligne de l'algorithme.
-LIGNES.update({200: 4, 201: 4, 202: 4, 206: 6, 207: 7, 208: 8, 209: 9, 210: 10, 211: 12, 212: 13})
+LIGNES.update({
+    200: 4, 201: 4, 202: 4, 208: 6, 209: 7, 210: 8, 211: 9, 212: 10, 213: 12, 214: 13
+})
 
 print("Donner n : ")
 n = lire_entier("n")
