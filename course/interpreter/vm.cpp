@@ -109,7 +109,7 @@ struct Machine {
   // takes from the variable's slot.
   bool PlainReady(int loop) const {
     const LoopInfo& l = prog.loops[loop];
-    if (!l.plain) return false;
+    if (!l.plain || !ctx.plainTurns) return false;
     const ValueChanges* v = trace->values;
     if (!v || !v->file) return true;
     for (const int name : l.names) {
@@ -608,10 +608,13 @@ Stop Execute(Machine& m, const Insn* pc, int64_t budget) {
   } while (0)
   // From a trace instruction (or the T form of one) to what follows it in
   // the plain copy.
-#define GO_PLAIN()                                                   \
-  do {                                                               \
-    pc = m.plainCode + prog.toPlain[static_cast<size_t>(pc - m.code) + 1]; \
-    DISPATCH();                                                      \
+#define GO_PLAIN()                                                     \
+  do {                                                                 \
+    if (m.ctx.plainTurns) {                                            \
+      pc = m.plainCode + prog.toPlain[static_cast<size_t>(pc - m.code) + 1]; \
+      DISPATCH();                                                      \
+    }                                                                  \
+    NEXT();                                                            \
   } while (0)
 #define UNSET_NAME(nameIndex)      \
   do {                             \

@@ -25,6 +25,10 @@ struct RunContext {
   int64_t resultLineCap = kResultLineCap;
   int64_t outputByteCap = kOutputByteCap;  // for "Resultats.Vtn" and the screen each
   uint64_t random = 0;                      // the state of ALEA, HASARD and ALEATOIRE
+  // A simulation's silent turns and those past the trace's cap may run the
+  // program's plain copy (false: always the traced code, which writes the
+  // same files, for the tests that say so).
+  bool plainTurns = true;
 };
 
 // The next draw of the generator behind ALEA, HASARD and ALEATOIRE

@@ -20,6 +20,7 @@
 #include "course/interpreter/codegen.h"
 #include "course/interpreter/terminal_io.h"
 #include "course/interpreter/trace_writer.h"
+#include "course/interpreter/value_changes.h"
 #include "course/interpreter/vm.h"
 #include "course/lang/front_end.h"
 #include "tests/support/temp_dir.h"
@@ -85,6 +86,8 @@ InProcess RunText(std::string_view source, std::string_view input, const TraceSe
   console::TextWriter results{std::tmpfile(), false};
   console::TextWriter data{std::tmpfile(), false};
   console::TextWriter traceFile{std::tmpfile(), false};
+  console::TextWriter valuesFile{std::tmpfile(), false};
+  interp::ValueChanges values;
 
   interp::LineInput li;
   li.fd = fileno(in);
@@ -96,6 +99,10 @@ InProcess RunText(std::string_view source, std::string_view input, const TraceSe
     tw.everyIteration = trace->everyIteration;
     tw.limit = trace->limit;
     if (trace->maxLines) tw.maxLines = trace->maxLines;
+    if (trace->values) {
+      values.file = &valuesFile;
+      tw.values = &values;
+    }
   }
   interp::RunContext ctx;
   ctx.input = &li;
@@ -104,8 +111,13 @@ InProcess RunText(std::string_view source, std::string_view input, const TraceSe
   ctx.data = &data;
   ctx.trace = trace ? &tw : nullptr;
   ctx.stepLimit = stepLimit;
+  ctx.plainTurns = !trace || trace->plainTurns;
   interp::g_interrupt = 0;
   const interp::RunOutcome outcome = interp::Run(r.program, ctx);
+  if (tw.values) {
+    interp::ValuesEnd(values, tw, r.program);
+    interp::ValuesFlushOut(values);
+  }
   interp::ScreenFlush(so);
   r.fault = outcome.fault;
   if (outcome.fault.kind != interp::Fault::kNone) r.message = interp::FaultMessage(r.program, outcome.fault);
@@ -113,10 +125,12 @@ InProcess RunText(std::string_view source, std::string_view input, const TraceSe
   r.results = SplitCrLf(Slurp(results.file));
   r.data = SplitCrLf(Slurp(data.file));
   r.trace = SplitCrLf(Slurp(traceFile.file));
+  r.values = SplitCrLf(Slurp(valuesFile.file));
   r.screen = Slurp(screen);
   std::fclose(results.file);
   std::fclose(data.file);
   std::fclose(traceFile.file);
+  std::fclose(valuesFile.file);
   std::fclose(screen);
   std::fclose(in);
   return r;

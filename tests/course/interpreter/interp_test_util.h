@@ -30,6 +30,8 @@ struct TraceSettings {
   bool everyIteration = true;
   int limit = 3;
   size_t maxLines = 0;  // 0: the program's own cap
+  bool values = false;      // the table of values too (InProcess::values)
+  bool plainTurns = true;   // see RunContext::plainTurns
 };
 
 struct InProcess {
@@ -39,6 +41,7 @@ struct InProcess {
   std::vector<std::string> results;
   std::vector<std::string> data;
   std::vector<std::string> trace;         // with their three-digit numbers
+  std::vector<std::string> values;        // the lines of "Valeurs.Vtn"
   std::string screen;                     // UTF-8 as written to the terminal
   interp::FaultInfo fault;
   std::string message;                    // FaultMessage, empty after a clean end

@@ -366,3 +366,52 @@ TEST(Trace, StepNumbersAreStatementLines) {
   }
   EXPECT_GT(checked, 10u);
 }
+
+// The silent turns and those past the trace's cap run the program's plain
+// copy: every algorithm of the course folder, the corpus and the cases of
+// the translation, simulated with NON 1, NON 2 and a small cap, writes the
+// same trace, table of values and results, and stops on the same error, as
+// when the traced code runs them all.
+TEST(Trace, PlainTurnsWriteWhatTheTracedCodeWrites) {
+  constexpr int64_t kSteps = 2'000'000;  // as above: the endless loops are silent long before
+  std::vector<std::filesystem::path> files;
+  for (const std::string& dir : {std::string(DEMO_DIR), std::string(CORPUS_DIR), std::string(TRANSLATION_DIR) + "/cases"})
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".ALG" || ext == ".alg") files.push_back(e.path());
+    }
+  std::sort(files.begin(), files.end());
+  size_t compared = 0;
+  for (const auto& f : files) {
+    const std::string source = interp_test::ReadFile(f.string());
+    if (lang::ErrorCount(lang::CompileText(source)) > 0) continue;
+    std::string input = "3\n5\n2\n7\n1\n4\n6\n-1\n";
+    std::filesystem::path in = f;
+    in.replace_extension(".in");
+    if (std::filesystem::exists(in)) input = interp_test::ReadFile(in.string());
+    struct Mode {
+      bool every;
+      int limit;
+      size_t cap;
+    } const modes[] = {{false, 1, 0}, {false, 2, 0}, {true, 3, 60}};
+    for (const Mode& mode : modes) {
+      TraceSettings t;
+      t.everyIteration = mode.every;
+      t.limit = mode.limit;
+      t.maxLines = mode.cap;
+      t.values = true;
+      const InProcess fast = RunText(source, input, &t, kSteps);
+      t.plainTurns = false;
+      const InProcess traced = RunText(source, input, &t, kSteps);
+      ASSERT_TRUE(fast.compiled && traced.compiled) << f;
+      const std::string what = f.filename().string() + (mode.every ? " OUI, cap " : " NON ") +
+                               std::to_string(mode.every ? mode.cap : static_cast<size_t>(mode.limit));
+      EXPECT_EQ(fast.trace, traced.trace) << what;
+      EXPECT_EQ(fast.values, traced.values) << what;
+      EXPECT_EQ(fast.results, traced.results) << what;
+      EXPECT_EQ(fast.message, traced.message) << what;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0u);
+}
