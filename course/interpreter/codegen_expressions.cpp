@@ -254,13 +254,10 @@ int32_t Generator::IndexOffset(const lang::Expr& e) {
   const lang::Expr& index = e.operands[1];
   if (index.kind != ExprKind::kBinary || index.operands.size() != 2) return 0;
   if (index.binaryOp != BinaryOp::kAdd && index.binaryOp != BinaryOp::kSub) return 0;
-  const lang::Expr& k = index.operands[1];
-  if (k.kind != ExprKind::kLiteral || k.value.type != BaseType::kEntier) return 0;
-  if (!index.operands[0].type.IsScalar(BaseType::kEntier)) return 0;
-  constexpr int64_t kMost = INT32_MAX;
-  if (k.value.integer < -kMost || k.value.integer > kMost) return 0;
-  const int64_t offset = index.binaryOp == BinaryOp::kAdd ? k.value.integer : -k.value.integer;
-  return static_cast<int32_t>(offset);
+  int64_t k;
+  if (!IntLiteral(index.operands[1], -INT32_MAX, INT32_MAX, k) || !index.operands[0].type.IsScalar(BaseType::kEntier))
+    return 0;
+  return static_cast<int32_t>(index.binaryOp == BinaryOp::kAdd ? k : -k);
 }
 
 int Generator::ReadIndex(const lang::Expr& e, int dst) {

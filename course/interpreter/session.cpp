@@ -263,16 +263,9 @@ int RunSession(const Arguments& args, const SessionConsole& con) {
   ctx.data = data.open ? &data.writer : nullptr;
   ctx.trace = trace.file ? &trace : nullptr;
   ctx.random = RandomSeed();
-  RunOutcome outcome;
-  try {
-    outcome = Run(program, ctx);
-  } catch (const std::bad_alloc&) {
-    // The one failure no check foresees: the machine itself out of memory.
-    // The run stops like any other, and the work files still say why.
-    outcome.fault.kind = Fault::kMemory;
-    outcome.fault.integer = 1;
-    outcome.fault.line = firstLine;
-  }
+  // The machine's own lack of memory is a fault like any other: the work
+  // files still say why.
+  RunOutcome outcome = Run(program, ctx);
 
   // What the silent end of the trace changed shows on its last line.
   if (trace.values) ValuesEnd(values, trace, program);

@@ -106,14 +106,7 @@ CaseResult CheckCase(const Program& program, const TestCase& c, uint64_t seed) {
   ctx.input = &input;
   ctx.results = &written;
   ctx.random = seed;
-  RunOutcome outcome;
-  try {
-    outcome = Run(program, ctx);
-  } catch (const std::bad_alloc&) {
-    outcome.fault.kind = Fault::kMemory;
-    outcome.fault.integer = 1;
-    outcome.fault.line = 0;
-  }
+  const RunOutcome outcome = Run(program, ctx);
   std::fclose(written.file);
   std::vector<std::string> lines = SplitLines(bytes, size);
   std::free(bytes);

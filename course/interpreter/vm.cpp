@@ -693,55 +693,46 @@ L_kStr:
   *static_cast<Slot*>(R[pc->b].p) = R[pc->a];
   NEXT();
 
-  // a = b op c on ENTIER, stopped when it leaves the range; the T form then
-  // traces a as kTSet does.
-#define INT_ARITHMETIC(overflows)                                                      \
+  // a = b op c on ENTIER (or b op the constant in e), stopped when it leaves
+  // the range; the T form then traces a as kTSet does.
+#define INT_ARITHMETIC(overflows, right)                                               \
   do {                                                                                 \
     int64_t r;                                                                         \
-    if (__builtin_expect(overflows(R[pc->b].i, R[pc->c].i, &r) || !IntFits(r), 0))     \
+    if (__builtin_expect(overflows(R[pc->b].i, (right), &r) || !IntFits(r), 0))        \
       FAIL(Fault::kOverflow);                                                          \
     R[pc->a].i = r;                                                                    \
   } while (0)
 L_kAdd:
-  INT_ARITHMETIC(__builtin_add_overflow);
+  INT_ARITHMETIC(__builtin_add_overflow, R[pc->c].i);
   NEXT();
 L_kAddT:
-  INT_ARITHMETIC(__builtin_add_overflow);
+  INT_ARITHMETIC(__builtin_add_overflow, R[pc->c].i);
   goto L_kTSet;
 L_kSub:
-  INT_ARITHMETIC(__builtin_sub_overflow);
+  INT_ARITHMETIC(__builtin_sub_overflow, R[pc->c].i);
   NEXT();
 L_kSubT:
-  INT_ARITHMETIC(__builtin_sub_overflow);
+  INT_ARITHMETIC(__builtin_sub_overflow, R[pc->c].i);
   goto L_kTSet;
 L_kMul:
-  INT_ARITHMETIC(__builtin_mul_overflow);
+  INT_ARITHMETIC(__builtin_mul_overflow, R[pc->c].i);
   NEXT();
 L_kMulT:
-  INT_ARITHMETIC(__builtin_mul_overflow);
+  INT_ARITHMETIC(__builtin_mul_overflow, R[pc->c].i);
   goto L_kTSet;
-#undef INT_ARITHMETIC
-  // The same with the constant in e.
-#define INT_ARITHMETIC_K(overflows)                                                    \
-  do {                                                                                 \
-    int64_t r;                                                                         \
-    if (__builtin_expect(overflows(R[pc->b].i, int64_t{pc->e}, &r) || !IntFits(r), 0)) \
-      FAIL(Fault::kOverflow);                                                          \
-    R[pc->a].i = r;                                                                    \
-  } while (0)
 L_kAddK:
-  INT_ARITHMETIC_K(__builtin_add_overflow);
+  INT_ARITHMETIC(__builtin_add_overflow, int64_t{pc->e});
   NEXT();
 L_kAddKT:
-  INT_ARITHMETIC_K(__builtin_add_overflow);
+  INT_ARITHMETIC(__builtin_add_overflow, int64_t{pc->e});
   goto L_kTSet;
 L_kMulK:
-  INT_ARITHMETIC_K(__builtin_mul_overflow);
+  INT_ARITHMETIC(__builtin_mul_overflow, int64_t{pc->e});
   NEXT();
 L_kMulKT:
-  INT_ARITHMETIC_K(__builtin_mul_overflow);
+  INT_ARITHMETIC(__builtin_mul_overflow, int64_t{pc->e});
   goto L_kTSet;
-#undef INT_ARITHMETIC_K
+#undef INT_ARITHMETIC
 L_kIDiv: {
   const int64_t divisor = R[pc->c].i;
   if (__builtin_expect(divisor == 0, 0)) FAIL(Fault::kDivisionByZero);
@@ -1655,7 +1646,18 @@ RunOutcome Run(const Program& prog, RunContext& ctx) {
   }
   const Insn* const entry = m.code + m.mods[0].entry;
   Stop stop{entry, 0, false};
-  if (m.EnterMain(entry, stop.budget)) stop = Execute(m, entry, stop.budget);
+  try {
+    if (m.EnterMain(entry, stop.budget)) stop = Execute(m, entry, stop.budget);
+  } catch (const std::bad_alloc&) {
+    // The one failure no check foresees: the machine itself out of memory.
+    // The run stops like any other, on the algorithm's first line.
+    RunOutcome outcome;
+    outcome.fault.kind = Fault::kMemory;
+    outcome.fault.integer = 1;
+    outcome.fault.line = prog.modules[0].line;
+    if (ctx.trace) TraceFlushOut(*ctx.trace);
+    return outcome;
+  }
   RunOutcome outcome = m.Finish(stop);
   if (ctx.trace) TraceFlushOut(*ctx.trace);
   return outcome;
